@@ -1,0 +1,170 @@
+#include "ImeCommands.h"
+
+#include "core/ime/IMEDriver.h"
+#include "core/text/Utf.h"
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+namespace kelvo::cli {
+namespace {
+
+const char* kUsage =
+    "usage: kelvo-ime [--home DIR] [--ime N] COMMAND ...\n"
+    "\n"
+    "Commands:\n"
+    "  list                          the input methods: index, name, definition file\n"
+    "  topics                        the practice topics of the input method\n"
+    "  lookup TEXT                   the codes of TEXT: the hint line, then the first\n"
+    "                                and the last code on a line each\n"
+    "  candidates CODE [down|up]...  the candidate pages for CODE, one line per page:\n"
+    "                                first, last, collected, candidate line (tab-separated)\n"
+    "  practice chars|phrases TOPIC COUNT\n"
+    "                                a random practice text of topic TOPIC\n"
+    "\n"
+    "Options:\n"
+    "  --home DIR   the program folder holding IME/ (default: $KELVO_HOME or the\n"
+    "               folder of this program)\n"
+    "  --ime N      the input method's index in the list (default 0)\n";
+
+std::optional<int> parseInt(const std::string& s) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string utf8(const std::u16string& s) { return text::toUtf8(s); }
+
+int usageError(std::ostream& err, const std::string& message) {
+    err << "kelvo-ime: " << message << "\n\n" << kUsage;
+    return 2;
+}
+
+void printPage(const ime::IMEDriver& engine, std::ostream& out) {
+    out << engine.DispStartPoint() << '\t' << engine.DispEndPoint() << '\t'
+        << engine.CodesEndPoint() << '\t' << utf8(engine.IMEHelpText()) << '\n';
+}
+
+} // namespace
+
+int runImeCommand(const std::vector<std::string>& args, const std::string& defaultHome,
+                  std::ostream& out, std::ostream& err) {
+    std::string home = defaultHome;
+    int imeIndex = 0;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out << kUsage;
+            return 0;
+        }
+        if (a == "--home" || a == "--ime") {
+            if (i + 1 >= args.size())
+                return usageError(err, a + " needs a value");
+            const std::string& v = args[++i];
+            if (a == "--home") {
+                home = v;
+            } else if (auto n = parseInt(v); n && *n >= 0) {
+                imeIndex = *n;
+            } else {
+                return usageError(err, "--ime takes an index (0, 1, ...), not \"" + v + "\"");
+            }
+        } else if (a.rfind("--", 0) == 0) {
+            return usageError(err, "unknown option " + a);
+        } else {
+            rest.push_back(a);
+        }
+    }
+    if (rest.empty())
+        return usageError(err, "no command given");
+    const std::string command = rest[0];
+    const std::vector<std::string> params(rest.begin() + 1, rest.end());
+
+    ime::IMEDriver engine(home);
+    if (command == "list") {
+        if (!params.empty())
+            return usageError(err, "list takes no arguments");
+        for (int i = 0; i <= engine.IMECount(); ++i)
+            out << i << '\t' << utf8(engine.PrIMEName(i)) << '\t' << engine.PrIMEFile(i) << '\n';
+        return 0;
+    }
+
+    const bool known = command == "topics" || command == "lookup" || command == "candidates" ||
+                       command == "practice";
+    if (!known)
+        return usageError(err, "unknown command \"" + command + "\"");
+    if (engine.IMECount() < 0) {
+        err << "kelvo-ime: no input method found in " << home << "/IME\n";
+        return 1;
+    }
+    if (imeIndex > engine.IMECount())
+        return usageError(err, "--ime " + std::to_string(imeIndex) + " is past the last input method (" +
+                                   std::to_string(engine.IMECount()) + ")");
+    engine.IMEFileIndex = imeIndex;
+    if (!engine.LoadIME()) {
+        err << "kelvo-ime: the input method " << engine.PrIMEFile(imeIndex)
+            << " was refused: its definition needs a Name, a MaxCodes of 1 to 255 and UsedCodes\n";
+        return 1;
+    }
+
+    if (command == "topics") {
+        if (!params.empty())
+            return usageError(err, "topics takes no arguments");
+        for (int i = 0; i <= engine.CodesMsgTotal(); ++i)
+            out << "chars\t" << i << '\t' << utf8(engine.CodesCaption(i))
+                << (engine.CodesVisible(i) ? "" : "\t(hidden)") << '\n';
+        for (int i = 0; i <= engine.WordMsgTotal(); ++i)
+            out << "phrases\t" << i << '\t' << utf8(engine.WordCaption(i))
+                << (engine.WordVisible(i) ? "" : "\t(hidden)") << '\n';
+        return 0;
+    }
+    if (command == "lookup") {
+        if (params.size() != 1)
+            return usageError(err, "lookup takes one TEXT");
+        out << utf8(engine.FindCodes(text::fromUtf8(params[0]))) << '\n'
+            << utf8(engine.MinLenCode()) << '\n'
+            << utf8(engine.MaxLenCode()) << '\n';
+        return 0;
+    }
+    if (command == "candidates") {
+        if (params.empty())
+            return usageError(err, "candidates takes a CODE");
+        for (std::size_t i = 1; i < params.size(); ++i)
+            if (params[i] != "down" && params[i] != "up")
+                return usageError(err, "a page move is \"down\" or \"up\", not \"" + params[i] + "\"");
+        engine.PrCurrentCode(text::fromUtf8(params[0]));
+        printPage(engine, out);
+        for (std::size_t i = 1; i < params.size(); ++i) {
+            if (params[i] == "down")
+                engine.PageDown();
+            else
+                engine.PageUp();
+            printPage(engine, out);
+        }
+        return 0;
+    }
+    // practice
+    if (params.size() != 3 || (params[0] != "chars" && params[0] != "phrases"))
+        return usageError(err, "practice takes chars|phrases TOPIC COUNT");
+    const bool chars = params[0] == "chars";
+    auto topic = parseInt(params[1]);
+    auto count = parseInt(params[2]);
+    const int last = chars ? engine.CodesMsgTotal() : engine.WordMsgTotal();
+    if (!topic || *topic < 0 || *topic > last)
+        return usageError(err, "TOPIC must be 0 to " + std::to_string(last) + " (see: topics)");
+    if (!count || *count < 1 || *count > 100000)
+        return usageError(err, "COUNT must be 1 to 100000");
+    (chars ? engine.CodesNum : engine.WordNum) = *count;
+    std::u16string practice = engine.GetSomeWord(chars ? 1 : 2, *topic);
+    if (practice.empty()) {
+        err << "kelvo-ime: topic " << *topic << " holds nothing that can be drawn\n";
+        return 1;
+    }
+    out << utf8(practice) << '\n';
+    return 0;
+}
+
+} // namespace kelvo::cli

@@ -1,0 +1,171 @@
+#include "CodeTable.h"
+
+#include "Marks.h"
+
+#include <algorithm>
+
+namespace kelvo::ime {
+namespace {
+
+// Beyond these the table is served by plain searches: a hostile table must not be
+// able to make the index outgrow the table by much.
+constexpr std::size_t kMaxIndexedChars = 16u << 20;
+constexpr std::size_t kMaxCodeEntriesPerChar = 8;
+constexpr int kMaxIndexedLength = 127; // longer codes have no one-byte mark
+
+int sliceNumber(int length, int codeLength) { return length * (length - 1) / 2 + codeLength - 1; }
+
+} // namespace
+
+CodeTable::CodeTable(std::u16string text, int maxCode, std::u16string_view usedCodes)
+    : text_(std::move(text)) {
+    std::uint8_t next = 1;
+    for (char16_t c : usedCodes)
+        if (rank_[c] == 0 && next < 255)
+            rank_[c] = next++;
+    if (text_.size() > kMaxIndexedChars)
+        return;
+    buildCodeIndex(maxCode);
+    buildTextIndex();
+}
+
+int CodeTable::plainFind(std::u16string_view key, int from) const {
+    if (from < 1)
+        from = 1;
+    if (static_cast<std::size_t>(from) > text_.size())
+        return 0;
+    std::size_t at = std::u16string_view(text_).find(key, static_cast<std::size_t>(from - 1));
+    return at == std::u16string_view::npos ? 0 : static_cast<int>(at + 1);
+}
+
+void CodeTable::buildCodeIndex(int maxCode) {
+    const int maxLength = std::min(maxCode, kMaxIndexedLength);
+    if (maxLength < 1)
+        return;
+    const auto n = static_cast<std::int64_t>(text_.size());
+    // run[i]: how many code letters follow position i (0-based), capped at maxLength.
+    std::vector<std::uint8_t> run(text_.size() + 1, 0);
+    for (std::int64_t i = n - 2; i >= 0; --i)
+        run[i] = rank_[text_[i + 1]] ? static_cast<std::uint8_t>(
+                                           std::min<int>(maxLength, run[i + 1] + 1))
+                                     : 0;
+    // marksOf[L]: 0-based positions of the marks of length L followed by a code letter.
+    std::vector<std::vector<std::int32_t>> marksOf(maxLength + 1);
+    std::size_t total = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+        char16_t c = text_[i];
+        if (c >= 1 && c <= maxLength && run[i] > 0) {
+            marksOf[c].push_back(static_cast<std::int32_t>(i));
+            total += std::min<int>(run[i], c);
+        }
+    }
+    if (total > kMaxCodeEntriesPerChar * text_.size() + 4096)
+        return;
+
+    codePositions_.reserve(total);
+    codeSlices_.assign(static_cast<std::size_t>(sliceNumber(maxLength, maxLength)) + 1, {});
+    std::vector<std::int32_t> order, scratch;
+    for (int length = 1; length <= maxLength; ++length) {
+        for (int codeLength = 1; codeLength <= length; ++codeLength) {
+            order.clear();
+            for (std::int32_t p : marksOf[length])
+                if (run[p] >= codeLength)
+                    order.push_back(p);
+            // Least significant letter first; each pass is stable, and `order` starts
+            // in position order, so equal codes stay in position order.
+            for (int letter = codeLength; letter >= 1; --letter) {
+                std::array<std::int32_t, 257> count{};
+                for (std::int32_t p : order)
+                    ++count[rank_[text_[p + letter]] + 1];
+                for (int r = 1; r < 257; ++r)
+                    count[r] += count[r - 1];
+                scratch.resize(order.size());
+                for (std::int32_t p : order)
+                    scratch[count[rank_[text_[p + letter]]]++] = p;
+                order.swap(scratch);
+            }
+            Slice& slice = codeSlices_[sliceNumber(length, codeLength)];
+            slice.begin = static_cast<std::int32_t>(codePositions_.size());
+            for (std::int32_t p : order)
+                codePositions_.push_back(p + 1);
+            slice.end = static_cast<std::int32_t>(codePositions_.size());
+        }
+    }
+    indexedMaxLength_ = maxLength;
+}
+
+void CodeTable::buildTextIndex() {
+    textOffsets_.assign(65537, 0);
+    for (std::size_t q = 1; q < text_.size(); ++q)
+        if (text_[q - 1] < 0x80 && text_[q] >= 0x80)
+            ++textOffsets_[text_[q] + 1];
+    for (std::size_t c = 1; c < textOffsets_.size(); ++c)
+        textOffsets_[c] += textOffsets_[c - 1];
+    textPositions_.resize(static_cast<std::size_t>(textOffsets_.back()));
+    std::vector<std::int32_t> fill(textOffsets_.begin(), textOffsets_.end() - 1);
+    for (std::size_t q = 1; q < text_.size(); ++q)
+        if (text_[q - 1] < 0x80 && text_[q] >= 0x80)
+            textPositions_[fill[text_[q]]++] = static_cast<std::int32_t>(q + 1);
+}
+
+const CodeTable::Slice* CodeTable::codeSlice(int length, int codeLength) const {
+    if (length < 1 || length > indexedMaxLength_ || codeLength < 1 || codeLength > length)
+        return nullptr;
+    return &codeSlices_[sliceNumber(length, codeLength)];
+}
+
+int CodeTable::findCode(int length, std::u16string_view code, int from) const {
+    const char16_t mark = codeLengthMark(length);
+    const Slice* slice = code.size() <= 255 ? codeSlice(length, static_cast<int>(code.size()))
+                                            : nullptr;
+    bool lettersOnly = std::all_of(code.begin(), code.end(), [&](char16_t c) { return rank_[c]; });
+    if (!slice || !lettersOnly || length < 1 || length > 255) {
+        std::u16string key(1, mark);
+        key.append(code);
+        return plainFind(key, from);
+    }
+    // Order of a stored position against the code: compare the letters after its mark.
+    auto less = [&](std::int32_t position, std::u16string_view c) {
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            std::uint8_t a = rank_[text_[position + i]], b = rank_[c[i]];
+            if (a != b)
+                return a < b;
+        }
+        return false;
+    };
+    auto greater = [&](std::u16string_view c, std::int32_t position) {
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            std::uint8_t a = rank_[text_[position + i]], b = rank_[c[i]];
+            if (a != b)
+                return b < a;
+        }
+        return false;
+    };
+    const std::int32_t* first = codePositions_.data() + slice->begin;
+    const std::int32_t* last = codePositions_.data() + slice->end;
+    const std::int32_t* lo = std::lower_bound(first, last, code, less);
+    const std::int32_t* hi = std::upper_bound(lo, last, code, greater);
+    const std::int32_t* at = std::lower_bound(lo, hi, from);
+    return at == hi ? 0 : *at;
+}
+
+int CodeTable::findText(char16_t mark, std::u16string_view entryText, int from) const {
+    if (!textIndexed() || entryText.empty() || entryText.front() < 0x80 || mark >= 0x80) {
+        std::u16string key(1, mark);
+        key.append(entryText);
+        return plainFind(key, from);
+    }
+    // Stored positions are those of the text's first character: the mark sits before it.
+    const std::int32_t* first = textPositions_.data() + textOffsets_[entryText.front()];
+    const std::int32_t* last = textPositions_.data() + textOffsets_[entryText.front() + 1];
+    const std::u16string_view all(text_);
+    for (const std::int32_t* q = std::lower_bound(first, last, std::max(from, 1) + 1); q != last;
+         ++q) {
+        std::size_t at = static_cast<std::size_t>(*q) - 1; // 0-based first character
+        if (all[at - 1] == mark && all.substr(at, entryText.size()) == entryText)
+            return *q - 1;
+    }
+    return 0;
+}
+
+} // namespace kelvo::ime

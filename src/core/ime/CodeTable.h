@@ -1,0 +1,58 @@
+#pragma once
+// The loaded code table and the index that answers its two searches without
+// scanning the whole table: "mark of length L followed by a code" and "text-length
+// mark followed by a text". Every answer equals that of a plain substring search.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvo::ime {
+
+class CodeTable {
+public:
+    CodeTable() = default;
+    // `usedCodes` are the code letters: only codes made of them are indexed; any
+    // other code is still answered, by a plain search.
+    CodeTable(std::u16string text, int maxCode, std::u16string_view usedCodes);
+
+    const std::u16string& text() const { return text_; }
+
+    // First position (from 1) at or after `from` where the code-length mark of `length`
+    // is followed by `code`; 0 when there is none.
+    int findCode(int length, std::u16string_view code, int from) const;
+
+    // First position (from 1) at or after `from` of `mark` followed by `entryText`;
+    // 0 when there is none.
+    int findText(char16_t mark, std::u16string_view entryText, int from) const;
+
+    bool codeIndexed() const { return !codeSlices_.empty(); }
+    bool textIndexed() const { return !textOffsets_.empty(); }
+
+private:
+    struct Slice {
+        std::int32_t begin = 0;
+        std::int32_t end = 0;
+    };
+
+    int plainFind(std::u16string_view key, int from) const;
+    void buildCodeIndex(int maxCode);
+    void buildTextIndex();
+    const Slice* codeSlice(int length, int codeLength) const;
+
+    std::u16string text_;
+    std::array<std::uint8_t, 65536> rank_{}; // 0: not a code letter
+    int indexedMaxLength_ = 0;
+    // Slice (L, n) holds the positions of every mark of length L followed by n code
+    // letters, ordered by those letters and then by position.
+    std::vector<Slice> codeSlices_;
+    std::vector<std::int32_t> codePositions_;
+    // Positions of every non-ASCII character that follows an ASCII one (a text-length
+    // mark), grouped by that character, ascending within a group.
+    std::vector<std::int32_t> textOffsets_;
+    std::vector<std::int32_t> textPositions_;
+};
+
+} // namespace kelvo::ime

@@ -1,0 +1,23 @@
+#pragma once
+// Reading a code-table file: the table is the file's first field (see FORMAT.md).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvo::ime {
+
+// The first field of the file's bytes: up to the first comma, carriage return or
+// line feed; or, when the first byte is a double quote, up to the closing quote
+// (commas and line breaks included), without the quotes.
+std::string_view firstField(std::string_view bytes);
+
+// The decoded first field of the file; nothing when the file cannot be read.
+std::optional<std::u16string> readCodeTable(const std::filesystem::path& path);
+
+// `path` when it exists; otherwise a file of the same folder whose name differs only
+// in letter case (the tables come from a system that ignores letter case).
+std::filesystem::path resolveIgnoringCase(const std::filesystem::path& path);
+
+} // namespace kelvo::ime

@@ -1,0 +1,165 @@
+#include "IMEDriver.h"
+
+#include "Catalogue.h"
+#include "CodeTableFile.h"
+#include "core/profile/ProfileFile.h"
+#include "core/profile/ValueReading.h"
+
+#include <stdexcept>
+
+namespace kelvo::ime {
+namespace {
+
+using profile::ProfileFile;
+
+std::u16string numbered(std::u16string_view key, int n) {
+    std::u16string out(key);
+    for (char c : std::to_string(n))
+        out.push_back(static_cast<char16_t>(c));
+    return out;
+}
+
+// Reads a topic list: entries 0, 1, ... until the first empty Caption, which stays
+// in the list as its last entry. Returns the index of the last real topic.
+int readTopics(const ProfileFile& ini, std::u16string_view section, std::vector<CodeGroup>& out) {
+    out.clear();
+    for (int n = 0;; ++n) {
+        CodeGroup g;
+        g.TextStart = profile::wholeNumber(ini.readString(section, numbered(u"TextStart", n), u""));
+        g.TextLength =
+            profile::wholeNumber(ini.readString(section, numbered(u"TextLength", n), u""));
+        g.Caption = ini.readString(section, numbered(u"Caption", n), u"");
+        g.Index = profile::wholeNumber(ini.readString(section, numbered(u"Index", n), u""));
+        g.Visible = profile::wholeNumber(ini.readString(section, numbered(u"Visible", n), u"0")) != 0;
+        bool last = g.Caption.empty();
+        out.push_back(std::move(g));
+        if (last)
+            return n - 1;
+    }
+}
+
+template <typename T>
+const T& at(const std::vector<T>& v, int index, const char* what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= v.size())
+        throw std::out_of_range(what);
+    return v[static_cast<std::size_t>(index)];
+}
+
+class BusyScope {
+public:
+    explicit BusyScope(const IMEDriver::BusyHook& hook) : hook_(hook) {
+        if (hook_)
+            hook_(true);
+    }
+    ~BusyScope() {
+        if (hook_)
+            hook_(false);
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    const IMEDriver::BusyHook& hook_;
+};
+
+} // namespace
+
+IMEDriver::IMEDriver(std::filesystem::path programFolder, BusyHook busy)
+    : programFolder_(std::move(programFolder)), busy_(std::move(busy)),
+      catalogue_(scanCatalogue(programFolder_)) {
+    if (!catalogue_.empty())
+        iniFile_ = catalogue_.back().FilePath;
+}
+
+void IMEDriver::resetConversion() {
+    currentCode_.clear();
+    helpText_.clear();
+    dispStartPoint_ = -1;
+    dispEndPoint_ = 0;
+    codesEndPoint_ = -1;
+    searchLen_ = -1;
+    searchPos_ = -1;
+    searchDone_ = true;
+    candidates_.assign(1, u"");
+}
+
+bool IMEDriver::LoadIME() {
+    BusyScope busy(busy_);
+    resetConversion();
+    codesGroups_.assign(1, CodeGroup{});
+    wordGroups_.assign(1, CodeGroup{});
+    codesMsgTotal_ = 0;
+    wordMsgTotal_ = 0;
+
+    // An index outside the catalogue reads as a definition file without keys.
+    iniFile_.clear();
+    if (IMEFileIndex >= 0 && IMEFileIndex <= IMECount())
+        iniFile_ = catalogue_[static_cast<std::size_t>(IMEFileIndex)].FilePath;
+    datFile_ = iniFile_.size() >= 3 ? iniFile_.substr(0, iniFile_.size() - 3) + "dat" : "";
+    const ProfileFile ini = iniFile_.empty() ? ProfileFile{} : ProfileFile::load(iniFile_);
+
+    name_ = ini.readString(u"Description", u"Name", u"");
+    // MaxCodes must fit in a byte; anything else is refused like 0.
+    const int maxCodes = profile::wholeNumber(ini.readString(u"Description", u"MaxCodes", u"0"));
+    maxCode_ = maxCodes >= 0 && maxCodes <= 255 ? static_cast<std::uint8_t>(maxCodes) : 0;
+    usedCodes_ = ini.readString(u"Description", u"UsedCodes", u"");
+    usedCodeSet_.assign(65536, false);
+    for (char16_t c : usedCodes_)
+        usedCodeSet_[c] = true;
+    minHelp_ = profile::truthValue(ini.readString(u"Description", u"MinHelp", u"True")).value_or(true);
+    if (name_.empty() || maxCode_ == 0 || usedCodes_.empty())
+        return false;
+
+    openIME_ = profile::truthValue(ini.readString(u"Description", u"OpenIME", u"1")).value_or(true);
+    codeNames_.assign(maxCode_ + 1u, u"");
+    for (int length = 1; length <= maxCode_; ++length)
+        codeNames_[length] = ini.readString(u"CodesName", numbered(u"Name", length), u"");
+
+    // A missing table leaves an empty one: nothing to draw, no candidates.
+    table_ = CodeTable(readCodeTable(datFile_).value_or(u""), maxCode_, usedCodes_);
+
+    codesMsgTotal_ = readTopics(ini, u"MenuOne", codesGroups_);
+    wordMsgTotal_ = readTopics(ini, u"MenuMulti", wordGroups_);
+    return true;
+}
+
+bool IMEDriver::isCodeLetter(char16_t c) const { return usedCodeSet_[c]; }
+
+const std::u16string& IMEDriver::PrIMEName(int Index) const {
+    return at(catalogue_, Index, "PrIMEName").DisplayName;
+}
+const std::string& IMEDriver::PrIMEFile(int Index) const {
+    return at(catalogue_, Index, "PrIMEFile").FilePath;
+}
+const std::u16string& IMEDriver::PrCodesName(int Index) const {
+    return at(codeNames_, Index, "PrCodesName");
+}
+
+std::u16string IMEDriver::CodesCaption(int Index) const {
+    return Index >= 0 && static_cast<std::size_t>(Index) < codesGroups_.size()
+               ? codesGroups_[Index].Caption
+               : u"";
+}
+std::u16string IMEDriver::WordCaption(int Index) const {
+    return Index >= 0 && static_cast<std::size_t>(Index) < wordGroups_.size()
+               ? wordGroups_[Index].Caption
+               : u"";
+}
+bool IMEDriver::CodesVisible(int Index) const {
+    return Index >= 0 && static_cast<std::size_t>(Index) < codesGroups_.size() &&
+           codesGroups_[Index].Visible;
+}
+bool IMEDriver::WordVisible(int Index) const {
+    return Index >= 0 && static_cast<std::size_t>(Index) < wordGroups_.size() &&
+           wordGroups_[Index].Visible;
+}
+int IMEDriver::CodesStart(int Index) const { return at(codesGroups_, Index, "CodesStart").TextStart; }
+int IMEDriver::WordStart(int Index) const { return at(wordGroups_, Index, "WordStart").TextStart; }
+int IMEDriver::CodesLength(int Index) const {
+    return at(codesGroups_, Index, "CodesLength").TextLength;
+}
+int IMEDriver::WordLength(int Index) const { return at(wordGroups_, Index, "WordLength").TextLength; }
+int IMEDriver::CodesIndex(int Index) const { return at(codesGroups_, Index, "CodesIndex").Index; }
+int IMEDriver::WordIndex(int Index) const { return at(wordGroups_, Index, "WordIndex").Index; }
+
+} // namespace kelvo::ime

@@ -1,0 +1,149 @@
+#pragma once
+// The input-method engine: the catalogue of the IME folder, the loaded definition
+// file and code table, practice texts, the conversion of typed codes into numbered
+// candidates with paging, and the reverse lookup of a text's codes.
+//
+// The fields below are the engine's public state, read by the rest of the program.
+// Those the program sets itself (CodesNum, WordNum, IMEFileIndex) are plain fields;
+// the rest change only through the engine's operations.
+
+#include "CodeTable.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kelvo::ime {
+
+struct IMEEntry {
+    std::string FilePath;        // full path of the definition file
+    std::u16string DisplayName;  // its "Name"
+};
+
+struct CodeGroup {
+    bool Visible = false;
+    std::u16string Caption;
+    int TextLength = 0;
+    int TextStart = 0;
+    int Index = 0;
+};
+
+// A uniform draw in [0, 1); practice texts take their randomness from it.
+using UniformSource = std::function<double()>;
+
+class IMEDriver {
+public:
+    // Called with true when a long operation starts and false when it ends, so the
+    // user interface can show a busy pointer.
+    using BusyHook = std::function<void(bool busy)>;
+
+    // Builds the catalogue from the folder "IME" (any letter case) of `programFolder`.
+    explicit IMEDriver(std::filesystem::path programFolder, BusyHook busy = {});
+    IMEDriver(const IMEDriver&) = delete;
+    IMEDriver& operator=(const IMEDriver&) = delete;
+
+    // Loads catalogue entry IMEFileIndex; false when its definition file is refused.
+    bool LoadIME();
+
+    // Catalogue and topic properties. Those marked "throws" take only valid indexes
+    // and throw std::out_of_range otherwise.
+    const std::u16string& PrIMEName(int Index) const;  // throws
+    const std::string& PrIMEFile(int Index) const;     // throws
+    const std::u16string& PrCodesName(int Index) const; // throws
+    std::u16string CodesCaption(int Index) const;
+    std::u16string WordCaption(int Index) const;
+    bool CodesVisible(int Index) const;
+    bool WordVisible(int Index) const;
+    int CodesStart(int Index) const;  // throws
+    int WordStart(int Index) const;   // throws
+    int CodesLength(int Index) const; // throws
+    int WordLength(int Index) const;  // throws
+    int CodesIndex(int Index) const;  // throws
+    int WordIndex(int Index) const;   // throws
+
+    // A practice text: CodesNum single characters (WordType 1) or WordNum phrases of
+    // topic FindIndex, separated by two spaces. "" when the topic holds nothing that
+    // can be drawn (or the count is below 1).
+    std::u16string GetSomeWord(int WordType, int FindIndex);
+    std::u16string GetSomeWord(int WordType, int FindIndex, const UniformSource& uniform);
+
+    // Sets the typed code and collects the first page of candidates ("" clears them).
+    void PrCurrentCode(const std::u16string& InputStr);
+    std::u16string GetIMECode(int Index) const;
+    void PageDown();
+    void PageUp();
+    // The code hint line of a text; sets MinLenCode and MaxLenCode.
+    std::u16string FindCodes(const std::u16string& sString);
+
+    // Read-only state.
+    const std::string& IMEIniFile() const { return iniFile_; }
+    const std::string& IMEDatFile() const { return datFile_; }
+    bool MinHelp() const { return minHelp_; }
+    const std::u16string& IMEName() const { return name_; }
+    std::uint8_t MaxCode() const { return maxCode_; }
+    bool OpenIME() const { return openIME_; }
+    const std::u16string& IMESource() const { return table_.text(); }
+    int IMECount() const { return static_cast<int>(catalogue_.size()) - 1; }
+    int CodesMsgTotal() const { return codesMsgTotal_; }
+    int WordMsgTotal() const { return wordMsgTotal_; }
+    const std::u16string& MaxLenCode() const { return maxLenCode_; }
+    const std::u16string& MinLenCode() const { return minLenCode_; }
+    const std::u16string& UsedCodes() const { return usedCodes_; }
+    int CodesEndPoint() const { return codesEndPoint_; }
+    const std::u16string& IMEHelpText() const { return helpText_; }
+    int DispEndPoint() const { return dispEndPoint_; }
+    int DispStartPoint() const { return dispStartPoint_; }
+    const std::u16string& CurrentCode() const { return currentCode_; }
+    bool SearchDone() const { return searchDone_; }
+
+    // Set by the settings and by the learner's choices.
+    int CodesNum = 100;
+    int WordNum = 50;
+    int IMEFileIndex = 0;
+
+private:
+    void resetConversion();
+    void collectCandidate(int p, int length, int& found);
+    bool isCodeLetter(char16_t c) const;
+    std::u16string drawItems(const CodeGroup& group, bool singles, int count,
+                             const UniformSource& uniform) const;
+
+    std::filesystem::path programFolder_;
+    BusyHook busy_;
+    std::vector<IMEEntry> catalogue_;
+
+    std::string iniFile_;
+    std::string datFile_;
+    bool minHelp_ = true;
+    std::u16string name_;
+    std::uint8_t maxCode_ = 0;
+    bool openIME_ = true;
+    std::u16string usedCodes_;
+    std::vector<bool> usedCodeSet_ = std::vector<bool>(65536, false);
+    std::vector<std::u16string> codeNames_{u""};
+    // Each topic list ends with the empty entry that ended its section.
+    std::vector<CodeGroup> codesGroups_{CodeGroup{}};
+    std::vector<CodeGroup> wordGroups_{CodeGroup{}};
+    int codesMsgTotal_ = -1;
+    int wordMsgTotal_ = -1;
+    CodeTable table_;
+
+    // Conversion state.
+    std::u16string currentCode_;
+    std::vector<std::u16string> candidates_{u""};
+    int codesEndPoint_ = -1;
+    int dispStartPoint_ = -1;
+    int dispEndPoint_ = 0;
+    std::u16string helpText_;
+    bool searchDone_ = true;
+    int searchLen_ = -1;
+    int searchPos_ = -1;
+    std::u16string minLenCode_;
+    std::u16string maxLenCode_;
+    std::uint64_t drawCalls_ = 0;
+};
+
+} // namespace kelvo::ime

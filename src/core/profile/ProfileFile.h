@@ -1,0 +1,48 @@
+#pragma once
+// Reader of private-profile (".ini") files with the Windows reader's semantics:
+// sections and keys without regard to letter case, blanks around values dropped,
+// the default for an absent key, and values cut to what a 189-byte buffer holds.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvo::profile {
+
+class ProfileFile {
+public:
+    // The longest value in bytes of code page 936; a longer value is cut to whole
+    // characters within it, so a cut never leaves half a two-byte character.
+    static constexpr std::size_t kMaxValueBytes = 188;
+
+    ProfileFile() = default;
+    // A missing or unreadable file reads as an empty one: every key yields its default.
+    static ProfileFile load(const std::filesystem::path& path);
+    static ProfileFile parse(std::string_view bytes);
+
+    // The value of `key` in `section`, or `fallback` when the key is absent, decoded
+    // from code page 936, cut to kMaxValueBytes and trimmed of blanks.
+    std::u16string readString(std::u16string_view section, std::u16string_view key,
+                              std::u16string_view fallback) const;
+
+    bool hasKey(std::u16string_view section, std::u16string_view key) const;
+
+private:
+    struct Entry {
+        std::u16string key; // folded to lower case
+        std::string value;  // raw bytes, blanks and enclosing quotes removed
+    };
+    struct Section {
+        std::u16string name; // folded to lower case
+        std::vector<Entry> entries;
+    };
+    const std::string* find(std::u16string_view section, std::u16string_view key) const;
+
+    std::vector<Section> sections_;
+};
+
+// Cuts code page 936 bytes to at most `maxBytes`, never inside a two-byte character.
+std::string_view cutToWholeCharacters(std::string_view bytes, std::size_t maxBytes);
+
+} // namespace kelvo::profile

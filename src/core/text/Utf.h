@@ -1,0 +1,14 @@
+#pragma once
+// UTF-8 at the edges (terminal, file names, Qt-free tools) and UTF-16 inside.
+
+#include <string>
+#include <string_view>
+
+namespace kelvo::text {
+
+// Malformed UTF-8 becomes U+FFFD; characters beyond the BMP become surrogate pairs.
+std::u16string fromUtf8(std::string_view utf8);
+// Lone surrogates become U+FFFD.
+std::string toUtf8(std::u16string_view utf16);
+
+} // namespace kelvo::text
