@@ -34,6 +34,15 @@ struct CodeGroup {
 // A uniform draw in [0, 1); practice texts take their randomness from it.
 using UniformSource = std::function<double()>;
 
+// A practice draw lands on the first suitable mark at or after a random position; on
+// some ranges most draws fail. After kPracticeFailureStreak failures in a row, or once
+// the failed draws have scanned the range kPracticeScanBudgetRanges times over (plus
+// the slack), the remaining items come from a list of the outcomes that succeed,
+// weighted exactly as the draws would be. A range with no such outcome gives "".
+constexpr int kPracticeFailureStreak = 64;
+constexpr long long kPracticeScanBudgetRanges = 4;
+constexpr long long kPracticeScanBudgetSlack = 1024;
+
 class IMEDriver {
 public:
     // Called with true when a long operation starts and false when it ends, so the

@@ -11,13 +11,6 @@
 namespace kelvo::ime {
 namespace {
 
-// A draw lands on the first suitable mark at or after a random position; on some
-// ranges most draws fail. After this many failures in a row, or once the failed
-// draws have scanned the range a few times over, the remaining items are drawn
-// from a list of the outcomes that succeed, weighted exactly as the draws would be.
-constexpr int kMaxFailureStreak = 64;
-constexpr long long kScanBudgetRanges = 4;
-
 struct Range {
     std::u16string_view text; // R, positions from 1
     int drawLength = 0;       // TextLength: draws fall in 1..drawLength
@@ -127,7 +120,8 @@ std::u16string IMEDriver::drawItems(const CodeGroup& group, bool singles, int co
     bool listed = false;
     int failures = 0;
     long long scanned = 0;
-    const long long scanBudget = kScanBudgetRanges * static_cast<long long>(range.text.size()) + 1024;
+    const long long scanBudget =
+        kPracticeScanBudgetRanges * static_cast<long long>(range.text.size()) + kPracticeScanBudgetSlack;
     for (int taken = 0; taken < count;) {
         const double r = uniform();
         std::u16string_view item;
@@ -137,7 +131,7 @@ std::u16string IMEDriver::drawItems(const CodeGroup& group, bool singles, int co
             item = drawer.itemAt(pos);
             if (item.empty()) {
                 scanned += (pos != 0 ? pos : static_cast<long long>(range.text.size())) - a + 1;
-                if (++failures < kMaxFailureStreak && scanned < scanBudget)
+                if (++failures < kPracticeFailureStreak && scanned < scanBudget)
                     continue;
                 outcomes = drawer.successfulOutcomes();
                 if (outcomes.empty())
@@ -146,6 +140,7 @@ std::u16string IMEDriver::drawItems(const CodeGroup& group, bool singles, int co
                 continue;
             }
             failures = 0;
+            scanned = 0;
         } else {
             const auto target = static_cast<long long>(std::floor(outcomes.back().cumulative * r));
             auto it = std::upper_bound(outcomes.begin(), outcomes.end(), target,

@@ -1,0 +1,103 @@
+#include "cli/ImeCommands.h"
+#include "support/MethodFiles.h"
+#include "support/TableText.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kelvo::cli {
+namespace {
+
+using testing::entry;
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+class ImeCommandsTest : public ::testing::Test {
+protected:
+    ImeCommandsTest() {
+        std::string menus = "[CodesName]\nName1=一级简码\nName4=全码\n"
+                            "[MenuOne]\nCaption0=一级简码\nTextStart0=1\nTextLength0=10\nIndex0=1\nVisible0=1\n"
+                            "[MenuMulti]\nCaption0=二字词组\nTextStart0=11\nTextLength0=8\nIndex0=2\nVisible0=0\n";
+        std::u16string table = entry("a", "工") + entry("b", "了") + entry("khlg", "中国");
+        testing::writeMethod(home, "a", testing::definition("甲码", 4, "abghkl", menus), table);
+        home.writeGbk("IME/b.ini", "[Description]\nName=坏的\nMaxCodes=0\n");
+    }
+
+    Outcome run(std::vector<std::string> args) {
+        std::ostringstream out, err;
+        int status = runImeCommand(args, home.path().string(), out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    testing::TestFolder home;
+};
+
+TEST_F(ImeCommandsTest, ListsTheCatalogue) {
+    Outcome r = run({"list"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "0\t甲码\t" + (home / "IME" / "a.ini").string() + "\n1\t坏的\t" +
+                         (home / "IME" / "b.ini").string() + "\n");
+}
+
+TEST_F(ImeCommandsTest, LooksUpCodes) {
+    Outcome r = run({"lookup", "工"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "工 - 一级简码: a \na\na\n");
+    EXPECT_EQ(run({"lookup", "中国"}).out, "中国 - 全码: khlg \nkhlg\nkhlg\n");
+}
+
+TEST_F(ImeCommandsTest, PrintsOnePageLinePerMove) {
+    Outcome r = run({"candidates", "k", "down", "up"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "0\t0\t1\t 1:中国hlg\n0\t0\t1\t 1:中国hlg\n0\t0\t1\t 1:中国hlg\n");
+}
+
+TEST_F(ImeCommandsTest, DrawsPracticeTexts) {
+    Outcome r = run({"practice", "chars", "0", "3"});
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.out.size(), std::string("工  了  工\n").size());
+    EXPECT_EQ(run({"practice", "phrases", "0", "2"}).out, "中国  中国\n");
+    EXPECT_EQ(run({"topics"}).out, "chars\t0\t一级简码\nphrases\t0\t二字词组\t(hidden)\n");
+}
+
+TEST_F(ImeCommandsTest, RejectsBadArgumentsWithStatus2) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {},
+             {"frobnicate"},
+             {"--ime", "x", "list"},
+             {"--ime"},
+             {"--bogus", "list"},
+             {"lookup"},
+             {"candidates", "a", "sideways"},
+             {"practice", "chars", "9", "3"},
+             {"practice", "chars", "0", "0"},
+             {"practice", "words", "0", "3"},
+             {"--ime", "5", "lookup", "工"},
+         }) {
+        Outcome r = run(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
+        EXPECT_NE(r.err.find("usage:"), std::string::npos);
+    }
+}
+
+TEST_F(ImeCommandsTest, RefusedMethodExitsWith1) {
+    Outcome r = run({"--ime", "1", "lookup", "工"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("refused"), std::string::npos);
+}
+
+TEST(ImeCommandsEmptyHomeTest, SaysWhereItLooked) {
+    testing::TestFolder empty;
+    std::ostringstream out, err;
+    EXPECT_EQ(runImeCommand({"lookup", "工"}, empty.path().string(), out, err), 1);
+    EXPECT_NE(err.str().find("no input method found"), std::string::npos);
+    EXPECT_EQ(runImeCommand({"list"}, empty.path().string(), out, err), 0);
+    EXPECT_EQ(out.str(), "");
+}
+
+} // namespace
+} // namespace kelvo::cli
