@@ -137,3 +137,29 @@ TEST(TableBuilderTest, ChineseNumbers) {
 
 } // namespace
 } // namespace kelvo::mkime
+
+namespace kelvo::mkime {
+namespace {
+
+TEST(TableBuilderTest, CharacterTopicsCanPractiseOnlyHeavyEntries) {
+    BuiltMethod built = buildMethod(
+        dictionary("啊\ta\t900\n吖\ta\t0\n阿\ta\t50\n爸\tba\t700\n罢\tba\t200\n鲅\tba\t5\n"),
+        {u16("全拼"), CaptionStyle::Sound, "", 100});
+    testing::TestFolder home;
+    home.writeBytes("IME/p.ini", built.definition);
+    home.writeBytes("IME/p.dat", built.table);
+    ime::IMEDriver engine(home.path());
+    ASSERT_TRUE(engine.LoadIME());
+    engine.CodesNum = 300;
+    std::u16string a = engine.GetSomeWord(1, 0), ba = engine.GetSomeWord(1, 1);
+    EXPECT_EQ(std::count(a.begin(), a.end(), u'啊'), 300);
+    EXPECT_EQ(std::count(ba.begin(), ba.end(), u'爸') + std::count(ba.begin(), ba.end(), u'罢'), 300);
+    // The light entries are still typed and looked up.
+    engine.PrCurrentCode(u"a");
+    EXPECT_EQ(u8(engine.IMEHelpText()), " 1:啊 2:阿 3:吖");
+    engine.PrCurrentCode(u"b");
+    EXPECT_EQ(u8(engine.IMEHelpText()), " 1:爸a 2:罢a 3:鲅a");
+}
+
+} // namespace
+} // namespace kelvo::mkime

@@ -78,6 +78,7 @@ struct Topic {
     std::u16string caption;
     int start = 0;
     int length = 0;
+    int practiceLength = 0; // up to the end of the last entry heavy enough to practise
     int index = 0;
 };
 
@@ -194,7 +195,10 @@ BuiltMethod buildMethod(const RimeDictionary& dict, const BuildOptions& options)
         table.append(ascii(k.entry->code));
         table.push_back(textMark);
         table.append(k.entry->text);
-        topics.back().length += static_cast<int>(table.size() - before);
+        Topic& topic = topics.back();
+        topic.length += static_cast<int>(table.size() - before);
+        if (!single || k.entry->weight >= options.practiceMinWeight)
+            topic.practiceLength = topic.length;
     }
     built.table = text::encodeCp936(table);
     if (needsQuotes)
@@ -221,7 +225,8 @@ BuiltMethod buildMethod(const RimeDictionary& dict, const BuildOptions& options)
             const int i = static_cast<int>(n);
             ini.key(u"Caption", i, topics[n].caption);
             ini.key(u"TextStart", i, decimal(topics[n].start));
-            ini.key(u"TextLength", i, decimal(topics[n].length));
+            const Topic& t = topics[n];
+            ini.key(u"TextLength", i, decimal(t.practiceLength > 0 ? t.practiceLength : t.length));
             ini.key(u"Index", i, decimal(topics[n].index));
             ini.key(u"Visible", i, u"1");
         }

@@ -19,6 +19,10 @@ struct BuildOptions {
     std::u16string displayName;
     CaptionStyle style = CaptionStyle::Shape;
     std::string source; // noted in the definition file
+    // Single-character topics practise only entries at least this heavy (when the
+    // group has any), so practice draws common characters; lighter ones stay in the
+    // table for conversion and lookup.
+    double practiceMinWeight = 0;
 };
 
 // The table's marks are single characters below "!", and the space stands for a

@@ -6,6 +6,7 @@
 #include "core/text/Utf.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,7 +22,9 @@ const char* kUsage =
     "  --name NAME     display name of the input method (default: the dictionary's name)\n"
     "  --style shape   topics by short-code level (一级简码 ...), for shape codes (default)\n"
     "  --style sound   topics by the number of letters, for spelled codes such as pinyin\n"
-    "  --source TEXT   where the data came from, noted in the definition file\n";
+    "  --source TEXT   where the data came from, noted in the definition file\n"
+    "  --practice-min-weight W\n"
+    "                  character topics practise only entries of weight W or more\n";
 
 bool writeAtomically(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::path temporary = path;
@@ -71,6 +74,14 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--source") {
             options.source = value();
+        } else if (arg == "--practice-min-weight") {
+            std::string w = value();
+            char* end = nullptr;
+            options.practiceMinWeight = std::strtod(w.c_str(), &end);
+            if (end == w.c_str() || *end != '\0') {
+                std::cerr << "kelvo-mkime: --practice-min-weight takes a number\n" << kUsage;
+                return 2;
+            }
         } else if (arg.rfind("--", 0) == 0) {
             std::cerr << "kelvo-mkime: unknown option " << arg << "\n" << kUsage;
             return 2;

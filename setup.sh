@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Kelvo's one-stop set-up for a Debian machine:
+#   ./setup.sh run    install what is missing, build, and start Kelvo
+#   ./setup.sh test   install what is missing, build with sanitizers, and run every test
+# Run as root, or as a user who may use sudo; packages are installed only when missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode="${1:-}"
+if [[ "$mode" != run && "$mode" != test ]]; then
+    echo "usage: ./setup.sh run|test" >&2
+    exit 2
+fi
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev libgl-dev
+    rime-data-wubi rime-data-pinyin-simp
+    fonts-noto-cjk fonts-arphic-ukai
+    xvfb xauth
+)
+if [[ "$mode" == test ]]; then
+    packages+=(googletest libgtest-dev xdotool imagemagick x11-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [[ $(id -u) -ne 0 ]] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [[ "$mode" == run ]]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF >/dev/null
+    cmake --build build -j "$jobs"
+    exec build/kelvo/kelvo "${@:2}"
+fi
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON >/dev/null
+cmake --build build-test -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-test --output-on-failure -j "$jobs"
