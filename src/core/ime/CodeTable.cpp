@@ -114,15 +114,17 @@ const CodeTable::Slice* CodeTable::codeSlice(int length, int codeLength) const {
     return &codeSlices_[sliceNumber(length, codeLength)];
 }
 
-int CodeTable::findCode(int length, std::u16string_view code, int from) const {
-    const char16_t mark = codeLengthMark(length);
+CodeTable::CodeMatches CodeTable::matches(int length, std::u16string_view code) const {
+    CodeMatches m;
+    m.table_ = this;
     const Slice* slice = code.size() <= 255 ? codeSlice(length, static_cast<int>(code.size()))
                                             : nullptr;
-    bool lettersOnly = std::all_of(code.begin(), code.end(), [&](char16_t c) { return rank_[c]; });
-    if (!slice || !lettersOnly || length < 1 || length > 255) {
-        std::u16string key(1, mark);
-        key.append(code);
-        return plainFind(key, from);
+    const bool lettersOnly =
+        std::all_of(code.begin(), code.end(), [&](char16_t c) { return rank_[c] != 0; });
+    if (!slice || !lettersOnly) {
+        m.key_.assign(1, codeLengthMark(length));
+        m.key_.append(code);
+        return m;
     }
     // Order of a stored position against the code: compare the letters after its mark.
     auto less = [&](std::int32_t position, std::u16string_view c) {
@@ -143,10 +145,29 @@ int CodeTable::findCode(int length, std::u16string_view code, int from) const {
     };
     const std::int32_t* first = codePositions_.data() + slice->begin;
     const std::int32_t* last = codePositions_.data() + slice->end;
-    const std::int32_t* lo = std::lower_bound(first, last, code, less);
-    const std::int32_t* hi = std::upper_bound(lo, last, code, greater);
-    const std::int32_t* at = std::lower_bound(lo, hi, from);
-    return at == hi ? 0 : *at;
+    m.first_ = std::lower_bound(first, last, code, less);
+    m.last_ = std::upper_bound(m.first_, last, code, greater);
+    m.cursor_ = m.first_;
+    return m;
+}
+
+int CodeTable::CodeMatches::next(int from) {
+    if (!first_)
+        return table_->plainFind(key_, from);
+    // Walking on from the last answer is one step; anything else searches.
+    if ((cursor_ > first_ && cursor_[-1] >= from) || (cursor_ < last_ && *cursor_ < from))
+        cursor_ = std::lower_bound(first_, last_, from);
+    if (cursor_ == last_)
+        return 0;
+    // Paging walks on through the matches; fetch the entries a few steps ahead.
+    constexpr std::ptrdiff_t kAhead = 8;
+    if (last_ - cursor_ > kAhead)
+        __builtin_prefetch(table_->text_.data() + cursor_[kAhead]);
+    return *cursor_++;
+}
+
+int CodeTable::findCode(int length, std::u16string_view code, int from) const {
+    return matches(length, code).next(from);
 }
 
 int CodeTable::findText(char16_t mark, std::u16string_view entryText, int from) const {

@@ -20,6 +20,10 @@ public:
 
     const std::u16string& text() const { return text_; }
 
+    class CodeMatches;
+    // The places where the code-length mark of `length` is followed by `code`.
+    CodeMatches matches(int length, std::u16string_view code) const;
+
     // First position (from 1) at or after `from` where the code-length mark of `length`
     // is followed by `code`; 0 when there is none.
     int findCode(int length, std::u16string_view code, int from) const;
@@ -53,6 +57,23 @@ private:
     // mark), grouped by that character, ascending within a group.
     std::vector<std::int32_t> textOffsets_;
     std::vector<std::int32_t> textPositions_;
+};
+
+// The matches of one code at one code length, walked in position order. A search
+// that goes through them one after another costs one step per match. Valid while
+// its table lives.
+class CodeTable::CodeMatches {
+public:
+    // First position (from 1) at or after `from` of a match; 0 when there is none.
+    int next(int from);
+
+private:
+    friend class CodeTable;
+    const CodeTable* table_ = nullptr;
+    std::u16string key_;                 // mark and code, for a table without index
+    const std::int32_t* first_ = nullptr; // indexed matches, ascending
+    const std::int32_t* last_ = nullptr;
+    const std::int32_t* cursor_ = nullptr;
 };
 
 } // namespace kelvo::ime

@@ -9,6 +9,10 @@ namespace kelvo::ime {
 namespace {
 
 void appendNumber(std::u16string& out, int n) {
+    if (n >= 0 && n < 10) { // candidate numbers always are
+        out.push_back(static_cast<char16_t>(u'0' + n));
+        return;
+    }
     for (char c : std::to_string(n))
         out.push_back(static_cast<char16_t>(c));
 }
@@ -43,8 +47,9 @@ void IMEDriver::collectCandidate(int p, int length, int& found) {
     helpText_.push_back(u':');
     helpText_.append(entryText);
     helpText_.append(code.substr(code.size() - std::min(remaining, code.size())));
-    candidates_.resize(static_cast<std::size_t>(codesEndPoint_) + 2);
-    candidates_[static_cast<std::size_t>(codesEndPoint_)] = entryText;
+    candidates_.push_back(
+        {entryText.empty() ? 0 : static_cast<std::int32_t>(entryText.data() - source.data()),
+         static_cast<std::int32_t>(entryText.size())});
     ++codesEndPoint_;
 }
 
@@ -53,7 +58,7 @@ void IMEDriver::PrCurrentCode(const std::u16string& InputStr) {
     codesEndPoint_ = 0;
     dispStartPoint_ = -1;
     searchDone_ = true;
-    candidates_.assign(1, u"");
+    candidates_.clear();
     if (InputStr.empty())
         return;
     currentCode_ = InputStr;
@@ -61,13 +66,14 @@ void IMEDriver::PrCurrentCode(const std::u16string& InputStr) {
     for (long long length = static_cast<long long>(currentCode_.size()); length <= maxCode_;
          ++length) {
         const int L = static_cast<int>(length);
-        for (int p = table_.findCode(L, currentCode_, 1); p != 0;
-             p = table_.findCode(L, currentCode_, p + 1)) {
+        CodeTable::CodeMatches matches = table_.matches(L, currentCode_);
+        for (int p = matches.next(1); p != 0; p = matches.next(p + 1)) {
             collectCandidate(p, L, found);
             if (found == 9) {
                 searchLen_ = L;
                 searchPos_ = p;
                 searchDone_ = false;
+                searchMatches_ = std::move(matches);
                 dispStartPoint_ = 0;
                 dispEndPoint_ = 8;
                 return;
@@ -78,10 +84,16 @@ void IMEDriver::PrCurrentCode(const std::u16string& InputStr) {
     dispEndPoint_ = codesEndPoint_ - 1;
 }
 
+std::u16string_view IMEDriver::candidateText(int index) const {
+    const TextSpan& span = candidates_[static_cast<std::size_t>(index)];
+    return std::u16string_view(table_.text()).substr(static_cast<std::size_t>(span.start),
+                                                     static_cast<std::size_t>(span.length));
+}
+
 std::u16string IMEDriver::GetIMECode(int Index) const {
     if (Index < 0 || Index >= codesEndPoint_)
         return u"";
-    return candidates_[static_cast<std::size_t>(Index)];
+    return std::u16string(candidateText(Index));
 }
 
 void IMEDriver::PageDown() {
@@ -90,11 +102,14 @@ void IMEDriver::PageDown() {
         helpText_.clear();
         int length = searchLen_;
         int found = 0;
+        CodeTable::CodeMatches& matches = searchMatches_;
         while (length <= maxCode_) {
-            const int p = table_.findCode(length, currentCode_, searchPos_ + 1);
+            const int p = matches.next(searchPos_ + 1);
             searchPos_ = p;
             if (p == 0) {
-                ++length; // the next length is searched from the start of the table
+                // The next length is searched from the start of the table.
+                if (++length <= maxCode_)
+                    matches = table_.matches(length, currentCode_);
                 continue;
             }
             collectCandidate(p, length, found);
@@ -115,7 +130,7 @@ void IMEDriver::PageDown() {
             helpText_.push_back(u' ');
             appendNumber(helpText_, d);
             helpText_.push_back(u':');
-            helpText_.append(candidates_[static_cast<std::size_t>(dispStartPoint_ + d - 1)]);
+            helpText_.append(candidateText(dispStartPoint_ + d - 1));
         }
     }
 }
@@ -130,7 +145,7 @@ void IMEDriver::PageUp() {
         helpText_.push_back(u' ');
         appendNumber(helpText_, d);
         helpText_.push_back(u':');
-        helpText_.append(candidates_[static_cast<std::size_t>(dispStartPoint_ + d - 1)]);
+        helpText_.append(candidateText(dispStartPoint_ + d - 1));
     }
 }
 

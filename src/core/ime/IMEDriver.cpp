@@ -80,7 +80,7 @@ void IMEDriver::resetConversion() {
     searchLen_ = -1;
     searchPos_ = -1;
     searchDone_ = true;
-    candidates_.assign(1, u"");
+    candidates_.clear();
 }
 
 bool IMEDriver::LoadIME() {

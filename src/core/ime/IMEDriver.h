@@ -142,7 +142,14 @@ private:
 
     // Conversion state.
     std::u16string currentCode_;
-    std::vector<std::u16string> candidates_{u""};
+    // The collected candidates as stretches of the code table, so collecting copies
+    // nothing: candidate i is IMESource().substr(start, length).
+    struct TextSpan {
+        std::int32_t start = 0;
+        std::int32_t length = 0;
+    };
+    std::u16string_view candidateText(int index) const;
+    std::vector<TextSpan> candidates_;
     int codesEndPoint_ = -1;
     int dispStartPoint_ = -1;
     int dispEndPoint_ = 0;
@@ -150,6 +157,7 @@ private:
     bool searchDone_ = true;
     int searchLen_ = -1;
     int searchPos_ = -1;
+    CodeTable::CodeMatches searchMatches_; // where the stopped search goes on
     std::u16string minLenCode_;
     std::u16string maxLenCode_;
     std::uint64_t drawCalls_ = 0;

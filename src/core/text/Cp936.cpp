@@ -44,16 +44,16 @@ const std::array<std::uint16_t, 65536>& encodeTable() {
 } // namespace
 
 std::uint16_t cp936Code(char16_t c) {
-    if (c == 0)
-        return 0;
+    if (c < 0x80)
+        return c;
     return encodeTable()[c];
 }
 
 bool isDoubleByte(char16_t c) { return cp936Code(c) > 0xFF; }
 
 std::int16_t ansiValue(char16_t c) {
-    if (c == 0)
-        return 0;
+    if (c < 0x80)
+        return static_cast<std::int16_t>(c);
     std::uint16_t code = cp936Code(c);
     if (code == 0)
         return '?';

@@ -1,0 +1,199 @@
+// The engine against the literal reference on the generated wubi86 table.
+// Run with bench/run.sh (Release build).
+#include "core/ime/IMEDriver.h"
+#include "core/ime/Marks.h"
+#include "reference/ReferenceIME.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+namespace {
+
+using kelvo::ime::IMEDriver;
+using kelvo::reference::ReferenceIME;
+
+const std::filesystem::path kHome = KELVO_PROGRAM_DIR;
+
+int wubiIndex(const IMEDriver& engine) {
+    for (int i = 0; i <= engine.IMECount(); ++i)
+        if (engine.PrIMEFile(i).ends_with("/wubi86.ini"))
+            return i;
+    return -1;
+}
+
+struct Fixture {
+    std::unique_ptr<IMEDriver> engine;
+    ReferenceIME reference;
+    std::vector<std::u16string> codes;     // every entry's code, table order
+    std::vector<std::u16string> singles;   // single-character texts
+    std::vector<std::u16string> fourWords; // four-character phrases
+};
+
+Fixture& fixture() {
+    static Fixture f = [] {
+        Fixture f;
+        f.engine = std::make_unique<IMEDriver>(kHome);
+        f.engine->IMEFileIndex = wubiIndex(*f.engine);
+        if (f.engine->IMEFileIndex < 0 || !f.engine->LoadIME()) {
+            std::fprintf(stderr, "the generated wubi86 table is missing under %s\n", kHome.c_str());
+            std::exit(1);
+        }
+        f.reference.IMESource = f.engine->IMESource();
+        f.reference.MaxCode = f.engine->MaxCode();
+        f.reference.UsedCodes = f.engine->UsedCodes();
+        f.reference.CodeNames.clear();
+        for (int i = 0; i <= f.engine->MaxCode(); ++i)
+            f.reference.CodeNames.push_back(f.engine->PrCodesName(i));
+        const std::u16string& t = f.engine->IMESource();
+        for (std::size_t i = 0; i < t.size();) {
+            std::size_t codeLength = t[i];
+            std::size_t textLength = kelvo::ime::textLengthOf(t[i + 1 + codeLength]);
+            f.codes.push_back(t.substr(i + 1, codeLength));
+            std::u16string text = t.substr(i + 2 + codeLength, textLength);
+            if (textLength == 1)
+                f.singles.push_back(text);
+            if (textLength == 4)
+                f.fourWords.push_back(text);
+            i += 2 + codeLength + textLength;
+        }
+        return f;
+    }();
+    return f;
+}
+
+// Keystrokes of codes drawn at random from the table, typed letter by letter; keeps
+// the keystrokes that reach `length` letters (0: all of them).
+std::vector<std::u16string> keystrokes(std::size_t length, std::size_t count) {
+    Fixture& f = fixture();
+    std::mt19937 random(42);
+    std::vector<std::u16string> out;
+    while (out.size() < count) {
+        const std::u16string& code = f.codes[random() % f.codes.size()];
+        for (std::size_t n = 1; n <= code.size() && out.size() < count; ++n)
+            if (length == 0 || n == length)
+                out.push_back(code.substr(0, n));
+    }
+    return out;
+}
+
+template <typename Engine>
+void perKeystroke(benchmark::State& state, Engine& engine, std::size_t keys) {
+    const auto typed = keystrokes(static_cast<std::size_t>(state.range(0)), keys);
+    std::vector<double> micros;
+    micros.reserve(typed.size() * 4);
+    for (auto _ : state) {
+        for (const std::u16string& code : typed) {
+            auto start = std::chrono::steady_clock::now();
+            engine.PrCurrentCode(code);
+            std::size_t lineLength;
+            if constexpr (std::is_same_v<Engine, IMEDriver>)
+                lineLength = engine.IMEHelpText().size();
+            else
+                lineLength = engine.IMEHelpText.size();
+            benchmark::DoNotOptimize(lineLength);
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.SetItemsProcessed(static_cast<std::int64_t>(micros.size()));
+}
+
+void BM_Keystroke_Engine(benchmark::State& state) { perKeystroke(state, *fixture().engine, 20000); }
+void BM_Keystroke_Reference(benchmark::State& state) { perKeystroke(state, fixture().reference, 300); }
+BENCHMARK(BM_Keystroke_Engine)->ArgName("letters")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke_Reference)->ArgName("letters")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->Iterations(1);
+
+template <typename Engine>
+void findCodes(benchmark::State& state, Engine& engine, const std::vector<std::u16string>& texts) {
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.FindCodes(texts[i++ % texts.size()]));
+}
+void BM_FindCodes_Single_Engine(benchmark::State& s) { findCodes(s, *fixture().engine, fixture().singles); }
+void BM_FindCodes_Single_Reference(benchmark::State& s) { findCodes(s, fixture().reference, fixture().singles); }
+void BM_FindCodes_FourPhrase_Engine(benchmark::State& s) { findCodes(s, *fixture().engine, fixture().fourWords); }
+void BM_FindCodes_FourPhrase_Reference(benchmark::State& s) { findCodes(s, fixture().reference, fixture().fourWords); }
+BENCHMARK(BM_FindCodes_Single_Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindCodes_Single_Reference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindCodes_FourPhrase_Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindCodes_FourPhrase_Reference)->Unit(benchmark::kMicrosecond);
+
+// Every candidate of a one-letter code, page by page.
+template <typename Engine>
+void pageThrough(benchmark::State& state, Engine& engine) {
+    int pages = 0;
+    for (auto _ : state) {
+        engine.PrCurrentCode(u"g");
+        while (true) {
+            int before;
+            if constexpr (std::is_same_v<Engine, IMEDriver>)
+                before = engine.CodesEndPoint();
+            else
+                before = engine.CodesEndPoint;
+            engine.PageDown();
+            ++pages;
+            int after;
+            if constexpr (std::is_same_v<Engine, IMEDriver>)
+                after = engine.CodesEndPoint();
+            else
+                after = engine.CodesEndPoint;
+            if (after == before)
+                break;
+        }
+    }
+    state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
+}
+void BM_PageDownAll_Engine(benchmark::State& s) { pageThrough(s, *fixture().engine); }
+void BM_PageDownAll_Reference(benchmark::State& s) { pageThrough(s, fixture().reference); }
+BENCHMARK(BM_PageDownAll_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageDownAll_Reference)->Unit(benchmark::kMillisecond);
+
+// 10,000 items of a topic: argument 1 draws characters of 全码单字, 2 two-character phrases.
+void BM_GetSomeWord_Engine(benchmark::State& state) {
+    IMEDriver& engine = *fixture().engine;
+    const int type = static_cast<int>(state.range(0));
+    const int topic = type == 1 ? engine.CodesMsgTotal() : 0;
+    engine.CodesNum = engine.WordNum = 10000;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.GetSomeWord(type, topic));
+}
+void BM_GetSomeWord_Reference(benchmark::State& state) {
+    IMEDriver& engine = *fixture().engine;
+    const int type = static_cast<int>(state.range(0));
+    const int topic = type == 1 ? engine.CodesMsgTotal() : 0;
+    kelvo::reference::Topic t = type == 1
+        ? kelvo::reference::Topic{engine.CodesStart(topic), engine.CodesLength(topic), engine.CodesIndex(topic)}
+        : kelvo::reference::Topic{engine.WordStart(topic), engine.WordLength(topic), engine.WordIndex(topic)};
+    std::mt19937_64 g(1);
+    auto uniform = [&g] { return static_cast<double>(g() >> 11) * 0x1.0p-53; };
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture().reference.GetSomeWord(type, t, 10000, uniform));
+}
+BENCHMARK(BM_GetSomeWord_Engine)->ArgName("type")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetSomeWord_Reference)->ArgName("type")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_LoadIME(benchmark::State& state) {
+    IMEDriver engine(kHome);
+    engine.IMEFileIndex = wubiIndex(engine);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.LoadIME());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["table_chars"] = static_cast<double>(engine.IMESource().size());
+}
+// Runs first, in a fresh process, so the peak memory is that of a load alone.
+BENCHMARK(BM_LoadIME)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();
