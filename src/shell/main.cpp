@@ -1,36 +1,31 @@
-// Kelvo: until the main window lands, report what the program folder holds.
+// Kelvo: Chinese typing tutor.
+#include "FrmMain.h"
 #include "core/ime/IMEDriver.h"
-#include "core/text/Utf.h"
+#include "platform/Desktop.h"
+#include "platform/Fonts.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/ProgramFolder.h"
+#include "platform/UserPrompts.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
+#include <QApplication>
+#include <QScreen>
 
-int main() {
-    using kelvo::text::toUtf8;
-    std::string home;
-    if (const char* env = std::getenv("KELVO_HOME"); env && *env)
-        home = env;
-    else
-        home = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-    kelvo::ime::IMEDriver engine(home);
-    std::cout << "Kelvo program folder: " << home << "\n";
-    if (engine.IMECount() < 0) {
-        std::cout << "No input method found in " << home << "/IME\n";
-        return 1;
-    }
-    for (int i = 0; i <= engine.IMECount(); ++i)
-        std::cout << "  " << i << "  " << toUtf8(engine.PrIMEName(i)) << "\n";
-    if (!engine.LoadIME()) {
-        std::cout << "The first input method was refused.\n";
-        return 1;
-    }
-    std::cout << "Loaded " << toUtf8(engine.IMEName()) << ": " << engine.IMESource().size()
-              << " characters of code table, codes of up to " << int(engine.MaxCode())
-              << " letters, " << engine.CodesMsgTotal() + 1 << " character topics, "
-              << engine.WordMsgTotal() + 1 << " phrase topics.\n";
-    engine.CodesNum = 20;
-    std::cout << "A practice text of \"" << toUtf8(engine.CodesCaption(0))
-              << "\": " << toUtf8(engine.GetSomeWord(1, 0)) << "\n";
-    return 0;
+int main(int argc, char** argv) {
+    using namespace kelvo;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvo"));
+    platform::installFontSubstitutions();
+
+    const QString home = platform::programFolder(QApplication::arguments());
+    ime::IMEDriver MainIME(home.toStdString(), [](bool busy) { platform::setBusyPointer(busy); });
+
+    platform::IniSettingsStore store;
+    platform::DialogPrompts prompts;
+    shell::FrmMain FrmMain(MainIME, {home, prompts, store, [&store] { return store.flush(); },
+                                     [] { platform::endProgramNow(); }});
+    FrmMain.Load();
+    if (QScreen* screen = QApplication::primaryScreen())
+        FrmMain.move(screen->availableGeometry().center() - FrmMain.rect().center());
+    FrmMain.show();
+    return QApplication::exec();
 }

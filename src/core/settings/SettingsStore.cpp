@@ -1,0 +1,151 @@
+#include "SettingsStore.h"
+
+#include "core/profile/ValueReading.h"
+#include "core/text/Utf.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace kelvo::settings {
+namespace {
+
+class Reader {
+public:
+    explicit Reader(const KeyValueStore& store) : store_(store) {}
+
+    bool boolean(std::string_view key, bool fallback) const {
+        auto text = store_.value(key);
+        if (!text)
+            return fallback;
+        return profile::truthValue(text::fromUtf8(*text)).value_or(fallback);
+    }
+
+    template <typename Int>
+    Int whole(std::string_view key, Int fallback) const {
+        auto text = store_.value(key);
+        if (!text)
+            return fallback;
+        std::u16string t = text::fromUtf8(*text);
+        if (!profile::isNumber(t))
+            return fallback;
+        double v = std::nearbyint(profile::leadingNumber(t));
+        if (v < static_cast<double>(std::numeric_limits<Int>::min()) ||
+            v > static_cast<double>(std::numeric_limits<Int>::max()))
+            return fallback;
+        return static_cast<Int>(v);
+    }
+
+    float single(std::string_view key, float fallback) const {
+        auto text = store_.value(key);
+        if (!text)
+            return fallback;
+        std::u16string t = text::fromUtf8(*text);
+        if (!profile::isNumber(t))
+            return fallback;
+        double v = profile::leadingNumber(t);
+        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+            return fallback;
+        return static_cast<float>(v);
+    }
+
+    std::u16string text(std::string_view key, std::u16string_view fallback) const {
+        auto text = store_.value(key);
+        return text ? text::fromUtf8(*text) : std::u16string(fallback);
+    }
+
+private:
+    const KeyValueStore& store_;
+};
+
+void readStyle(const Reader& r, char prefix, FontStyle& style, bool hasStrikeAndUnder) {
+    auto key = [prefix](const char* name) { return std::string(1, prefix) + name; };
+    style.Bold = r.boolean(key("Bold"), style.Bold);
+    if (hasStrikeAndUnder)
+        style.Color = r.whole<std::int32_t>(key("Color"), style.Color);
+    style.Italic = r.boolean(key("Italic"), style.Italic);
+    style.Name = r.text(key("Name"), style.Name);
+    style.Size = r.whole<std::int32_t>(key("Size"), style.Size);
+    if (hasStrikeAndUnder) {
+        style.Strike = r.boolean(key("Strike"), style.Strike);
+        style.Under = r.boolean(key("Under"), style.Under);
+    } else {
+        style.Color = r.whole<std::int32_t>(key("Color"), style.Color);
+    }
+}
+
+void writeStyle(KeyValueStore& store, char prefix, const FontStyle& style, bool hasStrikeAndUnder) {
+    auto key = [prefix](const char* name) { return std::string(1, prefix) + name; };
+    store.setValue(key("Bold"), booleanText(style.Bold));
+    if (hasStrikeAndUnder)
+        store.setValue(key("Color"), std::to_string(style.Color));
+    store.setValue(key("Italic"), booleanText(style.Italic));
+    store.setValue(key("Name"), text::toUtf8(style.Name));
+    store.setValue(key("Size"), std::to_string(style.Size));
+    if (hasStrikeAndUnder) {
+        store.setValue(key("Strike"), booleanText(style.Strike));
+        store.setValue(key("Under"), booleanText(style.Under));
+    } else {
+        store.setValue(key("Color"), std::to_string(style.Color));
+    }
+}
+
+const char* const kErrKeys[5] = {"ErrBeep", "ErrHelp", "ErrDelete", "ErrEsay", "NoEye"};
+
+} // namespace
+
+std::string booleanText(bool value) { return value ? "True" : "False"; }
+
+std::string singleText(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : "0";
+}
+
+StoredSettings readSettings(const KeyValueStore& store) {
+    Reader r(store);
+    StoredSettings s;
+    s.WinMnuShow0 = r.boolean("WinMnuShow0", s.WinMnuShow0);
+    s.WinMnuShow1 = r.boolean("WinMnuShow1", s.WinMnuShow1);
+    s.WinMnuShow2 = r.boolean("WinMnuShow2", s.WinMnuShow2);
+    s.WinHeight = r.single("WinHeight", s.WinHeight);
+    s.WinWidth = r.single("WinWidth", s.WinWidth);
+    s.WinWindowState = r.whole<std::int16_t>("WinWindowState", s.WinWindowState);
+    s.IMEFileIndex = r.whole<std::int32_t>("IMEFileIndex", s.IMEFileIndex);
+    s.ShpHelpBColor = r.whole<std::int32_t>("ShpHelpBColor", s.ShpHelpBColor);
+    readStyle(r, 'A', s.shared.FontStyles[ModelText], false);
+    readStyle(r, 'B', s.shared.FontStyles[CorrectText], true);
+    readStyle(r, 'C', s.shared.FontStyles[WrongText], true);
+    s.CodeNum = r.whole<std::int32_t>("CodeNum", s.CodeNum);
+    s.WordNum = r.whole<std::int32_t>("WordNum", s.WordNum);
+    for (int i = 0; i < 4; ++i)
+        s.shared.BackColors[i] =
+            r.whole<std::int32_t>("BackColor" + std::to_string(i), s.shared.BackColors[i]);
+    for (int i = 0; i < 5; ++i)
+        s.shared.ErrOptions[i] = r.boolean(kErrKeys[i], s.shared.ErrOptions[i]);
+    return s;
+}
+
+void writeSettings(const SavedSettings& s, KeyValueStore& store) {
+    if (s.windowNormal) {
+        store.setValue("WinHeight", singleText(s.WinHeight));
+        store.setValue("WinWidth", singleText(s.WinWidth));
+    }
+    store.setValue("WinWindowState", std::to_string(s.WinWindowState));
+    store.setValue("WinMnuShow1", booleanText(s.WinMnuShow1));
+    store.setValue("WinMnuShow2", booleanText(s.WinMnuShow2));
+    store.setValue("ShpHelpBColor", std::to_string(s.ShpHelpBColor));
+    store.setValue("LblHelpNFColor", std::to_string(s.LblHelpNFColor));
+    for (int i = 0; i < 4; ++i)
+        store.setValue("BackColor" + std::to_string(i), std::to_string(s.shared.BackColors[i]));
+    writeStyle(store, 'A', s.shared.FontStyles[ModelText], false);
+    writeStyle(store, 'B', s.shared.FontStyles[CorrectText], true);
+    writeStyle(store, 'C', s.shared.FontStyles[WrongText], true);
+    store.setValue("CodeNum", std::to_string(s.CodeNum));
+    store.setValue("WordNum", std::to_string(s.WordNum));
+    for (int i = 0; i < 5; ++i)
+        store.setValue(kErrKeys[i], booleanText(s.shared.ErrOptions[i]));
+    store.setValue("IMEFileIndex", std::to_string(s.IMEFileIndex));
+}
+
+} // namespace kelvo::settings

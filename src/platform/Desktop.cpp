@@ -1,0 +1,50 @@
+#include "Desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace kelvo::platform {
+namespace {
+bool g_busy = false;
+}
+
+void beep() { QApplication::beep(); }
+
+void setBusyPointer(bool busy) {
+    if (busy == g_busy)
+        return;
+    g_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void openWithDesktop(const QString& fileOrUrl) {
+    if (fileOrUrl.contains(QLatin1String("://")) || fileOrUrl.startsWith(QLatin1String("mailto:"))) {
+        QDesktopServices::openUrl(QUrl(fileOrUrl));
+        return;
+    }
+    if (QFileInfo::exists(fileOrUrl))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(fileOrUrl));
+}
+
+QString loginName() {
+    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+void endProgramNow() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace kelvo::platform

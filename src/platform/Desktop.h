@@ -1,0 +1,24 @@
+#pragma once
+// What the program asks of the desktop: the beep, the busy pointer, opening a file
+// or link, the login name, and ending the program at once.
+
+#include <QString>
+
+namespace kelvo::platform {
+
+void beep();
+
+// Balanced busy pointer: setting busy twice needs one reset.
+void setBusyPointer(bool busy);
+
+// Opens a file or a link with the desktop's handler; nothing happens for a
+// missing file.
+void openWithDesktop(const QString& fileOrUrl);
+
+QString loginName();
+
+// Ends the process now: no further event of any window runs, open dialogs go
+// with it, nothing else is saved.
+[[noreturn]] void endProgramNow();
+
+} // namespace kelvo::platform

@@ -1,0 +1,14 @@
+#pragma once
+// Pictures from BMP, GIF and JPEG files.
+
+#include <QPixmap>
+#include <QString>
+
+#include <optional>
+
+namespace kelvo::platform {
+
+// Nothing for a missing, unreadable or damaged file.
+std::optional<QPixmap> loadPicture(const QString& path);
+
+} // namespace kelvo::platform

@@ -1,0 +1,94 @@
+#pragma once
+// A rich-text box with the operations the program's text lines rely on: plain text,
+// selection by position and length (positions count UTF-16 units from 0, a line
+// break counts 1), selection formats that with an empty selection apply to the text
+// typed next, a maximum length, plain-text files in code page 936, and key events
+// as virtual-key codes that a handler can consume.
+
+#include <QColor>
+#include <QTextEdit>
+
+namespace kelvo::platform {
+
+// A key-down or key-up: the handler may set `keyCode` to 0 to consume the key.
+struct KeyArgs {
+    int keyCode = 0;
+    int shift = 0;
+};
+
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    QString Text() const;
+    void setText(const QString& text);
+
+    int SelStart() const;
+    // A value past the end puts the caret at the end.
+    void setSelStart(long long start);
+    // Read back, a selection that starts at or past the end has length 0.
+    int SelLength() const;
+    // A length past the end selects up to the end.
+    void setSelLength(long long length);
+    QString SelText() const;
+    // Replaces the selection, leaves the caret after the text, raises one Change.
+    void setSelText(const QString& text);
+
+    // Formats of the selection; with an empty selection, of the text typed next.
+    // Setting a format raises no Change.
+    QColor SelColor() const;
+    void setSelColor(const QColor& color);
+    void setSelBold(bool bold);
+    void setSelItalic(bool italic);
+    void setSelFontName(const QString& name);
+    void setSelFontSize(double points);
+    void setSelStrikeThru(bool strike);
+    void setSelUnderline(bool underline);
+
+    // 0: no limit.
+    int MaxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
+
+    // The file's text, read in code page 936 (line breaks of any kind become one).
+    bool LoadFile(const QString& path);
+    enum class FileKind { RichText, PlainText };
+    // Plain text is written in code page 936. Rich text needs the RTF writer and
+    // is refused until it exists.
+    bool SaveFile(const QString& path, FileKind kind) const;
+    // Searches the current selection and selects the first match; false if none.
+    bool Find(const QString& text);
+
+    QString Tag;
+
+signals:
+    void Change();
+    void KeyDown(kelvo::platform::KeyArgs& key);
+    // The handler may set `character` to 0 to suppress it, or replace it.
+    void KeyPress(int& character);
+    void KeyUp(kelvo::platform::KeyArgs& key);
+    void MouseUp(int button, int shift);
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int length() const;
+    void mergeFormat(const QTextCharFormat& format);
+    // Room left under the maximum length, after replacing the selection.
+    int room() const;
+    void insertTyped(const QString& text);
+
+    int maxLength_ = 0;
+    int quiet_ = 0; // format changes in progress: no Change
+};
+
+} // namespace kelvo::platform

@@ -1,0 +1,43 @@
+#pragma once
+// Message boxes and choosers, behind an interface so tests can answer them.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace kelvo::platform {
+
+enum class Answer { Yes, No, Cancel };
+
+class UserPrompts {
+public:
+    virtual ~UserPrompts() = default;
+    virtual void message(QWidget* owner, const QString& text, bool information) = 0;
+    virtual Answer askYesNoCancel(QWidget* owner, const QString& text) = 0;
+    // An existing file, or nothing when cancelled.
+    virtual std::optional<QString> openFile(QWidget* owner, const QString& title,
+                                            const QString& folder, const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(QWidget* owner, const QString& title,
+                                            const QString& folder, const QString& filter) = 0;
+    virtual std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) = 0;
+    virtual std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) = 0;
+};
+
+// The real dialogs.
+class DialogPrompts : public UserPrompts {
+public:
+    void message(QWidget* owner, const QString& text, bool information) override;
+    Answer askYesNoCancel(QWidget* owner, const QString& text) override;
+    std::optional<QString> openFile(QWidget* owner, const QString& title, const QString& folder,
+                                    const QString& filter) override;
+    std::optional<QString> saveFile(QWidget* owner, const QString& title, const QString& folder,
+                                    const QString& filter) override;
+    std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override;
+    std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
+};
+
+} // namespace kelvo::platform

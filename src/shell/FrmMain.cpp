@@ -1,0 +1,188 @@
+#include "FrmMain.h"
+
+#include "AboutDialog.h"
+#include "DisplayCommands.h"
+#include "MainLayout.h"
+#include "MainMenu.h"
+#include "MainPanes.h"
+#include "WindowAppearance.h"
+#include "WindowSettings.h"
+#include "core/ime/IMEDriver.h"
+#include "exercise/Exercises.h"
+#include "ime/ImeMenus.h"
+#include "keyboard/KeyboardPane.h"
+#include "platform/Desktop.h"
+#include "platform/QtText.h"
+#include "platform/UserPrompts.h"
+#include "platform/VirtualKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace kelvo::shell {
+
+FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
+    : MainIME_(MainIME), services_(std::move(services)) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("Kelvo"));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+
+    menu_ = std::make_unique<MainMenu>(menuBar());
+    panes_ = std::make_unique<MainPanes>(client);
+    layout_ = std::make_unique<MainLayout>(*this, *panes_, *menu_, exercise_);
+    auto relayout = [this] { Relayout(); };
+    display_ = std::make_unique<DisplayCommands>(*this, *menu_, *panes_, relayout);
+    appearance_ = std::make_unique<WindowAppearance>(*this, *panes_, shared_, services_.programFolder);
+    settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_, shared_, services_.store);
+    keyboard_ = std::make_unique<keyboard::KeyboardPane>();
+    exercises_ = std::make_unique<exercise::Exercises>(*this, *menu_, *panes_, exercise_, MainIME_, relayout);
+    imeMenus_ = std::make_unique<imeui::ImeMenus>(
+        *this, *menu_, *panes_, MainIME_, exercise_, *exercises_, *keyboard_,
+        imeui::ImeMenus::Wiring{relayout, [this] { sendEscape(); }});
+
+    wireMenuCommands();
+    panes_->ImgMain->installEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+FrmMain::~FrmMain() { qApp->removeEventFilter(this); }
+
+void FrmMain::Load() {
+    settings_->ReadWriteReg(0);
+    appearance_->LoadGUI();
+    keyboard_->LoadAllKey();
+    if (MainIME_.IMECount() < 0) {
+        Relayout();
+        return;
+    }
+    platform::MenuItemArray& names = *menu_->MnuImeName;
+    for (int i = 0; i <= MainIME_.IMECount(); ++i) {
+        QAction* item = names.item(i);
+        platform::setCaption(item, platform::toQString(MainIME_.PrIMEName(i)));
+        item->setCheckable(true);
+        item->setVisible(true);
+        names.create(i + 1);
+    }
+    names.remove(MainIME_.IMECount() + 1);
+    names.item(MainIME_.IMEFileIndex)->setChecked(true);
+    menu_->MnuIme->setVisible(true);
+    setMenuShown(menu_->MnuIMESet, true);
+    MainIME_.LoadIME();
+    imeMenus_->LoadIMEMenu();
+}
+
+void FrmMain::Relayout() { layout_->Relayout(); }
+
+void FrmMain::wireMenuCommands() {
+    MainMenu& m = *menu_;
+    // A menu with a check mark flips it before the command runs; the display
+    // commands flip it themselves, so the menu's flip is undone first.
+    for (int i = 0; i < 3; ++i) {
+        QAction* item = m.MnuShow[static_cast<std::size_t>(i)];
+        connect(item, &QAction::triggered, this, [this, item, i] {
+            item->setChecked(!item->isChecked());
+            display_->MnuShowClick(i);
+        });
+    }
+    connect(m.MnuIme, &QAction::triggered, this, [this] {
+        menu_->MnuIme->setChecked(!menu_->MnuIme->isChecked());
+        imeMenus_->toggle();
+    });
+    connect(m.MnuIO3, &QAction::triggered, this, [this] { exercises_->InitWrite(3, 0, 0); });
+    connect(m.MnuIO4, &QAction::triggered, this, [this] { exercises_->InitWrite(4, 0, 0); });
+    connect(m.mnuSpeedTest12, &QAction::triggered, this, [this] { exercises_->InitWrite(3, 1, 0); });
+    connect(m.MnuSet, &QAction::triggered, this, [this] { display_->DropTopMost(); });
+    connect(m.mnuTestResult, &QAction::triggered, this, [this] { display_->DropTopMost(); });
+    connect(m.MnuArea, &QAction::triggered, this, [this] { display_->DropTopMost(); });
+    connect(m.MnuExit, &QAction::triggered, this, [this] {
+        if (exercise_.WriteMode != exercise::NoExercise)
+            sendEscape();
+        else
+            close();
+    });
+    connect(m.MnuMainHelp, &QAction::triggered, this, [this] {
+        platform::openWithDesktop(QDir(services_.programFolder).filePath(QStringLiteral("help.chm")));
+    });
+    connect(m.mnuabout, &QAction::triggered, this, [this] {
+        display_->DropTopMost();
+        AboutDialog about(this);
+        about.exec();
+    });
+    connect(m.MnuStop, &QAction::triggered, this, [this] { sendEscape(); });
+}
+
+void FrmMain::sendEscape() {
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = this;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void FrmMain::previewKeyDown(int /*keyCode*/) {
+    // The key marks of the keyboard pane and the Esc handling of a running
+    // exercise come here.
+}
+
+void FrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Relayout();
+}
+
+bool FrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        display_->onActivate();
+        QTimer::singleShot(0, this, [this] { display_->onPaint(); });
+    } else if (event->type() == QEvent::Paint) {
+        display_->onPaint();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        QTimer::singleShot(0, this, [this] { Relayout(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    // Every close writes the settings and ends the program; nothing asks.
+    settings_->ReadWriteReg(1);
+    if (services_.flushStore)
+        services_.flushStore();
+    event->accept();
+    if (services_.endProgram)
+        services_.endProgram();
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panes_->ImgMain && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton &&
+            !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+            menu_->MnuFunction->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    }
+    // Key preview: the window sees every key before the control that has the focus.
+    if (event->type() == QEvent::KeyPress && event != lastPreviewed_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            lastPreviewed_ = event;
+            previewKeyDown(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event)));
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace kelvo::shell

@@ -1,0 +1,97 @@
+#pragma once
+// The main window: it owns the menu bar and the panes, wires the subsystems that
+// work on them, runs the start-up sequence and ends the program.
+
+#include "core/exercise/ExerciseState.h"
+#include "core/settings/Settings.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+namespace kelvo::ime {
+class IMEDriver;
+}
+namespace kelvo::imeui {
+class ImeMenus;
+}
+namespace kelvo::exercise {
+class Exercises;
+}
+namespace kelvo::keyboard {
+class KeyboardPane;
+}
+namespace kelvo::platform {
+class UserPrompts;
+}
+namespace kelvo::settings {
+class KeyValueStore;
+}
+
+namespace kelvo::shell {
+
+class DisplayCommands;
+class MainLayout;
+class WindowAppearance;
+class WindowSettings;
+struct MainMenu;
+struct MainPanes;
+
+// What the window is given from outside: places, dialogs and the process.
+struct Services {
+    QString programFolder;
+    platform::UserPrompts& prompts;
+    settings::KeyValueStore& store;
+    std::function<bool()> flushStore;
+    std::function<void()> endProgram; // ends the process at once
+};
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    FrmMain(ime::IMEDriver& MainIME, Services services);
+    ~FrmMain() override;
+
+    // The start-up sequence, before the window is first shown.
+    void Load();
+    // Sends one Esc key stroke to the active window and returns once it is handled.
+    void sendEscape();
+
+    MainMenu& menu() { return *menu_; }
+    MainPanes& panes() { return *panes_; }
+    DisplayCommands& display() { return *display_; }
+    imeui::ImeMenus& imeMenus() { return *imeMenus_; }
+    WindowAppearance& appearance() { return *appearance_; }
+    WindowSettings& windowSettings() { return *settings_; }
+    exercise::ExerciseState& exerciseState() { return exercise_; }
+    settings::SharedSettings& sharedSettings() { return shared_; }
+    void Relayout();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void wireMenuCommands();
+    void previewKeyDown(int keyCode);
+
+    ime::IMEDriver& MainIME_;
+    Services services_;
+    exercise::ExerciseState exercise_;
+    settings::SharedSettings shared_;
+    std::unique_ptr<MainMenu> menu_;
+    std::unique_ptr<MainPanes> panes_;
+    std::unique_ptr<MainLayout> layout_;
+    std::unique_ptr<DisplayCommands> display_;
+    std::unique_ptr<WindowAppearance> appearance_;
+    std::unique_ptr<WindowSettings> settings_;
+    std::unique_ptr<keyboard::KeyboardPane> keyboard_;
+    std::unique_ptr<exercise::Exercises> exercises_;
+    std::unique_ptr<imeui::ImeMenus> imeMenus_;
+    const QEvent* lastPreviewed_ = nullptr;
+};
+
+} // namespace kelvo::shell

@@ -1,0 +1,121 @@
+#include "core/layout/WindowLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvo::layout {
+namespace {
+
+LayoutInput window(int width, int height) {
+    LayoutInput in;
+    in.width = width;
+    in.height = height;
+    in.clientWidth = width - 120;
+    in.clientHeight = height - 600;
+    in.stateHeight = kProgressPaneHeight;
+    in.frame2Width = 6400;
+    return in;
+}
+
+TEST(WindowLayoutTest, MinimumWidths) {
+    struct Case {
+        bool keyboard;
+        int picKeyWidth, width, expectedMinimum, expectedNewWidth;
+    } cases[] = {
+        {false, 0, 7000, 8500, 8500},    {false, 0, 9000, 8500, 0},
+        {true, 10000, 9000, 10100, 10100}, {true, 6000, 6500, 6100, 0},
+        {true, 6000, 5000, 6100, 6100},
+    };
+    for (const Case& c : cases) {
+        LayoutInput in = window(c.width, 6930);
+        in.keyboardShown = c.keyboard;
+        in.picKeyWidth = c.picKeyWidth;
+        LayoutResult r = layOut(in);
+        EXPECT_EQ(r.minimumWidth, c.expectedMinimum) << c.width;
+        EXPECT_EQ(r.newWidth, c.expectedNewWidth) << c.width;
+    }
+}
+
+TEST(WindowLayoutTest, MaximisedKeepsItsWidthAndMinimisedIsNotLaidOut) {
+    LayoutInput in = window(7000, 3000);
+    in.keyboardShown = true;
+    in.picKeyWidth = 10000;
+    in.state = WindowState::Maximised;
+    LayoutResult r = layOut(in);
+    EXPECT_EQ(r.newWidth, 0);
+    EXPECT_EQ(r.minimumWidth, 0);
+    in.clientHeight = 1000; // lower than the panes: the free height is taken as 0
+    r = layOut(in);
+    EXPECT_EQ(r.newHeight, 0);
+    EXPECT_EQ(r.freeHeight, 0);
+    in.state = WindowState::Minimised;
+    EXPECT_TRUE(layOut(in).skipped);
+}
+
+TEST(WindowLayoutTest, ArticleSplitsTheFreeHeight) {
+    LayoutInput in = window(10000, 6000);
+    in.writeMode = 3;
+    in.helpKeyHeight = 300;
+    in.clientHeight = 2001 + kProgressPaneHeight + 300;
+    LayoutResult r = layOut(in);
+    EXPECT_EQ(r.freeHeight, 2001);
+    EXPECT_EQ(r.textDisp.top, 300);
+    EXPECT_EQ(r.textDisp.height, 1000);
+    EXPECT_EQ(r.textInput.top, 1300);
+    EXPECT_EQ(r.textInput.height, 1000);
+    EXPECT_EQ(r.textInput.width, in.clientWidth);
+}
+
+TEST(WindowLayoutTest, GrowsByTheShortfall) {
+    LayoutInput in = window(10000, 2000);
+    in.clientHeight = 1400;
+    in.imeHeight = 399;
+    LayoutResult r = layOut(in);
+    const int shortfall = kProgressPaneHeight + 399 - 1400;
+    EXPECT_EQ(r.newHeight, 2000 + shortfall);
+    EXPECT_EQ(r.freeHeight, 0);
+}
+
+TEST(WindowLayoutTest, ExerciseKindsPlaceTheBoxes) {
+    LayoutInput in = window(10395, 6930);
+    in.bigDispHeight = kBigDisplayHeight;
+    in.writeMode = 1;
+    LayoutResult r = layOut(in);
+    EXPECT_EQ(r.textDisp.height, in.clientHeight - kProgressPaneHeight - kBigDisplayHeight);
+    EXPECT_EQ(r.bigLabelWidth, in.clientWidth - 3200);
+    EXPECT_EQ(r.textInput.left, in.clientWidth - 2850);
+    EXPECT_EQ(r.textInput.top, in.clientHeight - kProgressPaneHeight - 450);
+    EXPECT_FALSE(r.placeTextInputSize);
+    // Closing the progress pane moves the input line down with it.
+    in.stateHeight = 0;
+    EXPECT_EQ(layOut(in).textInput.top, r.textInput.top + kProgressPaneHeight);
+
+    in.writeMode = 4;
+    in.bigDispHeight = 0;
+    r = layOut(in);
+    EXPECT_EQ(r.textInput.top, 0);
+    EXPECT_EQ(r.textInput.height, in.clientHeight);
+    EXPECT_FALSE(r.placeTextDispHeight);
+
+    in.writeMode = 0;
+    r = layOut(in);
+    EXPECT_FALSE(r.placeTextInput);
+    EXPECT_EQ(r.image.width, in.clientWidth);
+    EXPECT_EQ(r.image.height, in.clientHeight);
+}
+
+TEST(WindowLayoutTest, CentresTheFrames) {
+    LayoutInput in = window(10000, 6930);
+    in.picKeyWidth = 9000;
+    LayoutResult r = layOut(in);
+    EXPECT_EQ(r.frame2Left, (10000 - 6400) / 2 - 80);
+    EXPECT_EQ(r.picKeyLeft, (10000 - 9000) / 2 - 100);
+}
+
+TEST(WindowLayoutTest, NarrowClientKeepsLabelWidthsAtZero) {
+    LayoutInput in = window(3000, 6930);
+    in.writeMode = 2;
+    EXPECT_EQ(layOut(in).bigLabelWidth, 0);
+}
+
+} // namespace
+} // namespace kelvo::layout
