@@ -39,6 +39,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 if [[ "$mode" == run ]]; then
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF >/dev/null
     cmake --build build -j "$jobs"
+    if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+        echo "No display here: starting Kelvo on a virtual display (Xvfb). It runs until closed;"
+        echo "see it with a VNC viewer or a screenshot (import -window root shot.png)."
+        exec xvfb-run -a -s "-screen 0 1280x900x24" build/kelvo/kelvo "${@:2}"
+    fi
     exec build/kelvo/kelvo "${@:2}"
 fi
 

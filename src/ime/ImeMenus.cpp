@@ -26,8 +26,12 @@ ImeMenus::ImeMenus(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes&
                      [this](int i) { startCharacters(i); });
     QObject::connect(menu_.MnuMulCode, &platform::MenuItemArray::triggered, &window_,
                      [this](int i) { startPhrases(i); });
-    QObject::connect(menu_.MnuImeName, &platform::MenuItemArray::triggered, &window_,
-                     [this](int i) { switchTo(i); });
+    QObject::connect(menu_.MnuImeName, &platform::MenuItemArray::triggered, &window_, [this](int i) {
+        // The menu flips a check mark by itself; the ticks are the command's to move.
+        if (QAction* item = menu_.MnuImeName->item(i))
+            item->setChecked(!item->isChecked());
+        switchTo(i);
+    });
 }
 
 void ImeMenus::fillTopics(bool characters) {

@@ -150,6 +150,11 @@ bool FrmMain::event(QEvent* event) {
         display_->onPaint();
     } else if (event->type() == QEvent::WindowStateChange) {
         QTimer::singleShot(0, this, [this] { Relayout(); });
+    } else if (event->type() == QEvent::Show) {
+        // The first resize comes before the window counts as shown.
+        const bool handled = QMainWindow::event(event);
+        Relayout();
+        return handled;
     }
     return QMainWindow::event(event);
 }

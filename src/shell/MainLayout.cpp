@@ -22,6 +22,10 @@ MainLayout::MainLayout(QMainWindow& window, MainPanes& panes, const MainMenu& me
     : window_(window), panes_(panes), menu_(menu), exercise_(exercise) {}
 
 void MainLayout::Relayout() {
+    // Before the window is first shown its client area has no size yet; showing it
+    // brings the first resize.
+    if (!window_.isVisible())
+        return;
     layout::LayoutInput in;
     in.state = window_.isMinimized()   ? layout::WindowState::Minimised
                : window_.isMaximized() ? layout::WindowState::Maximised

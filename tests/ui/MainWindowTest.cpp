@@ -1,0 +1,322 @@
+#include "MainWindowFixture.h"
+#include "ime/ImeMenus.h"
+#include "shell/DisplayCommands.h"
+#include "shell/MainMenu.h"
+#include "shell/MainPanes.h"
+#include "shell/WindowSettings.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kelvo::shell {
+namespace {
+
+using testing::MainWindowFixture;
+
+QString parentMenuOf(const QAction* action) {
+    for (QObject* o : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            return menu->objectName();
+        if (qobject_cast<QMenuBar*>(o))
+            return QStringLiteral("(bar)");
+    }
+    return QString();
+}
+
+TEST(MainWindowTest, MenuBarMatchesTheDesign) {
+    MainWindowFixture f;
+    struct Item {
+        const char* name;
+        const char* parent;
+        const char* caption;
+        QKeySequence key;
+        bool visible;
+        bool checked;
+    } items[] = {
+        {"MnuWord(1)", "(bar)", "单字练习(&O)", {}, false, false},
+        {"MnuLine", "MnuWord(1)", "", {}, true, false},
+        {"MnuCode(0)", "MnuWord(1)", "", {}, false, false},
+        {"MnuWord(2)", "(bar)", "词组练习(&M)", {}, false, false},
+        {"MnuLine1", "MnuWord(2)", "", {}, true, false},
+        {"MnuMulCode(0)", "MnuWord(2)", "", {}, false, false},
+        {"mnufile", "(bar)", "文章录入(&F)", {}, true, false},
+        {"MnuIO(3)", "mnufile", "内部对照", {}, true, false},
+        {"MnuIO(4)", "mnufile", "自由录入", {}, true, false},
+        {"line(0)", "mnufile", "", {}, true, false},
+        {"mnuSpeedTest(12)", "mnufile", "速度测试(&P)", {}, true, false},
+        {"MnuFunction", "(bar)", "功能(&S)", {}, true, false},
+        {"MnuSet", "MnuFunction", "基本设置(&S)...", {}, true, false},
+        {"mnuTestResult", "MnuFunction", "测试成绩(&R)...", {}, true, false},
+        {"MnuIme", "MnuFunction", "内部输入法", QKeySequence(Qt::Key_F4), false, true},
+        {"MnuShowHelp", "MnuFunction", "显示(&D)", {}, true, false},
+        {"MnuShow(0)", "MnuShowHelp", "键盘窗口(&K)", QKeySequence(Qt::Key_F2), false, false},
+        {"MnuShow(1)", "MnuShowHelp", "进度栏(&S)", QKeySequence(Qt::Key_F3), true, true},
+        {"MnuShow(2)", "MnuShowHelp", "总在最前面(&G)", QKeySequence(Qt::Key_F8), true, false},
+        {"MnuKey", "MnuFunction", "选择键盘(&K)", {}, false, false},
+        {"keyline", "MnuKey", "", {}, true, false},
+        {"MnuKeyName(0)", "MnuKey", "", {}, false, false},
+        {"MnuIMESet", "MnuFunction", "练习主题(&I)", {}, false, false},
+        {"lin", "MnuIMESet", "", {}, true, false},
+        {"MnuImeName(0)", "MnuIMESet", "", {}, false, false},
+        {"MnuArea", "MnuFunction", "区位码查询(&Q)...", QKeySequence(Qt::Key_F6), true, false},
+        {"line4", "MnuFunction", "", {}, true, false},
+        {"MnuExit", "MnuFunction", "退出(&E)", {}, true, false},
+        {"MnuHelp", "(bar)", "帮助(&H)", {}, true, false},
+        {"MnuCurrHelp", "MnuHelp", "实时帮助", QKeySequence(Qt::Key_F1), false, false},
+        {"MnuMainHelp", "MnuHelp", "帮助主题(&H)", QKeySequence(Qt::CTRL | Qt::Key_F1), true, false},
+        {"MnuLineA", "MnuHelp", "", {}, true, false},
+        {"mnuabout", "MnuHelp", "关于(&A)...", {}, true, false},
+        {"MnuStop", "(bar)", "", {}, false, false},
+        {"MnuTimer", "(bar)", "", {}, false, false},
+    };
+    for (const auto& item : items) {
+        QAction* action = f.find(item.name);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(parentMenuOf(action), QString::fromUtf8(item.parent)) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+        EXPECT_EQ(action->shortcut(), item.key) << item.name;
+        EXPECT_EQ(action->isVisible(), item.visible) << item.name;
+        EXPECT_EQ(action->isChecked(), item.checked) << item.name;
+    }
+    // Separators where the design has "-".
+    for (const char* line : {"MnuLine", "MnuLine1", "line(0)", "keyline", "lin", "line4", "MnuLineA"})
+        EXPECT_TRUE(f.find(line)->isSeparator()) << line;
+    // The top-level order.
+    QStringList bar;
+    for (QAction* a : f.window->menuBar()->actions())
+        bar << a->objectName();
+    EXPECT_EQ(bar, (QStringList{"MnuWord(1)", "MnuWord(2)", "mnufile", "MnuFunction", "MnuHelp",
+                                "MnuStop", "MnuTimer"}));
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Kelvo"));
+}
+
+TEST(MainWindowTest, ThreeMethodsWithTheSecondSelected) {
+    MainWindowFixture f(false);
+    f.writeThreeMethods();
+    f.store.values["IMEFileIndex"] = "1";
+    f.start();
+    const MainMenu& m = f.window->menu();
+    QStringList listed;
+    for (QAction* a : m.MnuIMESet->actions())
+        if (!a->isSeparator())
+            listed << a->text() + (a->isChecked() ? "*" : "") + (a->isVisible() ? "" : "(hidden)");
+    EXPECT_EQ(listed, (QStringList{"甲", "乙*", "丙"}));
+    EXPECT_EQ(m.MnuImeName->count(), 3);
+    EXPECT_TRUE(menuShown(m.MnuIMESet));
+    EXPECT_TRUE(m.MnuIme->isVisible());
+    EXPECT_EQ(f.engine->IMEFileIndex, 1);
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 乙 - 停止"));
+    EXPECT_TRUE(menuShown(m.MnuWord1));
+    EXPECT_EQ(m.MnuCode->count(), 2);
+    EXPECT_EQ(m.MnuCode->item(1)->text(), QStringLiteral("二级简码"));
+    EXPECT_TRUE(f.window->imeMenus().InternalIMEOn);
+    EXPECT_EQ(f.window->panes().imeHeight, 399);
+}
+
+TEST(MainWindowTest, EmptyCatalogueOpensWithoutInputMethodMenus) {
+    MainWindowFixture f;
+    const MainMenu& m = f.window->menu();
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Kelvo"));
+    EXPECT_FALSE(menuShown(m.MnuIMESet));
+    EXPECT_FALSE(m.MnuIme->isVisible());
+    EXPECT_FALSE(menuShown(m.MnuWord1));
+    EXPECT_FALSE(menuShown(m.MnuWord2));
+    EXPECT_TRUE(m.MnuIO3->isVisible());
+    EXPECT_TRUE(m.MnuSet->isVisible());
+}
+
+TEST(MainWindowTest, FirstRunDefaults) {
+    MainWindowFixture f;
+    f.window->show();
+    EXPECT_EQ(f.window->width(), 10395 / 15);
+    EXPECT_EQ(f.window->height(), 6930 / 15);
+    EXPECT_FALSE(f.window->isMaximized());
+    EXPECT_TRUE(f.window->menu().MnuShow[1]->isChecked());
+    EXPECT_FALSE(f.window->menu().MnuShow[2]->isChecked());
+    EXPECT_EQ(f.window->panes().stateHeight, 1635);
+    EXPECT_EQ(f.engine->CodesNum, 1000);
+    EXPECT_EQ(f.engine->WordNum, 1000);
+    EXPECT_EQ(f.window->sharedSettings().ErrOptions, (std::array<bool, 5>{false, true, true, false, false}));
+}
+
+TEST(MainWindowTest, StoredIndexOutsideTheCatalogueBecomesZero) {
+    for (auto [stored, expected] : {std::pair{"7", 0}, std::pair{"-1", 0}, std::pair{"2", 2}}) {
+        MainWindowFixture f(false);
+        f.writeThreeMethods();
+        f.store.values["IMEFileIndex"] = stored;
+        f.start();
+        EXPECT_EQ(f.engine->IMEFileIndex, expected) << stored;
+        EXPECT_TRUE(f.window->menu().MnuImeName->item(expected)->isChecked());
+    }
+}
+
+TEST(MainWindowTest, StoredDisplayStatesAreRestored) {
+    MainWindowFixture f(false);
+    f.store.values["WinMnuShow1"] = "False";
+    f.store.values["WinMnuShow2"] = "True";
+    f.start();
+    EXPECT_FALSE(f.window->menu().MnuShow[1]->isChecked());
+    EXPECT_EQ(f.window->panes().stateHeight, 0);
+    EXPECT_TRUE(f.window->menu().MnuShow[2]->isChecked());
+    EXPECT_TRUE(f.window->display().TopMostArmed);
+}
+
+TEST(MainWindowTest, CloseWritesTheSettingsAndEndsTheProgram) {
+    MainWindowFixture f;
+    f.window->show();
+    f.window->resize(800, 500);
+    f.window->close();
+    EXPECT_EQ(f.programEnds, 1);
+    EXPECT_EQ(f.store.values["WinWidth"], "12000");
+    EXPECT_EQ(f.store.values["WinHeight"], "7500");
+    EXPECT_EQ(f.store.values["WinWindowState"], "0");
+    EXPECT_EQ(f.store.values["LblHelpNFColor"], "0");
+    EXPECT_EQ(f.store.values["BackColor0"], "-2147483633");
+    EXPECT_EQ(f.store.order.back(), "IMEFileIndex");
+}
+
+TEST(MainWindowTest, MaximisedExitKeepsTheLastNormalSize) {
+    MainWindowFixture f(false);
+    f.store.values["WinHeight"] = "5000";
+    f.store.values["WinWidth"] = "9000";
+    f.start();
+    f.window->setWindowState(Qt::WindowMaximized);
+    f.window->windowSettings().ReadWriteReg(1);
+    EXPECT_EQ(f.store.values["WinHeight"], "5000");
+    EXPECT_EQ(f.store.values["WinWidth"], "9000");
+    EXPECT_EQ(f.store.values["WinWindowState"], "2");
+}
+
+TEST(MainWindowTest, ShortcutsActOnlyWhileTheirItemIsShown) {
+    MainWindowFixture f;
+    f.window->show();
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    QAction* hint = f.window->menu().MnuCurrHelp;
+    int triggered = 0;
+    QObject::connect(hint, &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(f.window.get(), Qt::Key_F1);
+    EXPECT_EQ(triggered, 0);
+    hint->setVisible(true);
+    QTest::keyClick(f.window.get(), Qt::Key_F1);
+    EXPECT_EQ(triggered, 1);
+    hint->setEnabled(false);
+    QTest::keyClick(f.window.get(), Qt::Key_F1);
+    EXPECT_EQ(triggered, 1);
+    // F3 toggles the progress pane through its item.
+    QTest::keyClick(f.window.get(), Qt::Key_F3);
+    EXPECT_FALSE(f.window->menu().MnuShow[1]->isChecked());
+    EXPECT_EQ(f.window->panes().stateHeight, 0);
+    EXPECT_FALSE(f.window->panes().PicState->isVisible());
+}
+
+TEST(MainWindowTest, HiddenTopicsKeepTheirIndex) {
+    MainWindowFixture f(false);
+    testing::writeMethod(f.home, "a",
+                         testing::definition("甲", 4, "ab",
+                                             "[MenuOne]\nCaption0=隐藏\nIndex0=1\nVisible0=0\n"
+                                             "Caption1=可见\nIndex1=2\nVisible1=1\n"),
+                         u"");
+    f.start();
+    const MainMenu& m = f.window->menu();
+    EXPECT_FALSE(m.MnuCode->item(0)->isVisible());
+    EXPECT_TRUE(m.MnuCode->item(1)->isVisible());
+    EXPECT_EQ(m.MnuCode->count(), 2);
+    m.MnuCode->item(1)->trigger();
+    EXPECT_EQ(f.window->exerciseState().TaskTitle, u"可见练习");
+    EXPECT_FALSE(menuShown(m.MnuWord2)); // no phrase topics
+}
+
+TEST(MainWindowTest, RefusedLoadShowsEmptyTopicMenus) {
+    MainWindowFixture f(false);
+    testing::writeMethod(f.home, "a", testing::definition("甲", 0, "ab"), u"");
+    f.start();
+    const MainMenu& m = f.window->menu();
+    EXPECT_TRUE(menuShown(m.MnuWord1));
+    EXPECT_TRUE(menuShown(m.MnuWord2));
+    EXPECT_FALSE(m.MnuCode->item(0)->isVisible());
+    EXPECT_FALSE(m.MnuMulCode->item(0)->isVisible());
+    EXPECT_FALSE(m.MnuIme->isVisible());
+    EXPECT_FALSE(m.MnuSet->isVisible());
+    EXPECT_FALSE(f.window->imeMenus().InternalIMEOn);
+    EXPECT_EQ(f.window->panes().imeHeight, 0);
+}
+
+TEST(MainWindowTest, SwitchingInputMethodsMovesTheTick) {
+    MainWindowFixture f(false);
+    f.writeThreeMethods();
+    f.start();
+    const MainMenu& m = f.window->menu();
+    m.MnuImeName->item(2)->trigger();
+    EXPECT_EQ(f.engine->IMEFileIndex, 2);
+    EXPECT_FALSE(m.MnuImeName->item(0)->isChecked());
+    EXPECT_TRUE(m.MnuImeName->item(2)->isChecked());
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 丙 - 停止"));
+    // Picking the checked one again changes nothing, the tick included.
+    m.MnuImeName->item(2)->trigger();
+    EXPECT_TRUE(m.MnuImeName->item(2)->isChecked());
+    EXPECT_EQ(f.engine->IMEFileIndex, 2);
+}
+
+// A 20 by 5 blue GIF.
+const unsigned char kBlueGif20x5[] = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x14, 0x00, 0x05, 0x00, 0xf0, 0x00, 0x00, 0x00, 0x00,
+    0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+    0x00, 0x00, 0x14, 0x00, 0x05, 0x00, 0x00, 0x02, 0x08, 0x84, 0x8f, 0xa9, 0xcb, 0xed, 0x0f,
+    0x63, 0x2b, 0x00, 0x3b};
+
+TEST(MainWindowTest, WindowImagePrefersJpegOverGifOverBmp) {
+    struct Case {
+        std::vector<const char*> files;
+        int expectedWidth; // each format gets its own width
+    } cases[] = {{{"bmp", "jpg"}, 30}, {{"bmp", "gif"}, 20}, {{"bmp"}, 10}, {{}, 0}, {{"gif", "jpg"}, 30}};
+    for (const Case& c : cases) {
+        MainWindowFixture f(false);
+        for (const char* format : c.files) {
+            const std::string name = "WinImage." + std::string(format);
+            if (std::string(format) == "gif") { // Qt reads GIF but does not write it
+                f.home.writeBytes(name, std::string(reinterpret_cast<const char*>(kBlueGif20x5), sizeof kBlueGif20x5));
+                continue;
+            }
+            QImage image(std::string(format) == "bmp" ? 10 : 30, 5, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            ASSERT_TRUE(image.save(QString::fromStdString((f.home / name).string())));
+        }
+        f.start();
+        const QLabel* img = f.window->panes().ImgMain;
+        if (c.expectedWidth == 0) {
+            EXPECT_FALSE(img->isVisibleTo(f.window.get()));
+        } else {
+            EXPECT_EQ(img->pixmap().width(), c.expectedWidth);
+        }
+    }
+}
+
+TEST(MainWindowTest, RightClickOnTheWindowImagePopsUpTheFunctionMenu) {
+    MainWindowFixture f;
+    f.window->show();
+    QLabel* img = f.window->panes().ImgMain;
+    img->show();
+    QMenu* functions = f.window->menu().MnuFunction;
+    QTest::mouseClick(img, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
+    EXPECT_FALSE(functions->isVisible());
+    QTest::mouseClick(img, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(functions->isVisible());
+    QTest::mousePress(img, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(functions->isVisible());
+    functions->hide();
+}
+
+TEST(MainWindowTest, ExitWithoutExerciseCloses) {
+    MainWindowFixture f;
+    f.window->show();
+    f.window->menu().MnuExit->trigger();
+    EXPECT_EQ(f.programEnds, 1);
+    EXPECT_FALSE(f.store.values.empty());
+}
+
+} // namespace
+} // namespace kelvo::shell

@@ -1,0 +1,207 @@
+#include "platform/IniSettingsStore.h"
+#include "platform/MenuItemArray.h"
+#include "platform/RichTextBox.h"
+#include "platform/SystemColors.h"
+#include "platform/VirtualKeys.h"
+#include "support/TestFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kelvo::platform {
+namespace {
+
+TEST(RichTextBoxTest, SelectionPastTheEnd) {
+    RichTextBox box;
+    box.setText(QStringLiteral("中文abc"));
+    box.setSelStart(2147483640);
+    EXPECT_EQ(box.SelStart(), 5);
+    EXPECT_EQ(box.SelLength(), 0);
+    box.setSelStart(1);
+    box.setSelLength(100);
+    EXPECT_EQ(box.SelLength(), 4);
+    EXPECT_EQ(box.SelText(), QStringLiteral("文abc"));
+    box.setSelStart(5);
+    box.setSelLength(3);
+    EXPECT_EQ(box.SelLength(), 0);
+}
+
+TEST(RichTextBoxTest, SelTextRaisesOneChangeAndFormatsNone) {
+    RichTextBox box;
+    box.setText(QStringLiteral("abcdef"));
+    int changes = 0;
+    QObject::connect(&box, &RichTextBox::Change, [&] { ++changes; });
+    box.setSelStart(1);
+    box.setSelLength(3);
+    box.setSelText(QStringLiteral("中\n国"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box.Text(), QStringLiteral("a中\n国ef"));
+    EXPECT_EQ(box.SelStart(), 4); // after the inserted text; the line break counts one
+    box.setSelStart(0);
+    box.setSelLength(2);
+    box.setSelColor(Qt::red);
+    box.setSelBold(true);
+    box.setSelStrikeThru(true);
+    box.setSelFontSize(20);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box.SelColor(), QColor(Qt::red));
+}
+
+TEST(RichTextBoxTest, FormatOfAnEmptySelectionAppliesToTheNextText) {
+    RichTextBox box;
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(2);
+    box.setSelColor(Qt::blue);
+    box.setSelText(QStringLiteral("c"));
+    box.setSelStart(2);
+    box.setSelLength(1);
+    EXPECT_EQ(box.SelColor(), QColor(Qt::blue));
+    box.setSelStart(0);
+    box.setSelLength(1);
+    EXPECT_NE(box.SelColor(), QColor(Qt::blue));
+}
+
+TEST(RichTextBoxTest, KeyHandlersConsumeSuppressAndReplace) {
+    RichTextBox box;
+    box.show();
+    std::vector<int> downs;
+    QObject::connect(&box, &RichTextBox::KeyDown, [&](KeyArgs& k) {
+        downs.push_back(k.keyCode);
+        if (k.keyCode == vk::Next)
+            k.keyCode = 0;
+    });
+    QObject::connect(&box, &RichTextBox::KeyPress, [&](int& c) {
+        if (c == 'x')
+            c = 0;
+        else if (c == 'y')
+            c = u'中';
+    });
+    QTest::keyClicks(&box, QStringLiteral("axyb"));
+    EXPECT_EQ(box.Text(), QStringLiteral("a中b"));
+    EXPECT_EQ(downs, (std::vector<int>{'A', 'X', 'Y', 'B'}));
+    box.setSelStart(0);
+    QTest::keyClick(&box, Qt::Key_PageDown);
+    QTest::keyClick(&box, Qt::Key_Right);
+    EXPECT_EQ(box.SelStart(), 1);
+}
+
+TEST(RichTextBoxTest, MaximumLengthStopsTyping) {
+    RichTextBox box;
+    box.show();
+    box.setMaxLength(3);
+    QTest::keyClicks(&box, QStringLiteral("abcdef"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abc"));
+    box.setMaxLength(0);
+    QTest::keyClicks(&box, QStringLiteral("de"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abcde"));
+}
+
+TEST(RichTextBoxTest, LoadsCodePage936AndFindsWithinTheSelection) {
+    testing::TestFolder folder;
+    folder.writeGbk("a.txt", "第一行\r\n第二行，中文");
+    RichTextBox box;
+    ASSERT_TRUE(box.LoadFile(QString::fromStdString((folder / "a.txt").string())));
+    EXPECT_EQ(box.Text(), QStringLiteral("第一行\n第二行，中文"));
+    EXPECT_FALSE(box.LoadFile(QString::fromStdString((folder / "none.txt").string())));
+    box.setSelStart(0);
+    box.setSelLength(3);
+    EXPECT_FALSE(box.Find(QStringLiteral("中文")));
+    box.setSelStart(4);
+    box.setSelLength(100);
+    EXPECT_TRUE(box.Find(QStringLiteral("中文")));
+    EXPECT_EQ(box.SelStart(), 8);
+    EXPECT_EQ(box.SelLength(), 2);
+    const QString out = QString::fromStdString((folder / "out.txt").string());
+    ASSERT_TRUE(box.SaveFile(out, RichTextBox::FileKind::PlainText));
+    QFile saved(out);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("\xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0\xA3\xAC\xD6\xD0\xCE\xC4"));
+}
+
+TEST(VirtualKeysTest, QtKeysBecomeWindowsKeyCodes) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    } cases[] = {
+        {Qt::Key_A, Qt::NoModifier, 65},         {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_5, Qt::NoModifier, 53},         {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 106}, {Qt::Key_Minus, Qt::KeypadModifier, 109},
+        {Qt::Key_Slash, Qt::KeypadModifier, 111}, {Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {Qt::Key_Escape, Qt::NoModifier, 27},    {Qt::Key_Space, Qt::NoModifier, 32},
+        {Qt::Key_PageUp, Qt::NoModifier, 33},    {Qt::Key_Down, Qt::NoModifier, 40},
+        {Qt::Key_Shift, Qt::NoModifier, 16},     {Qt::Key_Control, Qt::NoModifier, 17},
+        {Qt::Key_Alt, Qt::NoModifier, 18},       {Qt::Key_Semicolon, Qt::NoModifier, 186},
+        {Qt::Key_Comma, Qt::NoModifier, 188},    {Qt::Key_Less, Qt::ShiftModifier, 188},
+        {Qt::Key_Period, Qt::NoModifier, 190},   {Qt::Key_Slash, Qt::NoModifier, 191},
+        {Qt::Key_QuoteLeft, Qt::NoModifier, 192}, {Qt::Key_BracketLeft, Qt::NoModifier, 219},
+        {Qt::Key_Backslash, Qt::NoModifier, 220}, {Qt::Key_Apostrophe, Qt::NoModifier, 222},
+        {Qt::Key_F1, Qt::NoModifier, 112},       {Qt::Key_Backspace, Qt::NoModifier, 8},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(virtualKeyOf(event), c.expected) << std::hex << c.key;
+    }
+}
+
+TEST(MenuItemArrayTest, MembersAreCreatedAfterTheHighestAndRemovedAgain) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("before"));
+    MenuItemArray items(&menu, QStringLiteral("Item"));
+    QAction* after = menu.addAction(QStringLiteral("after"));
+    EXPECT_FALSE(items.item(0)->isVisible());
+    EXPECT_EQ(items.item(0)->text(), QString());
+    items.create(1)->setText(QStringLiteral("one"));
+    items.create(2)->setText(QStringLiteral("two"));
+    EXPECT_EQ(items.create(2), nullptr);
+    QStringList order;
+    for (QAction* a : menu.actions())
+        order << (a->text().isEmpty() ? a->objectName() : a->text());
+    EXPECT_EQ(order, (QStringList{"before", "Item(0)", "one", "two", "after"}));
+    items.remove(2);
+    items.remove(0); // never removed
+    EXPECT_EQ(items.count(), 2);
+    EXPECT_EQ(menu.actions().last(), after);
+    int fired = -1;
+    QObject::connect(&items, &MenuItemArray::triggered, [&](int i) { fired = i; });
+    items.item(1)->trigger();
+    EXPECT_EQ(fired, 1);
+    setCaption(items.item(1), QStringLiteral("-"));
+    EXPECT_TRUE(items.item(1)->isSeparator());
+}
+
+TEST(SystemColorsTest, ValuesBecomeColours) {
+    EXPECT_EQ(colorFromValue(255), QColor(255, 0, 0));
+    EXPECT_EQ(colorFromValue(0x00FF8000), QColor(0, 0x80, 0xFF));
+    EXPECT_EQ(colorFromValue(static_cast<std::int32_t>(0x8000000F)), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(colorFromValue(static_cast<std::int32_t>(0x8000000D)), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_EQ(valueFromColor(QColor(0x11, 0x22, 0x33)), 0x00332211);
+}
+
+TEST(IniSettingsStoreTest, WritesTheSetGroupAndReadsItBack) {
+    testing::TestFolder folder;
+    const QString path = QString::fromStdString((folder / "KelvoType.ini").string());
+    {
+        IniSettingsStore store(path);
+        store.setValue("AName", "宋体");
+        store.setValue("BackColor0", "-2147483633");
+        store.setValue("Odd", "a,b");
+        ASSERT_TRUE(store.flush());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("[Set]"));
+    IniSettingsStore again(path);
+    EXPECT_EQ(again.value("AName"), "宋体");
+    EXPECT_EQ(again.value("BackColor0"), "-2147483633");
+    EXPECT_EQ(again.value("Odd"), "a,b");
+    EXPECT_EQ(again.value("Missing"), std::nullopt);
+}
+
+} // namespace
+} // namespace kelvo::platform
