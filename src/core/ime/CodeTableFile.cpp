@@ -36,7 +36,9 @@ std::optional<std::u16string> readCodeTable(const std::filesystem::path& path) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return std::nullopt;
-    return text::decodeCp936(firstField(bytes));
+    std::u16string table = text::decodeCp936(firstField(bytes));
+    table.shrink_to_fit(); // decoding reserves a unit per byte; two-byte characters need one
+    return table;
 }
 
 std::filesystem::path resolveIgnoringCase(const std::filesystem::path& path) {

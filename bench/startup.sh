@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Start-up of the real program under Xvfb: process start to the first mapped window,
+# with the full wubi86 table selected; median of 5 runs after a warm-up, for a first
+# launch (no settings file) and for a launch with settings; then the resident memory
+# after 3 s idle. Builds Release first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+missing=()
+for p in cmake ninja-build qt6-base-dev libxcb1-dev xvfb xauth rime-data-wubi rime-data-pinyin-simp; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo=""; [[ $(id -u) -ne 0 ]] && sudo="sudo"
+    $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_BENCH=ON >/dev/null
+cmake --build build-bench -j "$(nproc)" --target kelvo kelvo-ime kelvo-map-timer >/dev/null
+
+if [[ -z "${KELVO_BENCH_IN_XVFB:-}" ]]; then
+    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    KELVO_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$@"
+fi
+
+timer=build-bench/bench/kelvo-map-timer
+kelvo=build-bench/kelvo/kelvo
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+wubi=$(build-bench/kelvo/kelvo-ime list | awk -F'\t' '$3 ~ /wubi86.ini$/ {print $1}')
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+run() { # run SETTINGS_KIND: "first" (no file) or "stored" (wubi selected)
+    rm -rf "$work/config"; mkdir -p "$work/config/KelvoType"
+    if [[ $1 == stored ]]; then
+        printf '[Set]\nIMEFileIndex=%s\n' "$wubi" > "$work/config/KelvoType/KelvoType.ini"
+    fi
+    XDG_CONFIG_HOME="$work/config" "$timer" -- "$kelvo" | awk '/mapped_ms/ {print $2}'
+}
+
+run stored >/dev/null # warm-up
+stored=$(for _ in 1 2 3 4 5; do run stored; done | median)
+first=$(for _ in 1 2 3 4 5; do run first; done | median)
+rm -rf "$work/config"; mkdir -p "$work/config/KelvoType"
+printf '[Set]\nIMEFileIndex=%s\n' "$wubi" > "$work/config/KelvoType/KelvoType.ini"
+rss=$(XDG_CONFIG_HOME="$work/config" "$timer" --rss-after 3 -- "$kelvo" | awk '/rss_mib/ {print $2}')
+echo "start to first mapped window, wubi86 selected: median ${stored} ms (5 runs after a warm-up)"
+echo "first launch, no settings file (全拼 selected): median ${first} ms"
+echo "resident memory after 3 s idle: ${rss} MiB"
