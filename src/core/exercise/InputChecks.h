@@ -1,0 +1,64 @@
+#pragma once
+// Comparing what the learner types with the model text: the item check of
+// character and phrase practice, the character check of article typing, the count
+// of free input; the hints (ErrHelp, ClearHelp); picking items in the model line.
+
+#include "ExerciseState.h"
+#include "KeyMarks.h"
+#include "TextLine.h"
+
+#include <functional>
+#include <string>
+
+namespace kelvo::ime {
+class IMEDriver;
+}
+
+namespace kelvo::exercise {
+
+struct CheckHooks {
+    std::function<void()> CompeteWrite;                 // the model text is used up
+    std::function<void()> sendEscape;                   // sends Esc and waits until handled
+    std::function<void(const std::u16string&)> setBigCaptions;
+    std::function<void()> beep;
+};
+
+class InputChecks {
+public:
+    InputChecks(ExerciseState& state, TextLine& model, TextLine& input, ime::IMEDriver& engine,
+                const settings::SharedSettings& settings, KeyMarks& marks, CheckHooks hooks);
+
+    // A key released in the input line.
+    void onInputKeyUp();
+    // The input line's text changed.
+    void onInputChange();
+    // The input line got the focus: the marker returns to the item to type.
+    void onInputFocus();
+    // A mouse button released over the input line.
+    void onInputMouseUp();
+    // A mouse button released over the model line: picks the item under the caret.
+    void onModelMouseUp();
+    // A key released in the model line, after the line's own caret movement.
+    void onModelKeyUp(int keyCode);
+
+    void ErrHelp();
+    void ClearHelp();
+
+    void setKeyMarks(KeyMarks& marks) { marks_ = &marks; }
+
+private:
+    void itemCheck();
+    void characterCheck();
+    void pick();
+    int itemLength() const { return state_.ItemStep - 2; }
+
+    ExerciseState& state_;
+    TextLine& model_;
+    TextLine& input_;
+    ime::IMEDriver& engine_;
+    const settings::SharedSettings& settings_;
+    KeyMarks* marks_;
+    CheckHooks hooks_;
+};
+
+} // namespace kelvo::exercise

@@ -1,0 +1,327 @@
+#include "core/exercise/InputChecks.h"
+#include "support/FakeLine.h"
+#include "support/MethodFiles.h"
+#include "support/TableText.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace kelvo::exercise {
+namespace {
+
+using testing::entry;
+using testing::FakeLine;
+using testing::u16;
+using testing::u8;
+
+class RecordingMarks : public KeyMarks {
+public:
+    int CharKeyIndex(int code) const override {
+        if (code >= 'a' && code <= 'z')
+            return code - 'a' + 'A';
+        return -1;
+    }
+    void markKey(int key, int n) override { labels[key] += " " + std::to_string(n); }
+    void unmarkKey(int key) override { labels.erase(key); }
+    std::map<int, std::string> labels;
+};
+
+// A method whose texts are Chinese (OpenIME) with the codes the hints show.
+std::u16string chineseTable() {
+    return entry("a", "工") + entry("aaaa", "工") + entry("b", "了") + entry("bnh", "了") +
+           entry("ytnn", "中华人民") + entry("gngu", "一心一意") + entry("khk", "中");
+}
+
+struct CheckFixture {
+    explicit CheckFixture(std::u16string table = chineseTable(), std::string extra = "")
+        : method(table, 4, "abcdefghijklmnopqrstuvwxyz", extra),
+          checks(state, model, input, method.engine(), settings, marks,
+                 {[this] { ++competes; }, [this] { ++escapes; },
+                  [this](const std::u16string& s) { big = s; }, [this] { ++beeps; }}) {}
+
+    void startItems(int kind, std::u16string text, int itemLength) {
+        state.WriteMode = kind;
+        state.ItemStep = itemLength + 2;
+        model.setText(std::move(text));
+        model.setSelStart(0);
+        model.setSelLength(itemLength);
+    }
+    void startArticle(std::u16string text, int testMode = 0) {
+        state.WriteMode = Article;
+        state.TestMode = testMode;
+        state.WrongColor = testMode == 0 ? 255 : 1;
+        state.ItemStep = 1;
+        model.setText(text);
+        model.setSelStart(0);
+        model.setSelLength(1);
+        input.maxLength_ = static_cast<int>(text.size());
+    }
+    // Types into the input line, then the key release.
+    void typeItem(std::u16string_view s) {
+        input.type(s);
+        checks.onInputKeyUp();
+    }
+    void typeChange(std::u16string_view s) {
+        input.type(s);
+        checks.onInputChange();
+    }
+    void backspace() {
+        input.backspace();
+        checks.onInputChange();
+    }
+
+    testing::LoadedMethod method;
+    ExerciseState state;
+    FakeLine model, input;
+    settings::SharedSettings settings;
+    RecordingMarks marks;
+    InputChecks checks;
+    int competes = 0, escapes = 0, beeps = 0;
+    std::u16string big;
+};
+
+TEST(ItemCheckTest, RightCharacterMovesOn) {
+    CheckFixture f;
+    f.startItems(Characters, u16("工  了  中"), 1);
+    f.typeItem(u16("工"));
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.input.length(), 0);
+    EXPECT_TRUE(f.model.styleAt(0).set);
+    EXPECT_EQ(f.model.colorAt(0), settings::kSelectionHighlight);
+    EXPECT_EQ(f.model.selStart(), 3);
+    EXPECT_EQ(u8(f.model.selText()), "了");
+    EXPECT_EQ(u8(f.big), "了");
+    EXPECT_EQ(f.state.SavedModelPos, 3);
+}
+
+TEST(ItemCheckTest, WaitsUntilTheItemIsComplete) {
+    CheckFixture f;
+    f.startItems(Phrases, u16("中华人民  一心一意"), 4);
+    f.typeItem(u16("中华"));
+    EXPECT_EQ(f.input.length(), 2);
+    EXPECT_EQ(f.state.CorrectCount, 0);
+    f.typeItem(u16("人民"));
+    EXPECT_EQ(f.state.CorrectCount, 4);
+    EXPECT_EQ(u8(f.model.selText()), "一心一意");
+}
+
+TEST(ItemCheckTest, WrongPhraseWithoutSkippingStaysAndHints) {
+    CheckFixture f;
+    f.startItems(Phrases, u16("中华人民  一心一意"), 4);
+    f.typeItem(u16("中华人名"));
+    EXPECT_EQ(f.input.length(), 0);
+    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(f.model.selStart(), 0);
+    EXPECT_EQ(u8(f.big), "中华人民:ytnn");
+    EXPECT_EQ(u8(f.model.toolTip), "中华人民 - : ytnn ");
+    EXPECT_EQ(f.state.HintCode, u"ytnn");
+    EXPECT_EQ(f.marks.labels['Y'], " 1");
+    EXPECT_EQ(f.marks.labels['N'], " 3 4");
+}
+
+TEST(ItemCheckTest, WrongPhraseWithSkippingIsCountedAndPassed) {
+    CheckFixture f;
+    f.settings.ErrOptions[settings::ErrEsay] = true;
+    f.startItems(Phrases, u16("中华人民  一心一意"), 4);
+    f.typeItem(u16("中华人名"));
+    EXPECT_EQ(f.state.WrongCount, 4);
+    EXPECT_EQ(f.model.colorAt(0), 255);
+    EXPECT_EQ(u8(f.model.selText()), "一心一意");
+}
+
+TEST(ItemCheckTest, LastItemCompletesTheTask) {
+    CheckFixture f;
+    f.startItems(Characters, u16("工  了"), 1);
+    f.typeItem(u16("工"));
+    EXPECT_EQ(f.competes, 0);
+    f.typeItem(u16("了"));
+    EXPECT_EQ(f.competes, 1);
+    EXPECT_EQ(f.state.CorrectCount, 2);
+}
+
+TEST(ItemCheckTest, CodeTypingItemsAreTypedAsTheirLongestCode) {
+    // Items shown as full-width keys, typed as the key letters.
+    CheckFixture f(entry("a", "ａ") + entry("as", "ａｓ") + entry("sdf", "ｓ"),
+                   "OpenIME=0\n");
+    ASSERT_FALSE(f.method->OpenIME());
+    f.startItems(Characters, u16("ａ  ｓ  ａ"), 1);
+    f.typeItem(u"a");
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    // The check fires at the first letter, so a longer code cannot be right.
+    f.typeItem(u"s");
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(u8(f.model.selText()), "ｓ");
+    EXPECT_EQ(f.state.ExpectedText, u"sdf");
+}
+
+TEST(ItemCheckTest, TouchTypingWithBeepHintsAndBeepsForEveryItem) {
+    CheckFixture f;
+    f.settings.ErrOptions[settings::NoEye] = true;
+    f.settings.ErrOptions[settings::ErrBeep] = true;
+    f.startItems(Characters, u16("工  了  中"), 1);
+    f.typeItem(u16("工"));
+    f.typeItem(u16("了"));
+    EXPECT_EQ(f.beeps, 2);
+    EXPECT_EQ(u8(f.big), "中:khk");
+}
+
+TEST(ItemCheckTest, OnDemandHintClearsAHalfTypedPhrase) {
+    CheckFixture f;
+    f.startItems(Phrases, u16("中华人民  一心一意"), 4);
+    f.input.type(u16("中华"));
+    f.checks.ErrHelp();
+    EXPECT_EQ(f.input.length(), 0);
+    EXPECT_EQ(u8(f.big), "中华人民:ytnn");
+}
+
+TEST(ItemCheckTest, HintNumbersTheKeysOfTheCode) {
+    CheckFixture f(entry("aab", "丫"));
+    f.startItems(Characters, u16("丫"), 1);
+    f.checks.ErrHelp();
+    EXPECT_EQ(f.marks.labels['A'], " 1 2");
+    EXPECT_EQ(f.marks.labels['B'], " 3");
+    f.checks.ClearHelp();
+    EXPECT_TRUE(f.marks.labels.empty());
+    f.checks.ClearHelp(); // a second clear does the same again
+    EXPECT_TRUE(f.marks.labels.empty());
+}
+
+TEST(ItemCheckTest, ShortestOrLongestCodeAsHint) {
+    for (bool minHelp : {true, false}) {
+        CheckFixture f(chineseTable(), minHelp ? "" : "MinHelp=False\n");
+        f.startItems(Characters, u16("工"), 1);
+        f.checks.ErrHelp();
+        EXPECT_EQ(f.state.HintCode, minHelp ? u"a" : u"aaaa");
+    }
+}
+
+TEST(CharacterCheckTest, WrongChineseCharacterIsRedAndHinted) {
+    CheckFixture f;
+    f.startArticle(u16("中工a"));
+    f.typeChange(u16("了"));
+    EXPECT_EQ(f.state.WrongCount, 1);
+    EXPECT_EQ(f.input.colorAt(0), 255);
+    EXPECT_EQ(u8(f.model.toolTip), "中 - : khk ");
+    EXPECT_FALSE(f.marks.labels.empty());
+    EXPECT_EQ(f.model.selStart(), 1);
+    EXPECT_EQ(f.model.selLength(), 1);
+    // The next change clears the key marks.
+    f.typeChange(u16("工"));
+    EXPECT_TRUE(f.marks.labels.empty());
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.input.colorAt(1), 0);
+    // An ASCII character expected: counted and coloured, no hint, no beep.
+    f.settings.ErrOptions[settings::ErrBeep] = true;
+    f.model.setToolTip(u"");
+    f.typeChange(u"b");
+    EXPECT_EQ(f.state.WrongCount, 2);
+    EXPECT_EQ(f.input.colorAt(2), 255);
+    EXPECT_EQ(f.model.toolTip, u"");
+    EXPECT_EQ(f.beeps, 0);
+    EXPECT_EQ(f.competes, 1); // the input reached the model's length
+}
+
+TEST(CharacterCheckTest, DeletionsFollowTheColourOfTheLastCharacter) {
+    CheckFixture f;
+    f.startArticle(u16("中工了中工了"));
+    f.typeChange(u16("中"));
+    f.typeChange(u16("了")); // wrong
+    f.typeChange(u16("了")); // right
+    EXPECT_EQ(f.state.CorrectCount, 2);
+    EXPECT_EQ(f.state.WrongCount, 1);
+    f.backspace(); // over a black character
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state.WrongCount, 1);
+    f.backspace(); // over the red one
+    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.model.selStart(), 1);
+    f.backspace(); // emptied
+    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.model.selStart(), 0);
+    EXPECT_EQ(f.model.selLength(), 1);
+}
+
+TEST(CharacterCheckTest, SeveralCharactersAtOnceCompareTheLastOne) {
+    CheckFixture f;
+    f.startArticle(u16("中华人民共和国"));
+    f.typeChange(u16("中华人")); // compared: 人 against 中
+    EXPECT_EQ(f.state.WrongCount, 1);
+    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(f.model.selStart(), 3); // the marker jumps to the caret
+    f.typeChange(u16("民"));
+    EXPECT_EQ(f.state.CorrectCount, 1);
+}
+
+TEST(CharacterCheckTest, InternalTestEndsAtTheLastCharacterWithoutHints) {
+    CheckFixture f;
+    f.settings.ErrOptions[settings::ErrBeep] = true;
+    f.startArticle(u16("中工"), 1);
+    f.typeChange(u16("了"));
+    EXPECT_EQ(f.input.colorAt(0), 1);
+    EXPECT_EQ(f.model.toolTip, u"");
+    EXPECT_EQ(f.beeps, 0);
+    EXPECT_EQ(f.escapes, 0);
+    f.typeChange(u16("工"));
+    EXPECT_EQ(f.escapes, 1);
+    EXPECT_EQ(f.competes, 0);
+}
+
+TEST(CharacterCheckTest, LineBreaksCompareEqual) {
+    CheckFixture f;
+    f.startArticle(u"a\nb");
+    f.typeChange(u"a");
+    f.typeChange(u"\n");
+    f.typeChange(u"b");
+    EXPECT_EQ(f.state.CorrectCount, 3);
+    EXPECT_EQ(f.state.WrongCount, 0);
+}
+
+TEST(FreeInputTest, EveryCharacterCounts) {
+    CheckFixture f;
+    f.state.WriteMode = FreeInput;
+    for (int i = 0; i < 10; ++i) {
+        f.input.type(u"字");
+        f.checks.onInputChange();
+    }
+    EXPECT_EQ(f.state.CorrectCount, 10);
+    EXPECT_EQ(f.state.WrongCount, 0);
+}
+
+TEST(PickingTest, SeparatorPicksTheNextItemAndFocusReturns) {
+    CheckFixture f;
+    f.startItems(Phrases, u16("中华人民  一心一意  中华人民"), 4);
+    f.typeItem(u16("中华人民"));
+    ASSERT_EQ(f.state.SavedModelPos, 6);
+    for (int caret : {4, 5, 7, 9}) { // on the separator or inside the second item
+        f.model.setSelStart(caret);
+        f.checks.onModelMouseUp();
+        EXPECT_EQ(f.model.selStart(), 6) << caret;
+        EXPECT_EQ(f.model.selLength(), 4) << caret;
+    }
+    f.model.setSelStart(1);
+    f.checks.onModelMouseUp();
+    EXPECT_EQ(f.model.selStart(), 0);
+    EXPECT_EQ(u8(f.big), "中华人民:ytnn");
+    f.checks.onInputFocus();
+    EXPECT_EQ(f.model.selStart(), 6);
+    EXPECT_EQ(u8(f.model.selText()), "一心一意");
+}
+
+TEST(PickingTest, ArrowsPickThePreviousAndNextItem) {
+    CheckFixture f;
+    f.startItems(Characters, u16("工  了  中"), 1);
+    f.model.setSelStart(3);
+    f.checks.onModelKeyUp(39);
+    EXPECT_EQ(u8(f.model.selText()), "中");
+    f.model.setSelStart(6);
+    f.checks.onModelKeyUp(37);
+    EXPECT_EQ(u8(f.model.selText()), "了");
+    f.checks.onModelKeyUp(65); // other keys do nothing
+    EXPECT_EQ(u8(f.model.selText()), "了");
+}
+
+} // namespace
+} // namespace kelvo::exercise
