@@ -1,41 +1,90 @@
 #pragma once
-// Starting and stopping exercises on the main window.
+// Running exercises on the main window: set-up (InitWrite), the checks wired to the
+// input and model lines, the one-second clock, the task-finished prompt
+// (CompeteWrite), the Esc handling with its stop prompt, and StopInPut.
+
+#include "core/exercise/ClockTick.h"
+#include "core/exercise/InputChecks.h"
+#include "core/exercise/KeyMarks.h"
+#include "RichTextLine.h"
+
+#include <QObject>
+#include <QString>
 
 #include <functional>
+#include <memory>
 
-namespace kelvo::exercise {
-struct ExerciseState;
-}
+class QMainWindow;
+class QTimer;
+
 namespace kelvo::ime {
 class IMEDriver;
 }
+namespace kelvo::platform {
+class UserPrompts;
+}
 namespace kelvo::shell {
+class DisplayCommands;
 struct MainMenu;
 struct MainPanes;
 }
-class QMainWindow;
 
 namespace kelvo::exercise {
 
-class Exercises {
+class Exercises : public QObject {
+    Q_OBJECT
 public:
-    Exercises(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes& panes,
-              ExerciseState& state, ime::IMEDriver& engine, std::function<void()> relayout);
+    struct Wiring {
+        QString programFolder;
+        platform::UserPrompts* prompts = nullptr;
+        std::function<void()> relayout;
+        std::function<void()> sendEscape;
+        std::function<void()> endProgram;        // at once, nothing saved
+        std::function<void()> runTestDialog;     // the speed-test dialog: sets WriteMode and the test
+        std::function<void(int kind)> writeTest; // the report of a finished test
+        std::function<int()> layoutLast;         // index of the last keyboard layout, -1 for none
+        std::function<void()> keyboardPaneOff;   // the keyboard pane's command, closing it
+    };
 
-    // Sets up exercise `kind` (1 characters, 2 phrases, 3 article, 4 free input).
+    Exercises(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes& panes,
+              shell::DisplayCommands& display, ExerciseState& state, ime::IMEDriver& engine,
+              const settings::SharedSettings& settings, Wiring wiring);
+    ~Exercises() override;
+
     void InitWrite(int kind, int mode, int topic);
-    // Back to the no-exercise state.
     void StopInPut();
-    // The window caption for the loaded input method and the task.
+    void CompeteWrite();
+    // The main window's key preview: true when the key was handled here.
+    bool onWindowKeyDown(int keyCode);
+    void ErrHelp() { checks_.ErrHelp(); }
     void showCaption();
+    // One tick of the clock (the timer calls it every second).
+    void onClockTick();
+    bool clockRunning() const;
+    InputChecks& checks() { return checks_; }
+    void setKeyMarks(KeyMarks& marks) { checks_.setKeyMarks(marks); }
 
 private:
+    void setBigCaptions(const std::u16string& text);
+    void wireLines();
+    bool setUpItems(int kind, int mode, int topic);
+    bool setUpArticleOrFree(int mode);
+    void lockForTest();
+
     QMainWindow& window_;
     shell::MainMenu& menu_;
     shell::MainPanes& panes_;
+    shell::DisplayCommands& display_;
     ExerciseState& state_;
     ime::IMEDriver& engine_;
-    std::function<void()> relayout_;
+    const settings::SharedSettings& settings_;
+    Wiring wiring_;
+    RichTextLine model_;
+    RichTextLine input_;
+    std::unique_ptr<class ModelBlocks> blocks_;
+    NoKeyMarks noMarks_;
+    InputChecks checks_;
+    QTimer* clock_;
 };
 
 } // namespace kelvo::exercise

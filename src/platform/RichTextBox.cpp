@@ -37,9 +37,76 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
 
 int RichTextBox::length() const { return document()->characterCount() - 1; }
 
-QString RichTextBox::Text() const { return toPlainText(); }
+QString RichTextBox::Text() const {
+    if (displayBreaks_.empty())
+        return toPlainText();
+    return fromDocument(document()->toRawText(), 0);
+}
 
-void RichTextBox::setText(const QString& text) { setPlainText(normaliseBreaks(text)); }
+void RichTextBox::setText(const QString& text) {
+    displayBreaks_.clear();
+    setPlainText(normaliseBreaks(text));
+}
+
+void RichTextBox::clear() {
+    displayBreaks_.clear();
+    QTextEdit::clear();
+}
+
+void RichTextBox::setDisplayBreaks(std::vector<int> positions) {
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const int start = SelStart(), selLength = SelLength();
+    // Replaces one character, keeping its format; the layout runs once at the end.
+    auto replaceAt = [this](int p, QChar c) {
+        QTextCursor cursor(document());
+        cursor.setPosition(p);
+        cursor.setPosition(p + 1, QTextCursor::KeepAnchor);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.insertText(QString(c), format);
+    };
+    ++quiet_;
+    QTextCursor block(document());
+    block.beginEditBlock();
+    for (int p : displayBreaks_)
+        if (!std::binary_search(positions.begin(), positions.end(), p))
+            replaceAt(p, QLatin1Char(' '));
+    std::vector<int> kept;
+    for (int p : positions) {
+        if (std::binary_search(displayBreaks_.begin(), displayBreaks_.end(), p)) {
+            kept.push_back(p);
+        } else if (p > 0 && p < length() && document()->characterAt(p) == QLatin1Char(' ')) {
+            replaceAt(p, QChar::ParagraphSeparator);
+            kept.push_back(p);
+        }
+    }
+    block.endEditBlock();
+    --quiet_;
+    displayBreaks_ = std::move(kept);
+    setSelStart(start);
+    setSelLength(selLength);
+}
+
+bool RichTextBox::isDisplayBreak(int position) const {
+    return std::binary_search(displayBreaks_.begin(), displayBreaks_.end(), position);
+}
+
+// Document text to plain text: display breaks read as the spaces they stand for,
+// other paragraph breaks as line breaks.
+QString RichTextBox::fromDocument(QString text, int start) const {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
+            text[i] = isDisplayBreak(start + static_cast<int>(i)) ? QLatin1Char(' ') : QLatin1Char('\n');
+    }
+    return text;
+}
+
+QChar RichTextBox::charAt(int position) const {
+    if (position < 0 || position >= length())
+        return QChar();
+    return fromDocument(QString(document()->characterAt(position)), position).at(0);
+}
 
 int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
 
@@ -64,9 +131,8 @@ void RichTextBox::setSelLength(long long selLength) {
 }
 
 QString RichTextBox::SelText() const {
-    QString s = textCursor().selectedText();
-    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return s;
+    const QTextCursor c = textCursor();
+    return fromDocument(c.selectedText(), c.selectionStart());
 }
 
 void RichTextBox::setSelText(const QString& text) {
@@ -211,21 +277,27 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* event) {
     KeyArgs key{virtualKeyOf(*event), shiftStateOf(*event)};
-    if (key.keyCode != 0)
-        emit KeyUp(key);
+    emit KeyUp(key);
     QTextEdit::keyReleaseEvent(event);
 }
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
     // A system input method's commit arrives as one insertion: one Change.
+    const bool commit = !event->commitString().isEmpty();
     if (maxLength_ != 0 && event->commitString().size() > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
         cut.setCommitString(event->commitString().left(room()), event->replacementStart(),
                             event->replacementLength());
         QTextEdit::inputMethodEvent(&cut);
-        return;
+    } else {
+        QTextEdit::inputMethodEvent(event);
     }
-    QTextEdit::inputMethodEvent(event);
+    // The input method keeps the key that committed; its release is reported here
+    // so that whatever waits for a key release sees the committed text.
+    if (commit) {
+        KeyArgs key{0, 0};
+        emit KeyUp(key);
+    }
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {

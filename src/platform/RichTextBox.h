@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QTextEdit>
 
+#include <vector>
+
 namespace kelvo::platform {
 
 // A key-down or key-up: the handler may set `keyCode` to 0 to consume the key.
@@ -23,6 +25,16 @@ public:
 
     QString Text() const;
     void setText(const QString& text);
+    // Removes all text and formatting.
+    void clear();
+    // Holds the spaces at `positions` as paragraph breaks, so a long one-line text is
+    // laid out in short blocks and a restyle costs what one block costs. Text,
+    // positions and selections still read as the plain text; formats, caret and
+    // selection stay. Breaks put where the text would wrap anyway cannot be seen.
+    void setDisplayBreaks(std::vector<int> positions);
+    // The character at `position` as the plain text holds it; 0 outside the text.
+    QChar charAt(int position) const;
+    int documentLength() const { return length(); }
 
     int SelStart() const;
     // A value past the end puts the caret at the end.
@@ -66,6 +78,7 @@ signals:
     void KeyDown(kelvo::platform::KeyArgs& key);
     // The handler may set `character` to 0 to suppress it, or replace it.
     void KeyPress(int& character);
+    // Also after a system input method's commit, with key code 0.
     void KeyUp(kelvo::platform::KeyArgs& key);
     void MouseUp(int button, int shift);
     void GotFocus();
@@ -87,8 +100,12 @@ private:
     int room() const;
     void insertTyped(const QString& text);
 
+    QString fromDocument(QString text, int start) const;
+    bool isDisplayBreak(int position) const;
+
     int maxLength_ = 0;
     int quiet_ = 0; // format changes in progress: no Change
+    std::vector<int> displayBreaks_; // positions of breaks that stand for a space
 };
 
 } // namespace kelvo::platform

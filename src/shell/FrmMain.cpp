@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace kelvo::shell {
 
@@ -44,7 +45,20 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     appearance_ = std::make_unique<WindowAppearance>(*this, *panes_, shared_, services_.programFolder);
     settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_, shared_, services_.store);
     keyboard_ = std::make_unique<keyboard::KeyboardPane>();
-    exercises_ = std::make_unique<exercise::Exercises>(*this, *menu_, *panes_, exercise_, MainIME_, relayout);
+    exercise::Exercises::Wiring exerciseWiring;
+    exerciseWiring.programFolder = services_.programFolder;
+    exerciseWiring.prompts = &services_.prompts;
+    exerciseWiring.relayout = relayout;
+    exerciseWiring.sendEscape = [this] { sendEscape(); };
+    exerciseWiring.endProgram = [this] {
+        if (services_.endProgram)
+            services_.endProgram();
+    };
+    exerciseWiring.runTestDialog = services_.runTestDialog;
+    exerciseWiring.writeTest = services_.writeTest;
+    exerciseWiring.layoutLast = [] { return -1; };
+    exercises_ = std::make_unique<exercise::Exercises>(*this, *menu_, *panes_, *display_, exercise_,
+                                                       MainIME_, shared_, std::move(exerciseWiring));
     imeMenus_ = std::make_unique<imeui::ImeMenus>(
         *this, *menu_, *panes_, MainIME_, exercise_, *exercises_, *keyboard_,
         imeui::ImeMenus::Wiring{relayout, [this] { sendEscape(); }});
@@ -118,6 +132,7 @@ void FrmMain::wireMenuCommands() {
         about.exec();
     });
     connect(m.MnuStop, &QAction::triggered, this, [this] { sendEscape(); });
+    connect(m.MnuCurrHelp, &QAction::triggered, this, [this] { exercises_->ErrHelp(); });
 }
 
 void FrmMain::sendEscape() {
@@ -127,14 +142,15 @@ void FrmMain::sendEscape() {
     if (!target)
         target = this;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    lastPreviewed_ = nullptr;
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &release);
 }
 
-void FrmMain::previewKeyDown(int /*keyCode*/) {
-    // The key marks of the keyboard pane and the Esc handling of a running
-    // exercise come here.
+bool FrmMain::previewKeyDown(int keyCode) {
+    // The keyboard pane outlines the pressed key here; then a running exercise's Esc.
+    return exercises_->onWindowKeyDown(keyCode);
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event) {
@@ -180,11 +196,24 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // Key preview: the window sees every key before the control that has the focus.
-    if (event->type() == QEvent::KeyPress && event != lastPreviewed_) {
+    // A key an ignoring control passes on to its parents is previewed only once;
+    // Qt may reuse the address of one key event for the next, so a new delivery
+    // (through the native window, or sent by this window) starts afresh.
+    if (event->type() == QEvent::KeyPress) {
+        if (qobject_cast<QWindow*>(watched)) {
+            lastPreviewed_ = nullptr;
+            return false;
+        }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
-            lastPreviewed_ = event;
-            previewKeyDown(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event)));
+            const bool passedOn = event == lastPreviewed_ && lastReceiver_ && widget != lastReceiver_ &&
+                                  widget->isAncestorOf(lastReceiver_);
+            if (!passedOn) {
+                lastPreviewed_ = event;
+                lastReceiver_ = widget;
+                if (previewKeyDown(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event))))
+                    return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 #include "core/settings/Settings.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,10 @@ struct Services {
     settings::KeyValueStore& store;
     std::function<bool()> flushStore;
     std::function<void()> endProgram; // ends the process at once
+    // The speed-test dialog: sets WriteMode to 3 or 4 and the test's name and time
+    // limit, or WriteMode to 0 when cancelled.
+    std::function<void()> runTestDialog;
+    std::function<void(int kind)> writeTest; // the report of a finished test
 };
 
 class FrmMain : public QMainWindow {
@@ -65,6 +70,7 @@ public:
     WindowAppearance& appearance() { return *appearance_; }
     WindowSettings& windowSettings() { return *settings_; }
     exercise::ExerciseState& exerciseState() { return exercise_; }
+    exercise::Exercises& exercises() { return *exercises_; }
     settings::SharedSettings& sharedSettings() { return shared_; }
     void Relayout();
 
@@ -76,7 +82,7 @@ protected:
 
 private:
     void wireMenuCommands();
-    void previewKeyDown(int keyCode);
+    bool previewKeyDown(int keyCode);
 
     ime::IMEDriver& MainIME_;
     Services services_;
@@ -92,6 +98,7 @@ private:
     std::unique_ptr<exercise::Exercises> exercises_;
     std::unique_ptr<imeui::ImeMenus> imeMenus_;
     const QEvent* lastPreviewed_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
 };
 
 } // namespace kelvo::shell

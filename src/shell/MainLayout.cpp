@@ -4,10 +4,13 @@
 #include "MainPanes.h"
 #include "core/exercise/ExerciseState.h"
 #include "core/layout/WindowLayout.h"
+#include "exercise/StatisticsFrame.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -47,6 +50,8 @@ void MainLayout::Relayout() {
         return;
 
     panes_.Frame2->move(toPixels(r.frame2Left), panes_.Frame2->y());
+    // The counter frame keeps to the room left of the centred statistics.
+    panes_.Frame3->resize(toPixels(std::clamp(r.frame2Left - 180, 0, 1500)), panes_.Frame3->height());
     panes_.PicKey->move(toPixels(r.picKeyLeft), 0);
     // A minimum size keeps the window from being dragged below what its content needs;
     // a window already below it is widened at once.

@@ -1,5 +1,6 @@
 #include "MainPanes.h"
 
+#include "exercise/StatisticsFrame.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 
@@ -32,6 +33,13 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
 
     TextDisp = named(new platform::RichTextBox(client), "TextDisp", "示范文本");
     TextDisp->setReadOnly(true);
+    TextDisp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The marker is the selection; it must show while the learner types elsewhere.
+    QPalette marker = TextDisp->palette();
+    marker.setColor(QPalette::Inactive, QPalette::Highlight, marker.color(QPalette::Active, QPalette::Highlight));
+    marker.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    marker.color(QPalette::Active, QPalette::HighlightedText));
+    TextDisp->setPalette(marker);
     TextDisp->hide();
     TextInput = named(new platform::RichTextBox(client), "TextInput", "输入行");
     TextInput->hide();
@@ -71,14 +79,23 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
 
     PicState = named(new QWidget(client), "PicState", "进度栏");
     PicState->setAutoFillBackground(true);
-    Frame2 = named(new QFrame(PicState), "Frame2", "速度统计");
-    Frame2->setFrameShape(QFrame::StyledPanel);
-    Frame2->setAutoFillBackground(true);
+    Frame2 = named(new exercise::StatisticsFrame(PicState), "Frame2", "速度统计");
+    Frame2->setGeometry(0, toPixels(60), toPixels(frame2Width), toPixels(exercise::StatisticsFrame::kHeightTwips));
     Frame3 = named(new QFrame(PicState), "Frame3", "计数");
     Frame3->setFrameShape(QFrame::StyledPanel);
     Frame3->setAutoFillBackground(true);
-    Frame2->setGeometry(0, toPixels(60), toPixels(frame2Width), toPixels(1500));
-    Frame3->setGeometry(toPixels(60), toPixels(60), toPixels(1500), toPixels(1500));
+    Frame3->setGeometry(toPixels(60), toPixels(60), toPixels(1700), toPixels(1500));
+    QFont counts = Frame3->font();
+    counts.setPointSizeF(9);
+    auto* names = named(new QLabel(QString::fromUtf8("打字时间:\n\n正确字数:\n\n错误字数:"), Frame3),
+                        "Label1", "计数名称");
+    names->setFont(counts);
+    names->move(toPixels(90), toPixels(150));
+    names->adjustSize();
+    LblStatus = named(new QLabel(QStringLiteral("0:0\n\n 0\n\n 0"), Frame3), "LblStatus", "时间与字数");
+    LblStatus->setFont(counts);
+    LblStatus->move(names->x() + names->width() + toPixels(60), toPixels(150));
+    LblStatus->resize(toPixels(600), names->height());
 
     ImgMain->lower();
 }

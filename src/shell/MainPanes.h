@@ -14,6 +14,9 @@ class QWidget;
 namespace kelvo::platform {
 class RichTextBox;
 }
+namespace kelvo::exercise {
+class StatisticsFrame;
+}
 
 namespace kelvo::shell {
 
@@ -33,8 +36,9 @@ struct MainPanes {
     std::array<QLabel*, 2> LblDisp; // the current item; [0] is the shadow
     QLabel* Label4;         //   "中英文切换:F4"
     QWidget* PicState;      // progress pane, bottom
-    QFrame* Frame2;         //   statistics frame
+    exercise::StatisticsFrame* Frame2; // statistics frame with the four bars
     QFrame* Frame3;         //   counter frame
+    QLabel* LblStatus;      //     time and counts
 
     // Pane heights in twips.
     int helpKeyHeight = 0;
@@ -44,7 +48,7 @@ struct MainPanes {
     // Designed sizes in twips of what the panes hold.
     int picKeyWidth = 0;
     int picKeyHeight = 0;
-    int frame2Width = 6600;
+    int frame2Width = 6100;
 };
 
 } // namespace kelvo::shell

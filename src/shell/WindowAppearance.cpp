@@ -2,6 +2,7 @@
 
 #include "MainPanes.h"
 #include "core/settings/Settings.h"
+#include "exercise/StatisticsFrame.h"
 #include "platform/Pictures.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"

@@ -218,8 +218,8 @@ TEST(MainWindowTest, HiddenTopicsKeepTheirIndex) {
     testing::writeMethod(f.home, "a",
                          testing::definition("甲", 4, "ab",
                                              "[MenuOne]\nCaption0=隐藏\nIndex0=1\nVisible0=0\n"
-                                             "Caption1=可见\nIndex1=2\nVisible1=1\n"),
-                         u"");
+                                             "Caption1=可见\nTextStart1=1\nTextLength1=10\nIndex1=2\nVisible1=1\n"),
+                         testing::entry("ab", "式") + testing::entry("ba", "工"));
     f.start();
     const MainMenu& m = f.window->menu();
     EXPECT_FALSE(m.MnuCode->item(0)->isVisible());
@@ -227,6 +227,7 @@ TEST(MainWindowTest, HiddenTopicsKeepTheirIndex) {
     EXPECT_EQ(m.MnuCode->count(), 2);
     m.MnuCode->item(1)->trigger();
     EXPECT_EQ(f.window->exerciseState().TaskTitle, u"可见练习");
+    EXPECT_EQ(f.window->exerciseState().WriteMode, 1);
     EXPECT_FALSE(menuShown(m.MnuWord2)); // no phrase topics
 }
 

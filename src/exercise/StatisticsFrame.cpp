@@ -1,0 +1,106 @@
+#include "StatisticsFrame.h"
+
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+
+#include <QPainter>
+
+namespace kelvo::exercise {
+namespace {
+
+constexpr int kBarLeft = 960;
+constexpr int kGrid[] = {960, 2200, 3470, 4695, 5940};
+constexpr int kTop = 120;
+constexpr int kRowHeight = 330;
+constexpr int kBarHeight = 210;
+
+QColor barColor(int index) {
+    static const std::int32_t colors[] = {0x0000C000, 0x008080FF, 0x000080FF,
+                                          static_cast<std::int32_t>(0x80000001)};
+    return platform::colorFromValue(colors[index]);
+}
+
+const char* const kNames[] = {"速度", "有效速度", "正确比例", "定位比例"};
+const char* const kMarks[2][4] = {{"50", "100", "150", "200"}, {"25", "50", "75", "100"}};
+
+} // namespace
+
+QString StatisticsFrame::scaleCaption(int index) {
+    static const char* const captions[] = {
+        "    速度             50          100         150         200",
+        "有效速度             50          100         150         200",
+        "正确比例             25          50          75          100",
+        "定位比例             25          50          75          100"};
+    return QString::fromUtf8(captions[index]);
+}
+
+StatisticsFrame::StatisticsFrame(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    for (int i = 0; i < 4; ++i)
+        captions_[static_cast<std::size_t>(i)] = QStringLiteral(" 0");
+    setAccessibleDescription(scaleCaption(0) + QLatin1Char('\n') + scaleCaption(1) + QLatin1Char('\n') +
+                             scaleCaption(2) + QLatin1Char('\n') + scaleCaption(3));
+}
+
+void StatisticsFrame::setBar(int index, const QString& caption, int widthTwips) {
+    if (index < 0 || index > 3)
+        return;
+    captions_[static_cast<std::size_t>(index)] = caption;
+    widths_[static_cast<std::size_t>(index)] = std::clamp(widthTwips, 0, 5000);
+    update();
+}
+
+void StatisticsFrame::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    using platform::toPixels;
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    // Grid lines across all four rows.
+    const int gridTop = toPixels(kTop - 40);
+    const int gridBottom = toPixels(kTop + 4 * kRowHeight - 60);
+    p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
+    for (int x : kGrid)
+        p.drawLine(toPixels(x), gridTop, toPixels(x), gridBottom);
+
+    QFont small = font();
+    small.setPointSizeF(8);
+    QFont bold = small;
+    bold.setBold(true);
+    for (int row = 0; row < 4; ++row) {
+        const QColor color = barColor(row);
+        const int top = toPixels(kTop + row * kRowHeight);
+        const int height = toPixels(kBarHeight);
+        // The scale: the name before the bars, the marks at the grid lines.
+        p.setFont(small);
+        p.setPen(color);
+        p.drawText(QRect(toPixels(40), top, toPixels(kBarLeft - 80), height),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(kNames[row]));
+        for (int m = 0; m < 4; ++m) {
+            const int x = toPixels(kGrid[m + 1]);
+            p.drawText(QRect(x - 40, top - toPixels(120), 80, toPixels(130)), Qt::AlignCenter,
+                       QString::fromUtf8(kMarks[row < 2 ? 0 : 1][m]));
+        }
+        // The bar, its caption centred on it in yellow.
+        const int width = toPixels(widths_[static_cast<std::size_t>(row)]);
+        const QRect bar(toPixels(kBarLeft), top + toPixels(40), width, height - toPixels(40));
+        if (width > 0)
+            p.fillRect(bar, color);
+        p.setFont(bold);
+        const QString caption = captions_[static_cast<std::size_t>(row)];
+        const int textWidth = p.fontMetrics().horizontalAdvance(caption) + 8;
+        QRect textRect = bar;
+        if (textRect.width() < textWidth) {
+            // Too short to hold its caption: the figure follows the bar in its colour.
+            textRect = QRect(bar.right() + 4, bar.top(), textWidth, bar.height());
+            p.setPen(color.darker(130));
+            p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, caption.trimmed());
+        } else {
+            p.setPen(QColor(255, 255, 0));
+            p.drawText(textRect, Qt::AlignCenter, caption);
+        }
+    }
+}
+
+} // namespace kelvo::exercise

@@ -1,0 +1,35 @@
+#pragma once
+// The statistics frame of the progress pane: four bars (speed, effective speed,
+// correct ratio, position ratio) over their scales, drawn in twips so they line up
+// with the grid whatever the screen.
+
+#include <QFrame>
+
+#include <array>
+
+namespace kelvo::exercise {
+
+class StatisticsFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit StatisticsFrame(QWidget* parent = nullptr);
+
+    // Bar i: its caption and width in twips (0 to 5000).
+    void setBar(int index, const QString& caption, int widthTwips);
+    QString barCaption(int index) const { return captions_[static_cast<std::size_t>(index)]; }
+    int barWidth(int index) const { return widths_[static_cast<std::size_t>(index)]; }
+
+    static constexpr int kWidthTwips = 6100;
+    static constexpr int kHeightTwips = 1500;
+    // The exact scale captions, for screen readers.
+    static QString scaleCaption(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<QString, 4> captions_;
+    std::array<int, 4> widths_{};
+};
+
+} // namespace kelvo::exercise

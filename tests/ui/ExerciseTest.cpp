@@ -1,0 +1,328 @@
+#include "MainWindowFixture.h"
+#include "exercise/Exercises.h"
+#include "exercise/FrmQuitWork.h"
+#include "exercise/StatisticsFrame.h"
+#include "ime/ImeMenus.h"
+#include "platform/RichTextBox.h"
+#include "shell/MainMenu.h"
+#include "shell/MainPanes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kelvo::exercise {
+namespace {
+
+using testing::MainWindowFixture;
+using testing::u16;
+
+// Answers the stop prompt once it opens: clicks CmdSure(index), after looking at it.
+void answerStopPrompt(int index, std::function<void(FrmQuitWork&)> look = {}) {
+    QTimer::singleShot(0, [index, look] {
+        auto* prompt = qobject_cast<FrmQuitWork*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr) << "no stop prompt";
+        if (look)
+            look(*prompt);
+        prompt->CmdSure(index)->click();
+    });
+}
+
+struct ExerciseFixture : MainWindowFixture {
+    ExerciseFixture() : MainWindowFixture(false) {
+        writeThreeMethods();
+        start();
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+    }
+    shell::MainPanes& panes() { return window->panes(); }
+    shell::MainMenu& menu() { return window->menu(); }
+    ExerciseState& state() { return window->exerciseState(); }
+    Exercises& exercises() { return window->exercises(); }
+    platform::RichTextBox& input() { return *panes().TextInput; }
+    platform::RichTextBox& model() { return *panes().TextDisp; }
+    void startCharacters() { menu().MnuCode->item(0)->trigger(); }
+};
+
+TEST(ExerciseTest, CharacterPracticeSetsUpTheWindow) {
+    ExerciseFixture f;
+    f.engine->CodesNum = 10;
+    f.startCharacters();
+    EXPECT_EQ(f.state().WriteMode, Characters);
+    EXPECT_EQ(f.state().ItemStep, 3);
+    EXPECT_EQ(f.model().Text().size(), 10 * 3 - 2);
+    EXPECT_EQ(f.model().SelStart(), 0);
+    EXPECT_EQ(f.model().SelLength(), 1);
+    EXPECT_TRUE(f.model().isVisible());
+    EXPECT_TRUE(f.input().isVisible());
+    EXPECT_EQ(f.panes().bigDispHeight, 555);
+    EXPECT_EQ(f.panes().LblDisp[1]->text(), f.model().SelText());
+    EXPECT_EQ(f.panes().LblDisp[0]->text(), f.model().SelText());
+    EXPECT_TRUE(f.menu().MnuStop->isVisible());
+    EXPECT_EQ(f.menu().MnuStop->text(), QStringLiteral("终止一级简码练习(&E)"));
+    EXPECT_TRUE(f.menu().MnuCurrHelp->isVisible());
+    EXPECT_TRUE(f.exercises().clockRunning());
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 甲 - 一级简码练习"));
+    EXPECT_EQ(f.state().ModelLength, 28);
+}
+
+TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
+    ExerciseFixture f;
+    f.startCharacters();
+    f.state().CorrectCount = 5;
+    answerStopPrompt(1, [](FrmQuitWork& prompt) {
+        EXPECT_EQ(prompt.Label3()->text(), QStringLiteral("确认要终止一级简码练习(&E)吗？"));
+        EXPECT_EQ(prompt.windowTitle(), QStringLiteral("KelvoV3.0 全能版-终止一级简码练习(&E)"));
+        EXPECT_FALSE(prompt.timerRunning());
+        EXPECT_TRUE(prompt.CmdSure(1)->isDefault());
+    });
+    f.window->sendEscape();
+    EXPECT_EQ(f.state().WriteMode, Characters);
+    EXPECT_EQ(f.state().CorrectCount, 5);
+    EXPECT_TRUE(f.exercises().clockRunning());
+}
+
+TEST(ExerciseTest, EscWithStopResetsTheWindow) {
+    ExerciseFixture f;
+    f.startCharacters();
+    answerStopPrompt(0);
+    f.window->sendEscape();
+    EXPECT_EQ(f.state().WriteMode, NoExercise);
+    EXPECT_EQ(f.state().CorrectCount, 0);
+    EXPECT_EQ(f.state().ElapsedSecs, 0);
+    EXPECT_FALSE(f.menu().MnuStop->isVisible());
+    EXPECT_FALSE(f.menu().MnuCurrHelp->isVisible());
+    EXPECT_FALSE(f.model().isVisible());
+    EXPECT_FALSE(f.exercises().clockRunning());
+    EXPECT_EQ(f.panes().bigDispHeight, 0);
+    EXPECT_TRUE(f.window->windowTitle().endsWith(QStringLiteral(" - 停止")));
+}
+
+TEST(ExerciseTest, EscWithAPendingCodeOnlyDropsTheCode) {
+    ExerciseFixture f;
+    f.startCharacters();
+    f.panes().CmdIME->setText(QStringLiteral("ab"));
+    f.panes().LblDisIME->setText(QStringLiteral(" 1:式"));
+    f.window->sendEscape();
+    EXPECT_EQ(f.state().WriteMode, Characters);
+    EXPECT_EQ(f.panes().LblDisIME->text(), QString());
+    EXPECT_EQ(f.panes().CmdIME->text(), QString());
+}
+
+TEST(ExerciseTest, EscAfterTypingStillReachesTheWindow) {
+    ExerciseFixture f;
+    f.startCharacters();
+    f.input().setFocus();
+    QTest::keyClicks(&f.input(), QStringLiteral("xy"));
+    bool prompted = false;
+    answerStopPrompt(1, [&](FrmQuitWork&) { prompted = true; });
+    QTest::keyClick(&f.input(), Qt::Key_Escape);
+    EXPECT_TRUE(prompted);
+    EXPECT_EQ(f.state().WriteMode, Characters);
+}
+
+// Enters text as a system input method does: each character committed on its own.
+void commit(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QInputMethodEvent event;
+        event.setCommitString(QString(c));
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+// Enters the item that is due.
+void typeCurrentItem(ExerciseFixture& f) { commit(&f.input(), f.model().SelText()); }
+
+TEST(ExerciseTest, TypingTheItemsThroughTheWidgets) {
+    ExerciseFixture f;
+    f.engine->CodesNum = 3;
+    f.startCharacters();
+    f.prompts.answers = {platform::Answer::Cancel};
+    typeCurrentItem(f);
+    EXPECT_EQ(f.state().CorrectCount, 1);
+    EXPECT_EQ(f.model().SelStart(), 3);
+    EXPECT_EQ(f.input().Text(), QString());
+    commit(&f.input(), QStringLiteral("错"));
+    EXPECT_EQ(f.state().CorrectCount, 1);
+    EXPECT_EQ(f.model().SelStart(), 3);
+    EXPECT_TRUE(f.panes().LblDisp[1]->text().contains(QLatin1Char(':')));
+    typeCurrentItem(f);
+    typeCurrentItem(f);
+    EXPECT_EQ(f.prompts.questions, QStringList{QStringLiteral("你已完成本次任务，是否继续打字？")});
+    EXPECT_EQ(f.state().WriteMode, NoExercise); // Cancel stops
+}
+
+TEST(ExerciseTest, YesOnAFinishedListRestartsTheTopicUnderItsTitle) {
+    ExerciseFixture f;
+    f.engine->CodesNum = 1;
+    f.startCharacters();
+    f.prompts.answers = {platform::Answer::Yes};
+    f.state().ElapsedSecs = 30;
+    typeCurrentItem(f);
+    EXPECT_EQ(f.state().WriteMode, Characters);
+    EXPECT_EQ(f.state().TaskTitle, u16("一级简码练习"));
+    EXPECT_EQ(f.state().CorrectCount, 0);
+    EXPECT_EQ(f.state().ElapsedSecs, 0);
+    EXPECT_EQ(f.model().SelStart(), 0);
+    EXPECT_TRUE(f.exercises().clockRunning());
+}
+
+TEST(ExerciseTest, NoOnAFinishedListEndsWithoutWritingSettings) {
+    ExerciseFixture f;
+    f.engine->CodesNum = 1;
+    f.startCharacters();
+    f.prompts.answers = {platform::Answer::No};
+    typeCurrentItem(f);
+    EXPECT_EQ(f.programEnds, 1);
+    EXPECT_TRUE(f.store.values.empty());
+}
+
+TEST(ExerciseTest, NewExerciseDuringAnotherAsksFirst) {
+    ExerciseFixture f;
+    f.home.writeGbk("Samples/a.txt", "文章");
+    f.startCharacters();
+    // "终止": the article practice starts with its own title.
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "a.txt").string())};
+    answerStopPrompt(0);
+    f.menu().MnuIO3->trigger();
+    EXPECT_EQ(f.state().WriteMode, Article);
+    EXPECT_EQ(f.state().TaskTitle, u16("内部对照练习"));
+    // "继续": the running article stays exactly as it was.
+    commit(&f.input(), QStringLiteral("文"));
+    answerStopPrompt(1);
+    f.menu().MnuCode->item(0)->trigger();
+    EXPECT_EQ(f.state().WriteMode, Article);
+    EXPECT_EQ(f.state().CorrectCount, 1);
+    EXPECT_EQ(f.input().Text(), QStringLiteral("文"));
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 甲 - 内部对照练习"));
+}
+
+TEST(ExerciseTest, ArticleFromTheSamplesFolder) {
+    ExerciseFixture f;
+    f.home.writeGbk("Samples/a.txt", "第一行\r\n第二");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "a.txt").string())};
+    f.menu().MnuIO3->trigger();
+    ASSERT_EQ(f.prompts.openFolders.size(), 1);
+    EXPECT_TRUE(f.prompts.openFolders[0].endsWith(QStringLiteral("/Samples")));
+    EXPECT_EQ(f.model().Text(), QStringLiteral("第一行\n第二"));
+    EXPECT_EQ(f.state().ModelLength, 6);
+    EXPECT_EQ(f.input().MaxLength(), 6);
+    EXPECT_EQ(f.state().ItemStep, 1);
+    EXPECT_EQ(f.state().WrongColor, 255);
+    EXPECT_EQ(f.model().SelLength(), 1);
+    commit(&f.input(), QStringLiteral("第一错"));
+    EXPECT_EQ(f.state().CorrectCount, 2);
+    EXPECT_EQ(f.state().WrongCount, 1);
+    EXPECT_EQ(f.input().SelColor(), QColor(255, 0, 0)); // the caret follows the red character
+    QTest::keyClick(&f.input(), Qt::Key_Backspace);
+    EXPECT_EQ(f.state().WrongCount, 0);
+    commit(&f.input(), QStringLiteral("行"));
+    QTest::keyClick(&f.input(), Qt::Key_Return); // a typed line break equals the model's
+    EXPECT_EQ(f.state().CorrectCount, 4);
+    EXPECT_EQ(f.model().SelStart(), 4);
+}
+
+TEST(ExerciseTest, ArticleDialogCancelledOrFileEmpty) {
+    ExerciseFixture f;
+    f.home.writeGbk("Samples/empty.txt", "");
+    f.menu().MnuIO3->trigger(); // cancelled: no file
+    EXPECT_EQ(f.state().WriteMode, NoExercise);
+    EXPECT_TRUE(f.prompts.messages.isEmpty());
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "empty.txt").string())};
+    f.menu().MnuIO3->trigger();
+    EXPECT_EQ(f.prompts.messages, QStringList{QStringLiteral("此文件为空！")});
+    EXPECT_EQ(f.state().WriteMode, NoExercise);
+}
+
+TEST(ExerciseTest, FreeInputCountsEveryCharacter) {
+    ExerciseFixture f;
+    f.menu().MnuIO4->trigger();
+    EXPECT_EQ(f.state().WriteMode, FreeInput);
+    EXPECT_EQ(f.state().TaskTitle, u16("自由录入练习"));
+    EXPECT_FALSE(f.model().isVisible());
+    commit(&f.input(), QStringLiteral("一二三四五六七八九十"));
+    EXPECT_EQ(f.state().CorrectCount, 10);
+    EXPECT_EQ(f.state().WrongCount, 0);
+}
+
+TEST(ExerciseTest, ClockTickShowsTheFigures) {
+    ExerciseFixture f;
+    f.menu().MnuIO4->trigger();
+    f.state().ElapsedSecs = 59;
+    f.state().CorrectCount = 80;
+    f.state().WrongCount = 10;
+    f.exercises().onClockTick();
+    const StatisticsFrame& bars = *f.panes().Frame2;
+    EXPECT_EQ(bars.barCaption(0), QStringLiteral(" 90字/分钟"));
+    EXPECT_EQ(bars.barWidth(0), 2250);
+    EXPECT_EQ(bars.barWidth(1), 2000);
+    EXPECT_EQ(bars.barWidth(2), 4400);
+    EXPECT_EQ(bars.barWidth(3), 0);
+    EXPECT_EQ(f.panes().LblStatus->text(), QStringLiteral("1:0\n\n 80\n\n 10"));
+}
+
+TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
+    ExerciseFixture f;
+    f.home.writeGbk("Samples/t.txt", "中工");
+    std::vector<int> reports;
+    f.window.reset();
+    f.engine = std::make_unique<ime::IMEDriver>(f.home.path());
+    shell::Services services{QString::fromStdString(f.home.path().string()), f.prompts, f.store,
+                             [] { return true; }, [&f] { ++f.programEnds; }};
+    services.runTestDialog = [&f] {
+        ExerciseState& s = f.window->exerciseState();
+        s.WriteMode = Article;
+        s.TestUser = u"学员";
+        s.TimeLimited = true;
+        s.TimeLimitSecs = 60;
+    };
+    services.writeTest = [&reports](int kind) { reports.push_back(kind); };
+    f.window = std::make_unique<shell::FrmMain>(*f.engine, services);
+    f.window->Load();
+    f.window->show();
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    f.menu().mnuSpeedTest12->trigger();
+    EXPECT_EQ(f.state().WriteMode, Article);
+    EXPECT_EQ(f.state().TestMode, 1);
+    EXPECT_EQ(f.state().TaskTitle, u16("内部测试"));
+    EXPECT_EQ(f.state().WrongColor, 1);
+    EXPECT_TRUE(f.prompts.messages.contains(QStringLiteral("准备好后按 Enter 开始测试")));
+    EXPECT_FALSE(f.menu().MnuCurrHelp->isVisible());
+    EXPECT_FALSE(f.menu().MnuShow[1]->isChecked());
+    EXPECT_FALSE(f.menu().MnuShow[1]->isEnabled());
+    EXPECT_FALSE(f.menu().MnuShow[0]->isEnabled());
+    EXPECT_EQ(f.panes().stateHeight, 0);
+    EXPECT_TRUE(f.menu().MnuTimer->isVisible());
+    f.exercises().onClockTick();
+    EXPECT_EQ(f.menu().MnuTimer->text(), QStringLiteral("0:59"));
+    commit(&f.input(), QStringLiteral("中了"));
+    EXPECT_EQ(reports, std::vector<int>{Article});
+    EXPECT_EQ(f.state().WriteMode, NoExercise);
+}
+
+TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
+    ExerciseFixture f;
+    f.menu().MnuIO4->trigger();
+    ExerciseState& s = f.state();
+    s.TestMode = 1; // as the test dialog leaves a free-input test
+    s.TimeLimited = true;
+    s.TimeLimitSecs = 2;
+    s.ElapsedSecs = 1;
+    // The prompt's own clock closes it with "终止" once the time is up.
+    QTimer::singleShot(0, [] {
+        auto* prompt = qobject_cast<FrmQuitWork*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_TRUE(prompt->timerRunning());
+    });
+    f.exercises().onClockTick();
+    EXPECT_EQ(s.WriteMode, NoExercise);
+}
+
+} // namespace
+} // namespace kelvo::exercise
