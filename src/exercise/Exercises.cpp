@@ -146,6 +146,8 @@ bool Exercises::setUpItems(int kind, int mode, int topic) {
     panes_.bigDispHeight = kBigDisplayTwips;
     setBigCaptions(toU16(model.SelText()));
     panes_.TextInput->resize(toPixels(kItemInputWidth), toPixels(kItemInputHeight));
+    panes_.TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panes_.TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (settings_.ErrOptions[settings::NoEye])
         checks_.ErrHelp();
     state_.ModelLength = model.documentLength();
@@ -182,6 +184,7 @@ bool Exercises::setUpArticleOrFree(int mode) {
         }
         state_.WrongColor = mode == 0 ? 255 : 1;
         input.move(0, input.y());
+        input.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         model.setSelStart(0);
         model.setSelLength(model.documentLength());
         model.setSelColor(Qt::black);
@@ -198,6 +201,7 @@ bool Exercises::setUpArticleOrFree(int mode) {
         state_.ModelLength = model.documentLength();
     } else {
         input.move(0, input.y());
+        input.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         state_.TaskTitle = mode == 0 ? u"自由录入练习" : u"外部测试";
         state_.ModelLength = 0;
     }

@@ -8,6 +8,7 @@
 #include "WindowAppearance.h"
 #include "WindowSettings.h"
 #include "core/ime/IMEDriver.h"
+#include "exercise/BigDisplay.h"
 #include "exercise/Exercises.h"
 #include "ime/ImeMenus.h"
 #include "keyboard/KeyboardPane.h"
@@ -63,6 +64,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         *this, *menu_, *panes_, MainIME_, exercise_, *exercises_, *keyboard_,
         imeui::ImeMenus::Wiring{relayout, [this] { sendEscape(); }});
 
+    bigDisplay_ = std::make_unique<exercise::BigDisplay>(*panes_->Label4, *panes_->PicBigDisp,
+                                                         [this] { imeMenus_->toggle(); });
     wireMenuCommands();
     panes_->ImgMain->installEventFilter(this);
     qApp->installEventFilter(this);

@@ -18,6 +18,7 @@ namespace kelvo::imeui {
 class ImeMenus;
 }
 namespace kelvo::exercise {
+class BigDisplay;
 class Exercises;
 }
 namespace kelvo::keyboard {
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<keyboard::KeyboardPane> keyboard_;
     std::unique_ptr<exercise::Exercises> exercises_;
     std::unique_ptr<imeui::ImeMenus> imeMenus_;
+    std::unique_ptr<exercise::BigDisplay> bigDisplay_;
     const QEvent* lastPreviewed_ = nullptr;
     QPointer<QWidget> lastReceiver_;
 };

@@ -324,5 +324,25 @@ TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
     EXPECT_EQ(s.WriteMode, NoExercise);
 }
 
+TEST(ExerciseTest, SwitchLabelLightsUpUnderThePointerAndToggles) {
+    ExerciseFixture f;
+    f.startCharacters();
+    QLabel* label = f.panes().Label4;
+    auto move = [](QWidget* w, QPointF at) {
+        QMouseEvent event(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    };
+    move(label, QPointF(2, 2));
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    move(f.panes().PicBigDisp, QPointF(label->geometry().right() + 20, 2));
+    EXPECT_FALSE(label->font().underline());
+    const bool before = f.window->imeMenus().InternalIMEOn;
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_NE(f.window->imeMenus().InternalIMEOn, before);
+    EXPECT_EQ(f.menu().MnuIme->isChecked(), !before);
+}
+
 } // namespace
 } // namespace kelvo::exercise
