@@ -163,3 +163,55 @@ TEST(TableBuilderTest, CharacterTopicsCanPractiseOnlyHeavyEntries) {
 
 } // namespace
 } // namespace kelvo::mkime
+
+#include "TopicSource.h"
+
+namespace kelvo::mkime {
+namespace {
+
+TEST(TopicSourceTest, WritesTopicsInFileOrderAndQuotesCommaCodes) {
+    TopicSourceResult r = parseTopicSource(
+        "# keys\nname: 指法练习\nopen: false\ncodename: 按键\n"
+        "[单字] 下排键\nｍ\tm\n，\t,\n[词组] 组合\nａｓ\tas\nｄｆ\tdf\n[单字] 基准键\nａ\ta\n");
+    ASSERT_EQ(r.error, "");
+    WrittenMethod written = writeMethod(r.plan);
+    EXPECT_EQ(written.entries, 5);
+    ASSERT_EQ(written.table.front(), '"'); // the comma is a code letter
+    testing::TestFolder home;
+    home.writeBytes("IME/k.ini", written.definition);
+    home.writeBytes("IME/k.dat", written.table);
+    ime::IMEDriver engine(home.path());
+    ASSERT_TRUE(engine.LoadIME());
+    EXPECT_FALSE(engine.OpenIME());
+    EXPECT_EQ(engine.UsedCodes(), u",adfms");
+    EXPECT_EQ(engine.CodesMsgTotal(), 1);
+    EXPECT_EQ(u8(engine.CodesCaption(1)), "基准键");
+    EXPECT_EQ(engine.WordIndex(0), 2);
+    EXPECT_EQ(u8(engine.FindCodes(u16("，"))), "， - 按键: , ");
+    EXPECT_EQ(engine.MaxLenCode(), u",");
+    engine.CodesNum = 50;
+    std::u16string keys = engine.GetSomeWord(1, 0);
+    for (std::size_t i = 0; i < keys.size(); i += 3)
+        EXPECT_TRUE(keys[i] == u'ｍ' || keys[i] == u'，');
+}
+
+TEST(TopicSourceTest, ReportsWhatIsWrongAndWhere) {
+    struct Case {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"[单字] 键\nａ\ta\n", "no \"name:\""},
+        {"name: x\nａ\ta\n", "line 2: an entry before the first topic"},
+        {"name: x\n[单字] 键\nａ\ta\nｓ\tsd\n", "line 4: the codes of a character topic must have one length"},
+        {"name: x\n[词组] 键\nａｓ\tas\nｄ\td\n", "line 4: the texts of a phrase topic must have one length"},
+        {"name: x\n[单字] 键\na\ta\n", "line 3: every character of a text must take two bytes in code page 936"},
+        {"name: x\n[其他] 键\n", "line 2: a topic is [单字] or [词组]"},
+        {"name: x\n[单字] 键\nａ\ta\"\n", "line 3: a code is 1 to 32 printable ASCII characters other than the double quote"},
+        {"name: x\ncolour: red\n", "line 2: unknown key \"colour\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseTopicSource(c.source).error, c.error) << c.source;
+}
+
+} // namespace
+} // namespace kelvo::mkime

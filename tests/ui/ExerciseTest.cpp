@@ -324,6 +324,31 @@ TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
     EXPECT_EQ(s.WriteMode, NoExercise);
 }
 
+TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
+    MainWindowFixture f(false);
+    testing::writeMethod(f.home, "keys",
+                         testing::definition("指法", 1, "asdf",
+                                             "OpenIME=0\n[MenuOne]\nCaption0=基准键\nTextStart0=1\n"
+                                             "TextLength0=20\nIndex0=1\nVisible0=1\n"),
+                         testing::entry("a", "ａ") + testing::entry("s", "ｓ") + testing::entry("d", "ｄ") +
+                             testing::entry("f", "ｆ"));
+    f.start();
+    f.window->show();
+    EXPECT_FALSE(f.window->imeMenus().InternalIMEOn); // a code-typing method has no input method
+    f.engine->CodesNum = 5;
+    f.window->menu().MnuCode->item(0)->trigger();
+    platform::RichTextBox& model = *f.window->panes().TextDisp;
+    platform::RichTextBox& input = *f.window->panes().TextInput;
+    const char16_t due = model.SelText().at(0).unicode();
+    QTest::keyClick(&input, static_cast<char>(due - 0xFEE0)); // the half-width key of the full-width item
+    EXPECT_EQ(f.window->exerciseState().CorrectCount, 1);
+    EXPECT_EQ(model.SelStart(), 3);
+    const char16_t next = model.SelText().at(0).unicode();
+    QTest::keyClick(&input, next == u'ａ' ? 's' : 'a');
+    EXPECT_EQ(f.window->exerciseState().CorrectCount, 1);
+    EXPECT_EQ(model.SelStart(), 3);
+}
+
 TEST(ExerciseTest, SwitchLabelLightsUpUnderThePointerAndToggles) {
     ExerciseFixture f;
     f.startCharacters();

@@ -2,6 +2,7 @@
 // (a definition file NAME.ini and a code table NAME.dat, both code page 936).
 #include "RimeDictionary.h"
 #include "TableBuilder.h"
+#include "TopicSource.h"
 
 #include "core/text/Utf.h"
 
@@ -17,8 +18,10 @@ namespace {
 
 const char* kUsage =
     "usage: kelvo-mkime [--name NAME] [--style shape|sound] [--source TEXT] DICT.yaml OUT\n"
+    "       kelvo-mkime --topics TOPICS.txt OUT\n"
     "\n"
-    "Writes OUT.ini and OUT.dat from a Rime dictionary (*.dict.yaml).\n"
+    "Writes OUT.ini and OUT.dat from a Rime dictionary (*.dict.yaml), or from a topic\n"
+    "file that lists the method topic by topic (see tools/mkime/TopicSource.h).\n"
     "  --name NAME     display name of the input method (default: the dictionary's name)\n"
     "  --style shape   topics by short-code level (一级简码 ...), for shape codes (default)\n"
     "  --style sound   topics by the number of letters, for spelled codes such as pinyin\n"
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
     mkime::BuildOptions options;
     std::string name;
     std::vector<std::string> positional;
+    bool topics = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -72,6 +76,8 @@ int main(int argc, char** argv) {
                 std::cerr << "kelvo-mkime: unknown style \"" << style << "\"\n" << kUsage;
                 return 2;
             }
+        } else if (arg == "--topics") {
+            topics = true;
         } else if (arg == "--source") {
             options.source = value();
         } else if (arg == "--practice-min-weight") {
@@ -100,6 +106,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string base = positional[1];
+    if (topics) {
+        mkime::TopicSourceResult parsed = mkime::parseTopicSource(source);
+        if (!parsed.error.empty()) {
+            std::cerr << "kelvo-mkime: " << positional[0] << ", " << parsed.error << "\n";
+            return 1;
+        }
+        mkime::WrittenMethod written = mkime::writeMethod(parsed.plan);
+        if (!writeAtomically(base + ".dat", written.table) ||
+            !writeAtomically(base + ".ini", written.definition)) {
+            std::cerr << "kelvo-mkime: cannot write " << base << ".ini/.dat\n";
+            return 1;
+        }
+        std::cout << base << ": " << written.entries << " entries in " << parsed.plan.topics.size()
+                  << " topics\n";
+        return 0;
+    }
     mkime::RimeDictionary dict = mkime::parseRimeDictionary(source);
     options.displayName = text::fromUtf8(name.empty() ? dict.name : name);
     if (options.displayName.empty()) {
@@ -112,7 +135,6 @@ int main(int argc, char** argv) {
     }
     mkime::BuiltMethod built = mkime::buildMethod(dict, options);
 
-    const std::string base = positional[1];
     if (!writeAtomically(base + ".dat", built.table) ||
         !writeAtomically(base + ".ini", built.definition)) {
         std::cerr << "kelvo-mkime: cannot write " << base << ".ini/.dat\n";
