@@ -12,7 +12,8 @@ if ((${#missing[@]})); then
     $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench -j "$(nproc)" --target kelvo_ime_bench
+cmake --build build-bench -j "$(nproc)" --target kelvo_ime_bench kelvo_exercise_bench
 # The load is measured alone first, so its peak memory is not that of the other runs.
 build-bench/bench/kelvo_ime_bench --benchmark_filter=BM_LoadIME "$@"
 build-bench/bench/kelvo_ime_bench --benchmark_filter=-BM_LoadIME "$@"
+build-bench/bench/kelvo_exercise_bench "$@"

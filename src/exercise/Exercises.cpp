@@ -53,9 +53,9 @@ Exercises::Exercises(QMainWindow& window, shell::MainMenu& menu, shell::MainPane
                      shell::DisplayCommands& display, ExerciseState& state, ime::IMEDriver& engine,
                      const settings::SharedSettings& settings, Wiring wiring)
     : window_(window), menu_(menu), panes_(panes), display_(display), state_(state),
-      engine_(engine), settings_(settings), wiring_(std::move(wiring)), model_(*panes.TextDisp),
+      engine_(engine), settings_(settings), wiring_(std::move(wiring)),
+      blocks_(std::make_unique<ModelBlocks>(*panes.TextDisp, state)), model_(*panes.TextDisp, *blocks_),
       input_(*panes.TextInput),
-      blocks_(std::make_unique<ModelBlocks>(*panes.TextDisp, state)),
       checks_(state, model_, input_, engine, settings, noMarks_,
               {[this] { CompeteWrite(); }, [this] { wiring_.sendEscape(); },
                [this](const std::u16string& s) { setBigCaptions(s); }, [] { platform::beep(); }}) {
@@ -127,30 +127,21 @@ bool Exercises::setUpItems(int kind, int mode, int topic) {
         StopInPut();
         return false;
     }
-    platform::RichTextBox& model = *panes_.TextDisp;
-    model.setText(toQString(practice));
-    model.setSelStart(0);
-    model.setSelLength(model.documentLength());
-    const settings::FontStyle& demo = settings_.FontStyles[settings::ModelText];
-    model.setSelBold(demo.Bold);
-    model.setSelFontName(toQString(demo.Name));
-    model.setSelItalic(demo.Italic);
-    model.setSelFontSize(demo.Size);
-    model.setSelColor(platform::colorFromValue(demo.Color));
     state_.ItemStep = kind == Characters ? 3 : mode + 2;
-    model.show();
-    blocks_->arrange();
-    model.setSelStart(0);
-    model.setSelLength(state_.ItemStep - 2);
-    model.show();
+    // The demo style: bold, face, italic, size and colour (no strike-through or underline).
+    panes_.TextDisp->show();
+    model_.showItems(toQString(practice), state_.ItemStep,
+                     charFormatOf(settings_.FontStyles[settings::ModelText], false));
+    model_.setSelStart(0);
+    model_.setSelLength(state_.ItemStep - 2);
     panes_.bigDispHeight = kBigDisplayTwips;
-    setBigCaptions(toU16(model.SelText()));
+    setBigCaptions(model_.selText());
     panes_.TextInput->resize(toPixels(kItemInputWidth), toPixels(kItemInputHeight));
     panes_.TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panes_.TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (settings_.ErrOptions[settings::NoEye])
         checks_.ErrHelp();
-    state_.ModelLength = model.documentLength();
+    state_.ModelLength = model_.length();
     return true;
 }
 
@@ -177,21 +168,19 @@ bool Exercises::setUpArticleOrFree(int mode) {
             StopInPut();
             return false;
         }
+        model_.clear();
         if (!model.LoadFile(*file) || model.documentLength() == 0) {
             wiring_.prompts->message(&window_, QStringLiteral("此文件为空！"), false);
             StopInPut();
             return false;
         }
+        model_.showWhole();
         state_.WrongColor = mode == 0 ? 255 : 1;
         input.move(0, input.y());
         input.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         model.setSelStart(0);
         model.setSelLength(model.documentLength());
-        model.setSelColor(Qt::black);
-        model.setSelFontSize(12);
-        model.setSelFontName(QStringLiteral("宋体"));
-        model.setSelItalic(false);
-        model.setSelBold(false);
+        model_.setSelStyle(settings::FontStyle{false, false, u"宋体", 12, false, false, 0}, false);
         model.show();
         model.setSelStart(0);
         model.setSelLength(1);
@@ -240,7 +229,7 @@ void Exercises::StopInPut() {
     platform::RichTextBox& model = *panes_.TextDisp;
     platform::RichTextBox& input = *panes_.TextInput;
     model.hide();
-    model.setText(QString());
+    model_.clear();
     model.clear();
     resetFont(model, QStringLiteral("宋体"), 12, false);
     input.hide();
@@ -307,7 +296,7 @@ bool Exercises::onWindowKeyDown(int keyCode) {
 }
 
 void Exercises::onClockTick() {
-    const TickFigures f = tick(state_, panes_.TextDisp->SelStart());
+    const TickFigures f = tick(state_, model_.selStart());
     for (int i = 0; i < 4; ++i)
         panes_.Frame2->setBar(i, toQString(f.captions[static_cast<std::size_t>(i)]),
                               f.barWidths[static_cast<std::size_t>(i)]);

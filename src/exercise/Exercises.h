@@ -6,6 +6,7 @@
 #include "core/exercise/ClockTick.h"
 #include "core/exercise/InputChecks.h"
 #include "core/exercise/KeyMarks.h"
+#include "ModelLine.h"
 #include "RichTextLine.h"
 
 #include <QObject>
@@ -30,6 +31,8 @@ struct MainPanes;
 }
 
 namespace kelvo::exercise {
+
+class ModelBlocks;
 
 class Exercises : public QObject {
     Q_OBJECT
@@ -62,6 +65,7 @@ public:
     void onClockTick();
     bool clockRunning() const;
     InputChecks& checks() { return checks_; }
+    ModelLine& modelLine() { return model_; }
     void setKeyMarks(KeyMarks& marks) { checks_.setKeyMarks(marks); }
 
 private:
@@ -79,9 +83,9 @@ private:
     ime::IMEDriver& engine_;
     const settings::SharedSettings& settings_;
     Wiring wiring_;
-    RichTextLine model_;
+    std::unique_ptr<ModelBlocks> blocks_;
+    ModelLine model_;
     RichTextLine input_;
-    std::unique_ptr<class ModelBlocks> blocks_;
     NoKeyMarks noMarks_;
     InputChecks checks_;
     QTimer* clock_;

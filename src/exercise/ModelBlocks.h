@@ -22,7 +22,7 @@ public:
     ModelBlocks(platform::RichTextBox& model, const ExerciseState& state);
 
     // Lines of items per block.
-    static constexpr int kLinesPerBlock = 4;
+    static constexpr int kLinesPerBlock = 1;
     // Breaks the current item list into blocks (character and phrase practice only).
     void arrange();
 

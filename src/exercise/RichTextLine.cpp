@@ -4,6 +4,8 @@
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 
+#include <QTextCharFormat>
+
 namespace kelvo::exercise {
 
 using platform::toQString;
@@ -27,16 +29,23 @@ void RichTextLine::setSelColor(settings::ColorValue color) {
     box_.setSelColor(platform::colorFromValue(color));
 }
 
-void RichTextLine::setSelStyle(const settings::FontStyle& style, bool strikeAndUnder) {
-    box_.setSelBold(style.Bold);
-    box_.setSelColor(platform::colorFromValue(style.Color));
-    box_.setSelItalic(style.Italic);
-    box_.setSelFontName(toQString(style.Name));
-    box_.setSelFontSize(style.Size);
+QTextCharFormat charFormatOf(const settings::FontStyle& style, bool strikeAndUnder) {
+    QTextCharFormat format;
+    format.setFontWeight(style.Bold ? QFont::Bold : QFont::Normal);
+    format.setForeground(platform::colorFromValue(style.Color));
+    format.setFontItalic(style.Italic);
+    format.setFontFamilies({toQString(style.Name)});
+    if (style.Size > 0)
+        format.setFontPointSize(style.Size);
     if (strikeAndUnder) {
-        box_.setSelStrikeThru(style.Strike);
-        box_.setSelUnderline(style.Under);
+        format.setFontStrikeOut(style.Strike);
+        format.setFontUnderline(style.Under);
     }
+    return format;
+}
+
+void RichTextLine::setSelStyle(const settings::FontStyle& style, bool strikeAndUnder) {
+    box_.setSelFormat(charFormatOf(style, strikeAndUnder));
 }
 
 int RichTextLine::maxLength() const { return box_.MaxLength(); }

@@ -3,11 +3,17 @@
 
 #include "core/exercise/TextLine.h"
 
+#include <QTextCharFormat>
+
 namespace kelvo::platform {
 class RichTextBox;
 }
 
 namespace kelvo::exercise {
+
+// A text style as a character format: bold, colour, italic, face, size, and with
+// `strikeAndUnder` strike-through and underline.
+QTextCharFormat charFormatOf(const settings::FontStyle& style, bool strikeAndUnder);
 
 class RichTextLine : public TextLine {
 public:

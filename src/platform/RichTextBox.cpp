@@ -151,6 +151,8 @@ void RichTextBox::mergeFormat(const QTextCharFormat& format) {
     --quiet_;
 }
 
+void RichTextBox::setSelFormat(const QTextCharFormat& format) { mergeFormat(format); }
+
 void RichTextBox::setSelColor(const QColor& color) {
     QTextCharFormat f;
     f.setForeground(color);

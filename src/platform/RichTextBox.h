@@ -57,6 +57,8 @@ public:
     void setSelFontSize(double points);
     void setSelStrikeThru(bool strike);
     void setSelUnderline(bool underline);
+    // Several formats at once: one change of the document instead of one each.
+    void setSelFormat(const QTextCharFormat& format);
 
     // 0: no limit.
     int MaxLength() const { return maxLength_; }

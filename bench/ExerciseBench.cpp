@@ -1,0 +1,180 @@
+// A learner must never wait for a keystroke: the checks of the real widgets,
+// driven as a system input method drives them, on large model texts. Offscreen.
+#include "core/ime/IMEDriver.h"
+#include "exercise/Exercises.h"
+#include "platform/RichTextBox.h"
+#include "platform/Twips.h"
+#include "platform/UserPrompts.h"
+#include "shell/FrmMain.h"
+#include "shell/MainMenu.h"
+#include "shell/MainPanes.h"
+#include "core/settings/SettingsStore.h"
+#include "core/text/Cp936.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace kelvo;
+
+class Prompts : public platform::UserPrompts {
+public:
+    void message(QWidget*, const QString&, bool) override {}
+    platform::Answer askYesNoCancel(QWidget*, const QString&) override { return platform::Answer::Cancel; }
+    std::optional<QString> openFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return article;
+    }
+    std::optional<QString> saveFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    QString article;
+};
+
+class Store : public settings::KeyValueStore {
+public:
+    std::optional<std::string> value(std::string_view key) const override {
+        auto it = values.find(std::string(key));
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void setValue(std::string_view key, std::string_view text) override { values[std::string(key)] = text; }
+    std::map<std::string, std::string> values;
+};
+
+struct Window {
+    Window() {
+        engine = std::make_unique<ime::IMEDriver>(KELVO_PROGRAM_DIR);
+        for (int i = 0; i <= engine->IMECount(); ++i)
+            if (engine->PrIMEFile(i).ends_with("/wubi86.ini"))
+                store.values["IMEFileIndex"] = std::to_string(i);
+        frm = std::make_unique<shell::FrmMain>(*engine, shell::Services{KELVO_PROGRAM_DIR, prompts, store,
+                                                                         [] { return true; }, [] {}});
+        frm->Load();
+        frm->resize(1000, 700);
+        frm->show();
+        QApplication::processEvents();
+    }
+    platform::RichTextBox& input() { return *frm->panes().TextInput; }
+    platform::RichTextBox& model() { return *frm->panes().TextDisp; }
+    void commit(const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(&input(), &event);
+    }
+    Prompts prompts;
+    Store store;
+    std::unique_ptr<ime::IMEDriver> engine;
+    std::unique_ptr<shell::FrmMain> frm;
+};
+
+double millisSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void report(benchmark::State& state, std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+// Kind 1, 10,000 items of 全码单字: set-up, then each right item typed (check,
+// restyle, marker, big display, and the repaint that follows).
+void BM_ItemCheck(benchmark::State& state) {
+    Window w;
+    w.engine->CodesNum = static_cast<int>(state.range(0));
+    std::vector<double> micros, setups, checks;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        w.frm->menu().MnuCode->item(w.engine->CodesMsgTotal())->trigger();
+        QApplication::processEvents();
+        setups.push_back(millisSince(start));
+        for (int i = 0; i < 300; ++i) {
+            const QString item = w.model().SelText();
+            auto key = std::chrono::steady_clock::now();
+            w.commit(item);
+            checks.push_back(millisSince(key) * 1000);
+            QApplication::processEvents();
+            micros.push_back(millisSince(key) * 1000);
+        }
+        w.frm->exercises().StopInPut();
+    }
+    state.counters["model_chars"] = w.engine->CodesNum * 3 - 2;
+    std::sort(checks.begin(), checks.end());
+    state.counters["check_only_median_us"] = checks[checks.size() / 2];
+    state.counters["InitWrite_ms"] = setups[setups.size() / 2];
+    report(state, micros);
+}
+BENCHMARK(BM_ItemCheck)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+QString writeArticle(const QTemporaryDir& dir, int chars) {
+    // Paragraphs of everyday length, as in the practice articles.
+    const QString paragraph = QString::fromUtf8(
+        "星期六早上，我跟着妈妈去菜市场买菜。我们出门的时候才七点多，可是市场里已经热热闹闹的了。"
+        "一进门，最先看到的是卖蔬菜的摊位。青菜、菠菜、芹菜整整齐齐地码在竹筐里，叶子上还挂着水珠，"
+        "看上去又嫩又新鲜。卖菜的阿姨一边招呼客人，一边麻利地把菜装进塑料袋，称好重量，报出价钱。\n");
+    QString text;
+    while (text.size() < chars)
+        text += paragraph;
+    text.truncate(chars);
+    const QString path = dir.filePath(QStringLiteral("article-%1.txt").arg(chars));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QByteArray bytes;
+    for (QChar c : text) {
+        const std::string encoded = text::encodeCp936(std::u16string(1, c.unicode()));
+        bytes.append(encoded.data(), static_cast<qsizetype>(encoded.size()));
+    }
+    file.write(bytes);
+    return path;
+}
+
+// Kind 3: set-up with the article, then the first 2,000 characters typed, one
+// in twenty wrong.
+void BM_CharacterCheck(benchmark::State& state) {
+    QTemporaryDir dir;
+    Window w;
+    w.prompts.article = writeArticle(dir, static_cast<int>(state.range(0)));
+    std::vector<double> micros, setups;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        w.frm->menu().MnuIO3->trigger();
+        QApplication::processEvents();
+        setups.push_back(millisSince(start));
+        const QString model = w.model().Text();
+        for (int i = 0; i < 2000; ++i) {
+            const QString typed = i % 20 == 7 ? QStringLiteral("错") : QString(model.at(i));
+            auto key = std::chrono::steady_clock::now();
+            w.commit(typed);
+            QApplication::processEvents();
+            micros.push_back(millisSince(key) * 1000);
+        }
+        w.frm->exercises().StopInPut();
+    }
+    state.counters["model_chars"] = static_cast<double>(state.range(0));
+    state.counters["InitWrite_ms"] = setups[setups.size() / 2];
+    report(state, micros);
+}
+BENCHMARK(BM_CharacterCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
