@@ -20,7 +20,7 @@ packages=(
     xvfb xauth
 )
 if [[ "$mode" == test ]]; then
-    packages+=(googletest libgtest-dev xdotool imagemagick x11-utils)
+    packages+=(googletest libgtest-dev xdotool imagemagick x11-utils dbus-x11 at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace kelvo::exercise {
 
@@ -21,7 +22,8 @@ ModelBlocks::ModelBlocks(platform::RichTextBox& model, const ExerciseState& stat
     rearrange_->setSingleShot(true);
     rearrange_->setInterval(150);
     connect(rearrange_, &QTimer::timeout, this, &ModelBlocks::arrange);
-    model_.installEventFilter(this);
+    // The viewport takes its new size after the box's own resize event.
+    model_.viewport()->installEventFilter(this);
 }
 
 int ModelBlocks::itemsPerLine() const {
@@ -30,7 +32,8 @@ int ModelBlocks::itemsPerLine() const {
     first.setPosition(0);
     first.setPosition(std::min(1, model_.documentLength()), QTextCursor::KeepAnchor);
     const QFont font = first.charFormat().font();
-    QTextLayout probe(model_.Text().left(std::max(400, state_.ItemStep * 200)), font);
+    const QString sample = model_.Text().left(std::max(400, state_.ItemStep * 200));
+    QTextLayout probe(sample, font);
     probe.setTextOption(model_.document()->defaultTextOption());
     probe.beginLayout();
     QTextLine line = probe.createLine();
@@ -39,6 +42,8 @@ int ModelBlocks::itemsPerLine() const {
     line.setLineWidth(std::max<qreal>(1, model_.viewport()->width() - margin - scrollBar));
     const int chars = line.isValid() ? line.textLength() : 0;
     probe.endLayout();
+    if (chars >= sample.size()) // it all fits on one line: no breaks needed
+        return std::numeric_limits<int>::max() / 64;
     return std::max(1, chars / std::max(1, state_.ItemStep));
 }
 
@@ -55,7 +60,7 @@ void ModelBlocks::arrange() {
 }
 
 bool ModelBlocks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &model_ && event->type() == QEvent::Resize && state_.isItemPractice() &&
+    if (watched == model_.viewport() && event->type() == QEvent::Resize && state_.isItemPractice() &&
         model_.viewport()->width() != arrangedWidth_)
         rearrange_->start();
     return QObject::eventFilter(watched, event);

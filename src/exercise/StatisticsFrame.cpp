@@ -48,6 +48,9 @@ void StatisticsFrame::setBar(int index, const QString& caption, int widthTwips) 
         return;
     captions_[static_cast<std::size_t>(index)] = caption;
     widths_[static_cast<std::size_t>(index)] = std::clamp(widthTwips, 0, 5000);
+    // Screen readers hear the four figures as the frame's name.
+    setAccessibleName(QStringLiteral("速度%1，有效速度%2，正确比例%3，定位比例%4")
+                          .arg(captions_[0], captions_[1], captions_[2], captions_[3]));
     update();
 }
 

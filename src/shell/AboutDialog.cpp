@@ -21,7 +21,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    auto* banner = new QLabel(QStringLiteral("Kelvo"), this);
+    auto* banner = new QLabel(QStringLiteral("Kelvo 中文打字练习"), this);
     banner->setObjectName(QStringLiteral("Banner"));
     QFont bannerFont(QStringLiteral("楷体_GB2312"));
     bannerFont.setPointSize(28);

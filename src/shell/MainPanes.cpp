@@ -18,6 +18,15 @@ W* named(W* widget, const char* name, const char* accessible) {
     return widget;
 }
 
+// Labels and buttons whose text changes: a screen reader reads the text as the name,
+// and what the control is as its description.
+template <typename W>
+W* described(W* widget, const char* name, const char* description) {
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setAccessibleDescription(QString::fromUtf8(description));
+    return widget;
+}
+
 } // namespace
 
 MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
@@ -48,11 +57,11 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
     PicIME->setAutoFillBackground(true);
     QFont song(QStringLiteral("宋体"));
     song.setPointSizeF(12);
-    CmdIME = named(new QPushButton(PicIME), "CmdIME", "输入码");
+    CmdIME = described(new QPushButton(PicIME), "CmdIME", "输入码");
     CmdIME->setFont(song);
     CmdIME->setFocusPolicy(Qt::NoFocus);
     CmdIME->setGeometry(0, 0, toPixels(1335), toPixels(315));
-    LblDisIME = named(new QLabel(PicIME), "LblDisIME", "候选字");
+    LblDisIME = described(new QLabel(PicIME), "LblDisIME", "候选字");
     LblDisIME->setFont(song);
     LblDisIME->move(toPixels(1335) + 4, 0);
 
@@ -61,8 +70,8 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
     QFont kai(QStringLiteral("楷体_GB2312"));
     kai.setPointSizeF(24);
     kai.setBold(true);
-    LblDisp[0] = named(new QLabel(PicBigDisp), "LblDisp(0)", "当前字阴影");
-    LblDisp[1] = named(new QLabel(PicBigDisp), "LblDisp(1)", "当前字");
+    LblDisp[0] = described(new QLabel(PicBigDisp), "LblDisp(0)", "当前字阴影");
+    LblDisp[1] = described(new QLabel(PicBigDisp), "LblDisp(1)", "当前字");
     for (QLabel* label : LblDisp) {
         label->setFont(kai);
         label->setAlignment(Qt::AlignCenter);
@@ -92,7 +101,7 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
     names->setFont(counts);
     names->move(toPixels(90), toPixels(150));
     names->adjustSize();
-    LblStatus = named(new QLabel(QStringLiteral("0:0\n\n 0\n\n 0"), Frame3), "LblStatus", "时间与字数");
+    LblStatus = described(new QLabel(QStringLiteral("0:0\n\n 0\n\n 0"), Frame3), "LblStatus", "时间与字数");
     LblStatus->setFont(counts);
     LblStatus->move(names->x() + names->width() + toPixels(60), toPixels(150));
     LblStatus->resize(toPixels(600), names->height());

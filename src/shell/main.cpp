@@ -1,4 +1,5 @@
 // Kelvo: Chinese typing tutor.
+#include "AppIcon.h"
 #include "FrmMain.h"
 #include "core/ime/IMEDriver.h"
 #include "platform/Desktop.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     platform::installFontSubstitutions();
+    QApplication::setWindowIcon(shell::appIcon());
 
     const QString home = platform::programFolder(QApplication::arguments());
     ime::IMEDriver MainIME(home.toStdString(), [](bool busy) { platform::setBusyPointer(busy); });

@@ -1,0 +1,36 @@
+#include "AppIcon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace kelvo::shell {
+
+QIcon appIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal m = size / 16.0;
+        QPainterPath cap;
+        cap.addRoundedRect(QRectF(m, m, size - 2 * m, size - 2 * m), 3 * m, 3 * m);
+        QLinearGradient face(0, 0, 0, size);
+        face.setColorAt(0, QColor(70, 130, 200));
+        face.setColorAt(1, QColor(30, 80, 150));
+        p.fillPath(cap, face);
+        p.setPen(QPen(QColor(20, 50, 100), m));
+        p.drawPath(cap);
+        QFont kai(QStringLiteral("楷体_GB2312"));
+        kai.setPixelSize(static_cast<int>(size * 0.62));
+        kai.setBold(true);
+        p.setFont(kai);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, size, size * 0.95), Qt::AlignCenter, QStringLiteral("字"));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace kelvo::shell
