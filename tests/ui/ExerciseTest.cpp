@@ -72,6 +72,30 @@ TEST(ExerciseTest, CharacterPracticeSetsUpTheWindow) {
     EXPECT_EQ(f.state().ModelLength, 28);
 }
 
+TEST(ExerciseTest, PhrasePracticeStepsByThePhraseLength) {
+    ExerciseFixture f;
+    f.engine->WordNum = 3;
+    f.menu().MnuMulCode->item(0)->trigger();
+    EXPECT_EQ(f.state().WriteMode, Phrases);
+    EXPECT_EQ(f.state().TestMode, 4); // the topic's WordIndex
+    EXPECT_EQ(f.state().ItemStep, 6);
+    EXPECT_EQ(f.model().Text(), QStringLiteral("中华人民  中华人民  中华人民"));
+    EXPECT_EQ(f.model().SelLength(), 4);
+    EXPECT_EQ(f.state().TaskTitle, u16("四字词组练习"));
+}
+
+TEST(ExerciseTest, TopicWithNothingToDrawSaysSo) {
+    MainWindowFixture f(false);
+    testing::writeMethod(f.home, "a",
+                         testing::definition("甲", 4, "ab",
+                                             "[MenuOne]\nCaption0=空\nTextStart0=1\nTextLength0=4\nIndex0=3\nVisible0=1\n"),
+                         testing::entry("a", "工"));
+    f.start();
+    f.window->menu().MnuCode->item(0)->trigger();
+    EXPECT_EQ(f.prompts.messages, QStringList{QStringLiteral("这个练习主题中没有可以练习的内容！")});
+    EXPECT_EQ(f.window->exerciseState().WriteMode, NoExercise);
+}
+
 TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
     ExerciseFixture f;
     f.startCharacters();

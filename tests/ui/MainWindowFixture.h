@@ -57,7 +57,8 @@ struct MainWindowFixture {
                                      [] { return true; }, [this] { ++programEnds; }});
         window->Load();
     }
-    // Three input methods a.ini (甲), b.ini (乙), c.ini (丙), each with two topics.
+    // Three input methods a.ini (甲), b.ini (乙), c.ini (丙), each with two character
+    // topics and a phrase topic.
     void writeThreeMethods() {
         const char* names[] = {"甲", "乙", "丙"};
         const char* files[] = {"a", "b", "c"};
@@ -66,8 +67,8 @@ struct MainWindowFixture {
                         definition(names[i], 4, "abcdefghijklmnopqrstuvwxy",
                                    "[MenuOne]\nCaption0=一级简码\nTextStart0=1\nTextLength0=8\nIndex0=1\nVisible0=1\n"
                                    "Caption1=二级简码\nTextStart1=9\nTextLength1=5\nIndex1=2\nVisible1=1\n"
-                                   "[MenuMulti]\nCaption0=二字词组\nTextStart0=14\nTextLength0=8\nIndex0=4\nVisible0=1\n"),
-                        entry("a", "工") + entry("b", "了") + entry("ab", "式") + entry("abcd", "工人"));
+                                   "[MenuMulti]\nCaption0=四字词组\nTextStart0=14\nTextLength0=10\nIndex0=4\nVisible0=1\n"),
+                        entry("a", "工") + entry("b", "了") + entry("ab", "式") + entry("abcd", "中华人民"));
     }
     template <typename T = QAction>
     T* find(const char* name) const {
