@@ -141,6 +141,16 @@ TEST(ItemCheckTest, LastItemCompletesTheTask) {
     EXPECT_EQ(f.state.CorrectCount, 2);
 }
 
+TEST(ItemCheckTest, AShortLastItemIsTypedAtItsOwnLength) {
+    CheckFixture f;
+    f.startItems(Phrases, u16("中华人民  一心"), 4); // the last item cut short
+    f.typeItem(u16("中华人民"));
+    ASSERT_EQ(u8(f.model.selText()), "一心");
+    f.typeItem(u16("一心"));
+    EXPECT_EQ(f.state.CorrectCount, 6);
+    EXPECT_EQ(f.competes, 1);
+}
+
 TEST(ItemCheckTest, CodeTypingItemsAreTypedAsTheirLongestCode) {
     // Items shown as full-width keys, typed as the key letters.
     CheckFixture f(entry("a", "ａ") + entry("as", "ａｓ") + entry("sdf", "ｓ"),

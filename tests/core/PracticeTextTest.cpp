@@ -168,12 +168,18 @@ TEST(PracticeTextTest, SparseRangesFinishWithTheDrawsDistribution) {
     EXPECT_EQ(items(practice, 1), (std::set<std::string>{"甲"}));
 }
 
-TEST(PracticeTextTest, RangeCutShortByTheTableEndCutsTheLastPhrase) {
-    std::u16string table = entry("ab", "中华");
-    table.pop_back();
-    LoadedMethod m(table, 4, "ab", topic("MenuMulti", 1, 100, 2));
-    m->WordNum = 3;
-    EXPECT_EQ(u8(m->GetSomeWord(2, 0)), "中  中  中");
+TEST(PracticeTextTest, PhrasesCutShortByTheRangeAreNotDrawn) {
+    // The range ends inside the second phrase: only whole phrases are items, so
+    // every item still starts a fixed step after the one before.
+    std::u16string table = entry("ab", "中华") + entry("ba", "人民");
+    LoadedMethod m(table, 4, "ab", topic("MenuMulti", 1, static_cast<int>(table.size()) - 1, 2));
+    m->WordNum = 20;
+    EXPECT_EQ(items(m->GetSomeWord(2, 0), 2), (std::set<std::string>{"中华"}));
+    std::u16string cut = entry("ab", "中华");
+    cut.pop_back();
+    LoadedMethod only(cut, 4, "ab", topic("MenuMulti", 1, 100, 2));
+    only->WordNum = 3;
+    EXPECT_EQ(only->GetSomeWord(2, 0), u"");
 }
 
 TEST(PracticeTextTest, PointerIsResetAtTheEnd) {

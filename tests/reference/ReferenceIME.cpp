@@ -213,7 +213,9 @@ std::u16string ReferenceIME::GetSomeWord(int WordType, const Topic& G, int count
             else
                 out = out + t + u"  ";
         } else {
-            if (next.empty() || !text::isDoubleByte(next[0]))
+            // As built: a phrase cut short by the end of the range fails as well.
+            if (next.empty() || !text::isDoubleByte(next[0]) ||
+                static_cast<long long>(pos) + G.Index > static_cast<long long>(R.size()))
                 failed = true;
             else
                 out = out + Mid(R, pos + 1, G.Index) + u"  ";

@@ -34,7 +34,10 @@ void InputChecks::onInputKeyUp() {
 }
 
 void InputChecks::itemCheck() {
-    if (input_.selStart() < itemLength())
+    // A damaged list can hold an item shorter than the step promises (the last one,
+    // cut by the end of the text); it is typed at its own length.
+    const int length = std::min(itemLength(), std::max(1, model_.selLength()));
+    if (input_.selStart() < length)
         return;
     state_.TypedText = input_.text();
     if (engine_.OpenIME()) {
@@ -47,14 +50,14 @@ void InputChecks::itemCheck() {
     input_.clear();
     if (state_.LastItemRight) {
         model_.setSelStyle(settings_.FontStyles[settings::CorrectText], true);
-        state_.CorrectCount += itemLength();
+        state_.CorrectCount += length;
         ClearHelp();
     } else {
         ErrHelp();
         if (!settings_.ErrOptions[settings::ErrEsay])
             return;
         model_.setSelStyle(settings_.FontStyles[settings::WrongText], true);
-        state_.WrongCount += itemLength();
+        state_.WrongCount += length;
     }
     model_.setSelStart(static_cast<long long>(model_.selStart()) + state_.ItemStep);
     model_.setSelLength(itemLength());

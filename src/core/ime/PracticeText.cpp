@@ -41,6 +41,10 @@ public:
         }
         if (next.empty() || !text::isDoubleByte(next.front()))
             return {};
+        // A phrase cut short by the end of the range would break the fixed step
+        // from item to item that the practice relies on: such a draw fails too.
+        if (pos + width_ > static_cast<long long>(r_.text.size()))
+            return {};
         return r_.text.substr(static_cast<std::size_t>(pos),
                               static_cast<std::size_t>(width_));
     }
