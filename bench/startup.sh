@@ -5,14 +5,7 @@
 # after 3 s idle. Builds Release first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-missing=()
-for p in cmake ninja-build qt6-base-dev libxcb1-dev xvfb xauth rime-data-wubi rime-data-pinyin-simp; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=""; [[ $(id -u) -ne 0 ]] && sudo="sudo"
-    $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+tools/install-packages.sh cmake ninja-build qt6-base-dev libxcb1-dev xvfb xauth rime-data-wubi rime-data-pinyin-simp
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target kelvo kelvo-ime kelvo-map-timer >/dev/null
 

@@ -1,19 +1,12 @@
 #include "RimeDictionary.h"
 
+#include "SourceText.h"
 #include "core/text/Utf.h"
 
 #include <cstdlib>
 
 namespace kelvo::mkime {
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::string_view unquote(std::string_view s) {
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
@@ -60,19 +53,19 @@ RimeDictionary parseRimeDictionary(std::string_view utf8) {
     std::size_t body = 0;
     std::vector<std::string> columns{"text", "code", "weight"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (trim(lines[i]) != "---")
+        if (trimBlanks(lines[i]) != "---")
             continue;
         bool inColumns = false;
         std::vector<std::string> named;
         std::size_t j = i + 1;
-        for (; j < lines.size() && trim(lines[j]) != "..."; ++j) {
+        for (; j < lines.size() && trimBlanks(lines[j]) != "..."; ++j) {
             std::string_view raw = lines[j];
-            std::string_view line = trim(raw);
+            std::string_view line = trimBlanks(raw);
             if (line.empty() || line.front() == '#')
                 continue;
             bool indented = raw.front() == ' ' || raw.front() == '\t';
             if (inColumns && indented && line.front() == '-') {
-                named.emplace_back(unquote(trim(line.substr(1))));
+                named.emplace_back(unquote(trimBlanks(line.substr(1))));
                 continue;
             }
             inColumns = false;
@@ -81,7 +74,7 @@ RimeDictionary parseRimeDictionary(std::string_view utf8) {
             if (line.rfind("columns:", 0) == 0) {
                 inColumns = true;
             } else if (line.rfind("name:", 0) == 0) {
-                dict.name = std::string(unquote(trim(line.substr(5))));
+                dict.name = std::string(unquote(trimBlanks(line.substr(5))));
             }
         }
         if (!named.empty())
@@ -102,7 +95,7 @@ RimeDictionary parseRimeDictionary(std::string_view utf8) {
 
     for (std::size_t i = body; i < lines.size(); ++i) {
         std::string_view line = lines[i];
-        if (trim(line).empty() || line.front() == '#')
+        if (trimBlanks(line).empty() || line.front() == '#')
             continue;
         std::vector<std::string_view> fields = splitTabs(line);
         auto field = [&](int column) -> std::string_view {
@@ -114,7 +107,7 @@ RimeDictionary parseRimeDictionary(std::string_view utf8) {
         for (char c : field(codeColumn))
             if (c != ' ')
                 entry.code.push_back(c);
-        std::string weight(trim(field(weightColumn)));
+        std::string weight(trimBlanks(field(weightColumn)));
         entry.weight = weight.empty() ? 0 : std::strtod(weight.c_str(), nullptr);
         entry.line = static_cast<int>(i + 1);
         if (entry.text.empty() || entry.code.empty()) {

@@ -1,18 +1,11 @@
 #include "TopicSource.h"
 
 #include "core/text/Cp936.h"
+#include "SourceText.h"
 #include "core/text/Utf.h"
 
 namespace kelvo::mkime {
 namespace {
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool fitsCode(std::string_view code) {
     if (code.empty() || code.size() > 32)
@@ -42,7 +35,7 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
         std::string_view raw = utf8.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
-        std::string_view line = trim(raw);
+        std::string_view line = trimBlanks(raw);
         if (line.empty() || line.front() == '#')
             continue;
         if (line.front() == '[') {
@@ -57,7 +50,7 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
                 topic.single = false;
             else
                 return fail("a topic is [单字] or [词组]");
-            topic.caption = text::fromUtf8(trim(line.substr(close + 1)));
+            topic.caption = text::fromUtf8(trimBlanks(line.substr(close + 1)));
             if (topic.caption.empty())
                 return fail("the topic has no caption");
             plan.topics.push_back(std::move(topic));
@@ -68,8 +61,8 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
             const std::size_t colon = line.find(':');
             if (colon == std::string_view::npos)
                 return fail("expected \"key: value\", a [topic] or \"text<TAB>code\"");
-            const std::string_view key = trim(line.substr(0, colon));
-            const std::string_view value = trim(line.substr(colon + 1));
+            const std::string_view key = trimBlanks(line.substr(0, colon));
+            const std::string_view value = trimBlanks(line.substr(colon + 1));
             if (key == "name")
                 plan.displayName = text::fromUtf8(value);
             else if (key == "open")
@@ -82,7 +75,7 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
         }
         if (plan.topics.empty())
             return fail("an entry before the first topic");
-        PlannedEntry entry{text::fromUtf8(trim(line.substr(0, tab))), std::string(trim(line.substr(tab + 1))), true};
+        PlannedEntry entry{text::fromUtf8(trimBlanks(line.substr(0, tab))), std::string(trimBlanks(line.substr(tab + 1))), true};
         if (entry.text.empty() || entry.text.size() > 31)
             return fail("the text must have 1 to 31 characters");
         for (char16_t c : entry.text)
