@@ -2,6 +2,7 @@
 
 #include "core/exercise/ExerciseState.h"
 #include "core/ime/IMEDriver.h"
+#include "core/ime/InternalInput.h"
 #include "exercise/Exercises.h"
 #include "keyboard/KeyboardPane.h"
 #include "platform/QtText.h"
@@ -19,9 +20,10 @@ using platform::toQString;
 
 ImeMenus::ImeMenus(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes& panes,
                    ime::IMEDriver& engine, exercise::ExerciseState& state,
-                   exercise::Exercises& exercises, keyboard::KeyboardPane& keyboard, Wiring wiring)
+                   exercise::Exercises& exercises, keyboard::KeyboardPane& keyboard,
+                   ime::InternalInput& input, Wiring wiring)
     : window_(window), menu_(menu), panes_(panes), engine_(engine), state_(state),
-      exercises_(exercises), keyboard_(keyboard), wiring_(std::move(wiring)) {
+      exercises_(exercises), keyboard_(keyboard), input_(input), wiring_(std::move(wiring)) {
     QObject::connect(menu_.MnuCode, &platform::MenuItemArray::triggered, &window_,
                      [this](int i) { startCharacters(i); });
     QObject::connect(menu_.MnuMulCode, &platform::MenuItemArray::triggered, &window_,
@@ -62,7 +64,7 @@ void ImeMenus::LoadIMEMenu() {
 
     const bool offered = engine_.MaxCode() != 0 && engine_.OpenIME();
     menu_.MnuIme->setChecked(offered);
-    InternalIMEOn = offered;
+    input_.InternalIMEOn = offered;
     panes_.imeHeight = offered ? 399 : 0;
     menu_.MnuIme->setVisible(offered);
     panes_.Label4->setVisible(offered);
@@ -92,11 +94,13 @@ void ImeMenus::switchTo(int index) {
     window_.setFocus();
 }
 
+bool ImeMenus::internalIMEOn() const { return input_.InternalIMEOn; }
+
 void ImeMenus::toggle() {
     menu_.MnuIme->setChecked(!menu_.MnuIme->isChecked());
-    InternalIMEOn = menu_.MnuIme->isChecked();
+    input_.InternalIMEOn = menu_.MnuIme->isChecked();
     // A pending code stays pending for when the method is switched on again.
-    panes_.imeHeight = InternalIMEOn ? 390 : 0;
+    panes_.imeHeight = input_.InternalIMEOn ? 390 : 0;
     wiring_.relayout();
 }
 

@@ -10,6 +10,7 @@ struct ExerciseState;
 }
 namespace kelvo::ime {
 class IMEDriver;
+class InternalInput;
 }
 namespace kelvo::keyboard {
 class KeyboardPane;
@@ -30,7 +31,7 @@ public:
     };
     ImeMenus(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes& panes,
              ime::IMEDriver& engine, exercise::ExerciseState& state, exercise::Exercises& exercises,
-             keyboard::KeyboardPane& keyboard, Wiring wiring);
+             keyboard::KeyboardPane& keyboard, ime::InternalInput& input, Wiring wiring);
 
     // Rebuilds the topic menus after every load of an input method.
     void LoadIMEMenu();
@@ -42,8 +43,7 @@ public:
     void startCharacters(int topic);
     void startPhrases(int topic);
 
-    bool InternalIMEOn = false;
-    int IMECodeLen = 0;
+    bool internalIMEOn() const;
 
 private:
     void fillTopics(bool characters);
@@ -55,6 +55,7 @@ private:
     exercise::ExerciseState& state_;
     exercise::Exercises& exercises_;
     keyboard::KeyboardPane& keyboard_;
+    ime::InternalInput& input_;
     Wiring wiring_;
 };
 

@@ -72,6 +72,9 @@ public:
     bool SaveFile(const QString& path, FileKind kind) const;
     // Searches the current selection and selects the first match; false if none.
     bool Find(const QString& text);
+    // Inserts at the caret as typing does (replacing the selection, within the
+    // maximum length): one change.
+    void insertTyped(const QString& text);
 
     QString Tag;
 
@@ -100,7 +103,6 @@ private:
     void mergeFormat(const QTextCharFormat& format);
     // Room left under the maximum length, after replacing the selection.
     int room() const;
-    void insertTyped(const QString& text);
 
     QString fromDocument(QString text, int start) const;
     bool isDisplayBreak(int position) const;

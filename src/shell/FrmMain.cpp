@@ -11,6 +11,7 @@
 #include "exercise/BigDisplay.h"
 #include "exercise/Exercises.h"
 #include "ime/ImeMenus.h"
+#include "ime/InputLineIme.h"
 #include "keyboard/KeyboardPane.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
@@ -60,8 +61,9 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     exerciseWiring.layoutLast = [] { return -1; };
     exercises_ = std::make_unique<exercise::Exercises>(*this, *menu_, *panes_, *display_, exercise_,
                                                        MainIME_, shared_, std::move(exerciseWiring));
+    inputIme_ = std::make_unique<imeui::InputLineIme>(*panes_, *menu_, MainIME_, exercise_);
     imeMenus_ = std::make_unique<imeui::ImeMenus>(
-        *this, *menu_, *panes_, MainIME_, exercise_, *exercises_, *keyboard_,
+        *this, *menu_, *panes_, MainIME_, exercise_, *exercises_, *keyboard_, inputIme_->input(),
         imeui::ImeMenus::Wiring{relayout, [this] { sendEscape(); }});
 
     bigDisplay_ = std::make_unique<exercise::BigDisplay>(*panes_->Label4, *panes_->PicBigDisp,

@@ -16,6 +16,7 @@ class IMEDriver;
 }
 namespace kelvo::imeui {
 class ImeMenus;
+class InputLineIme;
 }
 namespace kelvo::exercise {
 class BigDisplay;
@@ -68,6 +69,7 @@ public:
     MainPanes& panes() { return *panes_; }
     DisplayCommands& display() { return *display_; }
     imeui::ImeMenus& imeMenus() { return *imeMenus_; }
+    imeui::InputLineIme& inputIme() { return *inputIme_; }
     WindowAppearance& appearance() { return *appearance_; }
     WindowSettings& windowSettings() { return *settings_; }
     exercise::ExerciseState& exerciseState() { return exercise_; }
@@ -97,6 +99,7 @@ private:
     std::unique_ptr<WindowSettings> settings_;
     std::unique_ptr<keyboard::KeyboardPane> keyboard_;
     std::unique_ptr<exercise::Exercises> exercises_;
+    std::unique_ptr<imeui::InputLineIme> inputIme_;
     std::unique_ptr<imeui::ImeMenus> imeMenus_;
     std::unique_ptr<exercise::BigDisplay> bigDisplay_;
     const QEvent* lastPreviewed_ = nullptr;

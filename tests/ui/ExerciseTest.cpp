@@ -358,7 +358,7 @@ TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
                              testing::entry("f", "ｆ"));
     f.start();
     f.window->show();
-    EXPECT_FALSE(f.window->imeMenus().InternalIMEOn); // a code-typing method has no input method
+    EXPECT_FALSE(f.window->imeMenus().internalIMEOn()); // a code-typing method has no input method
     f.engine->CodesNum = 5;
     f.window->menu().MnuCode->item(0)->trigger();
     platform::RichTextBox& model = *f.window->panes().TextDisp;
@@ -387,9 +387,9 @@ TEST(ExerciseTest, SwitchLabelLightsUpUnderThePointerAndToggles) {
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     move(f.panes().PicBigDisp, QPointF(label->geometry().right() + 20, 2));
     EXPECT_FALSE(label->font().underline());
-    const bool before = f.window->imeMenus().InternalIMEOn;
+    const bool before = f.window->imeMenus().internalIMEOn();
     QTest::mouseClick(label, Qt::LeftButton);
-    EXPECT_NE(f.window->imeMenus().InternalIMEOn, before);
+    EXPECT_NE(f.window->imeMenus().internalIMEOn(), before);
     EXPECT_EQ(f.menu().MnuIme->isChecked(), !before);
 }
 

@@ -112,7 +112,7 @@ TEST(MainWindowTest, ThreeMethodsWithTheSecondSelected) {
     EXPECT_TRUE(menuShown(m.MnuWord1));
     EXPECT_EQ(m.MnuCode->count(), 2);
     EXPECT_EQ(m.MnuCode->item(1)->text(), QStringLiteral("二级简码"));
-    EXPECT_TRUE(f.window->imeMenus().InternalIMEOn);
+    EXPECT_TRUE(f.window->imeMenus().internalIMEOn());
     EXPECT_EQ(f.window->panes().imeHeight, 399);
 }
 
@@ -242,7 +242,7 @@ TEST(MainWindowTest, RefusedLoadShowsEmptyTopicMenus) {
     EXPECT_FALSE(m.MnuMulCode->item(0)->isVisible());
     EXPECT_FALSE(m.MnuIme->isVisible());
     EXPECT_FALSE(m.MnuSet->isVisible());
-    EXPECT_FALSE(f.window->imeMenus().InternalIMEOn);
+    EXPECT_FALSE(f.window->imeMenus().internalIMEOn());
     EXPECT_EQ(f.window->panes().imeHeight, 0);
 }
 

@@ -1,0 +1,207 @@
+#include "core/ime/InternalInput.h"
+#include "support/MethodFiles.h"
+#include "support/TableText.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvo::ime {
+namespace {
+
+using testing::entry;
+using testing::u16;
+using testing::u8;
+
+class FakeSurface : public InputSurface {
+public:
+    std::u16string code() const override { return code_; }
+    void setCode(const std::u16string& code) override { code_ = code; }
+    void setCandidates(const std::u16string& line) override { candidates = line; }
+    void insert(std::u16string_view text) override {
+        typed += text;
+        ++insertions;
+    }
+    void beep() override { ++beeps; }
+    bool articleRunning() const override { return article; }
+
+    std::u16string code_, candidates, typed;
+    int insertions = 0, beeps = 0;
+    bool article = false;
+};
+
+// wubi-like: 4-letter codes of a to y.
+std::u16string table() {
+    return entry("a", "工") + entry("aaaa", "工") + entry("ab", "式") + entry("abcd", "甲") +
+           entry("abce", "乙") + entry("abce", "丙") + entry("abcf", "Tx") + entry("abcf", "丁") +
+           entry("b", "了") + entry("bb", "子") + entry("bbb", "孑") + entry("bbbb", "孓");
+}
+
+struct Fixture {
+    Fixture() : method(table(), 4, "abcdefghijklmnopqrstuvwxy"), input(method.engine(), surface) {
+        input.InternalIMEOn = true;
+    }
+    // A key as the input line delivers it: key down, then its character unless consumed.
+    void key(int keyCode, int character) {
+        if (input.keyDown(keyCode))
+            return;
+        if (int c = input.keyPress(character))
+            surface.typed.push_back(static_cast<char16_t>(c));
+    }
+    void letters(const char* s) {
+        for (; *s; ++s)
+            key(*s >= 'a' && *s <= 'z' ? *s - 32 : *s, *s);
+    }
+    testing::LoadedMethod method;
+    FakeSurface surface;
+    InternalInput input;
+};
+
+TEST(InternalInputTest, UniqueFullCodeCommitsAtOnceCharacterByCharacter) {
+    Fixture f;
+    f.letters("abcd");
+    EXPECT_EQ(u8(f.surface.typed), "甲");
+    EXPECT_EQ(f.surface.code_, u"");
+    EXPECT_EQ(f.surface.candidates, u"");
+    EXPECT_EQ(f.input.IMECodeLen, 0);
+    Fixture g; // a phrase goes in one insertion per character
+    g.method->PrCurrentCode(u"");
+    g.letters("ab");
+    g.key(' ', ' ');
+    EXPECT_EQ(u8(g.surface.typed), "式");
+    EXPECT_EQ(g.surface.insertions, 1);
+}
+
+TEST(InternalInputTest, TwoLettersThenSpaceCommitsTheFirstCandidateOfThePage) {
+    Fixture f;
+    f.letters("ab");
+    EXPECT_EQ(u8(f.surface.candidates), " 1:式 2:甲cd 3:乙ce 4:丙ce 5:Txcf 6:丁cf");
+    f.key(' ', ' ');
+    EXPECT_EQ(u8(f.surface.typed), "式");
+    EXPECT_EQ(f.surface.code_, u"");
+}
+
+TEST(InternalInputTest, SpaceAfterPagingCommitsTheTenthCandidate) {
+    std::u16string t;
+    const char* texts[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    for (const char* text : texts)
+        t += entry("ab", text);
+    testing::LoadedMethod m(t, 4, "ab");
+    FakeSurface surface;
+    InternalInput input(m.engine(), surface);
+    input.InternalIMEOn = true;
+    input.keyPress('a');
+    input.keyPress('b');
+    EXPECT_TRUE(input.keyDown(34));
+    EXPECT_EQ(u8(surface.candidates), " 1:十");
+    EXPECT_EQ(input.keyPress(' '), 0);
+    EXPECT_EQ(u8(surface.typed), "十");
+}
+
+TEST(InternalInputTest, TwoChineseCandidatesWaitAndTheNextLetterCommitsAndStartsANewCode) {
+    Fixture f;
+    f.letters("abce");
+    EXPECT_EQ(f.surface.typed, u"");
+    EXPECT_EQ(f.surface.code_, u"abce");
+    f.letters("b");
+    EXPECT_EQ(u8(f.surface.typed), "乙");
+    EXPECT_EQ(f.surface.code_, u"b");
+    EXPECT_EQ(u8(f.surface.candidates), " 1:了 2:子b 3:孑bb 4:孓bbb");
+}
+
+TEST(InternalInputTest, LatinEndingCommitsAtOnce) {
+    Fixture f;
+    f.letters("abcf");
+    EXPECT_EQ(u8(f.surface.typed), "Tx");
+    EXPECT_EQ(f.surface.insertions, 2);
+}
+
+TEST(InternalInputTest, FullCodeWithoutCandidates) {
+    Fixture f;
+    f.letters("abcx");
+    EXPECT_EQ(f.surface.beeps, 1);
+    EXPECT_EQ(f.surface.code_, u"abcx");
+    f.letters("a"); // dropped without a beep
+    EXPECT_EQ(f.surface.beeps, 1);
+    EXPECT_EQ(f.surface.code_, u"abcx");
+    f.key(188, ','); // dropped with a beep
+    EXPECT_EQ(f.surface.beeps, 2);
+    EXPECT_EQ(f.surface.typed, u"");
+    f.key(8, 8); // Backspace removes the last letter
+    EXPECT_EQ(f.surface.code_, u"abc");
+    EXPECT_EQ(f.surface.typed, u"");
+    f.key(' ', ' '); // the shorter code has candidates again: Space takes the first
+    EXPECT_EQ(u8(f.surface.typed), "甲");
+    f.letters("x");
+    f.key(' ', ' '); // Space on a code without candidates beeps
+    EXPECT_EQ(f.surface.beeps, 3);
+    EXPECT_EQ(f.surface.code_, u"x");
+}
+
+TEST(InternalInputTest, DigitsSelectOnlyWhatThePageShows) {
+    Fixture f;
+    f.letters("ab");
+    f.key('3', '3');
+    EXPECT_EQ(u8(f.surface.typed), "乙");
+    f.surface.typed.clear();
+    f.letters("ab");
+    f.key('7', '7'); // six candidates: 7 is typed, the code stays
+    EXPECT_EQ(f.surface.typed, u"7");
+    EXPECT_EQ(f.surface.code_, u"ab");
+    f.key(99, '3'); // the keypad 3 never selects
+    EXPECT_EQ(f.surface.typed, u"73");
+    f.key('0', '0');
+    EXPECT_EQ(f.surface.typed, u"730");
+}
+
+TEST(InternalInputTest, BackspaceAfterACommitDeletesText) {
+    Fixture f;
+    f.letters("abcd");
+    EXPECT_FALSE(f.input.keyDown(8));
+    EXPECT_EQ(f.input.keyPress(8), 8);
+}
+
+TEST(InternalInputTest, UpperCaseAndOtherCharactersAreTypedAsText) {
+    Fixture f;
+    f.key('A', 'A');
+    f.key(188, ',');
+    EXPECT_EQ(f.surface.typed, u"A,");
+    EXPECT_EQ(f.surface.code_, u"");
+    f.letters("a");
+    f.key(190, '.'); // with a code pending, other characters are typed as well
+    EXPECT_EQ(f.surface.typed, u"A,.");
+    EXPECT_EQ(f.surface.code_, u"a");
+}
+
+TEST(InternalInputTest, PageKeysAreConsumedEvenWithoutACode) {
+    Fixture f;
+    EXPECT_TRUE(f.input.keyDown(34));
+    EXPECT_TRUE(f.input.keyDown(33));
+    EXPECT_EQ(f.surface.candidates, u"");
+    f.input.InternalIMEOn = false;
+    EXPECT_FALSE(f.input.keyDown(34));
+}
+
+TEST(InternalInputTest, ArticleLocksTheCaretKeysWhateverTheState) {
+    for (bool on : {true, false}) {
+        Fixture f;
+        f.input.InternalIMEOn = on;
+        f.surface.article = true;
+        for (int k = 33; k <= 40; ++k)
+            EXPECT_TRUE(f.input.keyDown(k)) << k;
+        EXPECT_FALSE(f.input.keyDown(46));
+    }
+}
+
+TEST(InternalInputTest, OffOrCodeTypingMethodTypesLettersAsUsual) {
+    Fixture f;
+    f.input.InternalIMEOn = false;
+    EXPECT_EQ(f.input.keyPress('a'), 'a');
+    testing::LoadedMethod keys(entry("a", "ａ"), 1, "a", "OpenIME=0\n");
+    FakeSurface surface;
+    InternalInput input(keys.engine(), surface);
+    input.InternalIMEOn = true;
+    EXPECT_EQ(input.keyPress('a'), 'a');
+    EXPECT_EQ(surface.code_, u"");
+}
+
+} // namespace
+} // namespace kelvo::ime

@@ -1,0 +1,177 @@
+#include "MainWindowFixture.h"
+#include "core/ime/InternalInput.h"
+#include "exercise/FrmQuitWork.h"
+#include "ime/ImeMenus.h"
+#include "ime/InputLineIme.h"
+#include "platform/RichTextBox.h"
+#include "shell/MainMenu.h"
+#include "shell/MainPanes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace kelvo::imeui {
+namespace {
+
+using testing::MainWindowFixture;
+
+struct ImeFixture : MainWindowFixture {
+    ImeFixture() : MainWindowFixture(false) {
+        writeThreeMethods();
+        start();
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+    }
+    platform::RichTextBox& input() { return *window->panes().TextInput; }
+    shell::MainPanes& panes() { return window->panes(); }
+    shell::MainMenu& menu() { return window->menu(); }
+    exercise::ExerciseState& state() { return window->exerciseState(); }
+    void keys(const char* letters) { QTest::keyClicks(&input(), QString::fromLatin1(letters)); }
+};
+
+void answerStopPrompt(int index) {
+    QTimer::singleShot(0, [index] {
+        auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr) << "no stop prompt";
+        prompt->CmdSure(index)->click();
+    });
+}
+
+TEST(InputLineImeTest, F4TogglesTheStatusBar) {
+    ImeFixture f;
+    ASSERT_TRUE(f.window->imeMenus().internalIMEOn());
+    QTest::keyClick(f.window.get(), Qt::Key_F4);
+    EXPECT_FALSE(f.window->imeMenus().internalIMEOn());
+    EXPECT_FALSE(f.menu().MnuIme->isChecked());
+    EXPECT_EQ(f.panes().imeHeight, 0);
+    EXPECT_FALSE(f.panes().PicIME->isVisible());
+    QTest::keyClick(f.window.get(), Qt::Key_F4);
+    EXPECT_TRUE(f.window->imeMenus().internalIMEOn());
+    EXPECT_EQ(f.panes().imeHeight, 390);
+}
+
+TEST(InputLineImeTest, CodesTypedKeyByKeyCompleteACharacterPractice) {
+    ImeFixture f;
+    f.engine->CodesNum = 4;
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.menu().MnuCode->item(0)->trigger(); // 一级简码: 工 (a) and 了 (b)
+    for (int i = 0; i < 4; ++i) {
+        const QString item = f.window->panes().TextDisp->SelText();
+        f.keys(item == QStringLiteral("工") ? "a" : "b");
+        EXPECT_EQ(f.panes().CmdIME->text(), item == QStringLiteral("工") ? "a" : "b");
+        EXPECT_FALSE(f.panes().LblDisIME->text().isEmpty());
+        QTest::keyClick(&f.input(), Qt::Key_Space);
+        EXPECT_EQ(f.panes().CmdIME->text(), QString());
+        EXPECT_EQ(f.state().CorrectCount, i + 1 < 4 ? i + 1 : 0) << i; // the last one ends the task
+    }
+    EXPECT_EQ(f.prompts.questions.size(), 1);
+    EXPECT_EQ(f.state().WriteMode, exercise::NoExercise);
+}
+
+TEST(InputLineImeTest, EscWithAPendingCodeDropsItThenOpensThePrompt) {
+    ImeFixture f;
+    f.menu().MnuCode->item(0)->trigger();
+    f.keys("a");
+    ASSERT_FALSE(f.panes().LblDisIME->text().isEmpty());
+    QTest::keyClick(&f.input(), Qt::Key_Escape);
+    EXPECT_EQ(f.panes().CmdIME->text(), QString());
+    EXPECT_EQ(f.panes().LblDisIME->text(), QString());
+    EXPECT_EQ(f.engine->CodesEndPoint(), 0);
+    EXPECT_EQ(f.state().WriteMode, exercise::Characters);
+    bool prompted = false;
+    QTimer::singleShot(0, [&prompted] {
+        auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
+        prompted = prompt != nullptr;
+        if (prompt)
+            prompt->CmdSure(1)->click();
+    });
+    QTest::keyClick(&f.input(), Qt::Key_Escape);
+    EXPECT_TRUE(prompted);
+}
+
+TEST(InputLineImeTest, PagingAndDigitsThroughTheWidget) {
+    ImeFixture f;
+    f.menu().MnuIO4->trigger(); // free input: everything that goes in counts
+    f.keys("a");
+    EXPECT_EQ(f.panes().LblDisIME->text(), QStringLiteral(" 1:工 2:式b 3:中华人民bcd"));
+    QTest::keyClick(&f.input(), Qt::Key_PageDown); // consumed, one page only
+    EXPECT_EQ(f.input().Text(), QString());
+    QTest::keyClick(&f.input(), Qt::Key_3);
+    EXPECT_EQ(f.input().Text(), QStringLiteral("中华人民"));
+    EXPECT_EQ(f.state().CorrectCount, 4);
+    QTest::keyClick(&f.input(), Qt::Key_Backspace); // no code pending: deletes text
+    EXPECT_EQ(f.input().Text(), QStringLiteral("中华人"));
+    f.keys("ab");
+    QTest::keyClick(&f.input(), Qt::Key_Backspace); // removes a code letter
+    EXPECT_EQ(f.panes().CmdIME->text(), QStringLiteral("a"));
+    EXPECT_EQ(f.input().Text(), QStringLiteral("中华人"));
+    QTest::keyClick(&f.input(), Qt::Key_3, Qt::KeypadModifier); // the keypad never selects
+    EXPECT_EQ(f.input().Text(), QStringLiteral("中华人3"));
+}
+
+TEST(InputLineImeTest, SwitchingDuringAPracticeAsksAndContinueKeepsBoth) {
+    ImeFixture f;
+    f.menu().MnuCode->item(0)->trigger();
+    answerStopPrompt(1); // 继续
+    f.menu().MnuImeName->item(1)->trigger();
+    EXPECT_EQ(f.state().WriteMode, exercise::Characters);
+    EXPECT_EQ(f.engine->IMEFileIndex, 0);
+    EXPECT_TRUE(f.menu().MnuImeName->item(0)->isChecked());
+    EXPECT_FALSE(f.menu().MnuImeName->item(1)->isChecked());
+    answerStopPrompt(0); // 终止
+    f.menu().MnuImeName->item(1)->trigger();
+    EXPECT_EQ(f.state().WriteMode, exercise::NoExercise);
+    EXPECT_EQ(f.engine->IMEFileIndex, 1);
+    EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 乙 - 停止"));
+}
+
+TEST(InputLineImeTest, SwitchingDuringAnArticleStopsAtOnce) {
+    ImeFixture f;
+    f.home.writeGbk("Samples/a.txt", "文章");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "a.txt").string())};
+    f.menu().MnuIO3->trigger();
+    ASSERT_EQ(f.state().WriteMode, exercise::Article);
+    f.menu().MnuImeName->item(2)->trigger(); // no prompt is answered: none may open
+    EXPECT_EQ(f.state().WriteMode, exercise::NoExercise);
+    EXPECT_EQ(f.engine->IMEFileIndex, 2);
+    EXPECT_TRUE(f.window->imeMenus().internalIMEOn());
+}
+
+TEST(InputLineImeTest, ArticleKeepsTheCaretAtTheEnd) {
+    ImeFixture f;
+    f.home.writeGbk("Samples/a.txt", "文章写作");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "a.txt").string())};
+    f.menu().MnuIO3->trigger();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("文章"));
+    QApplication::sendEvent(&f.input(), &commit);
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp})
+        QTest::keyClick(&f.input(), key);
+    EXPECT_EQ(f.input().SelStart(), 2);
+}
+
+TEST(InputLineImeTest, ClickOnTheCandidateLinePopsUpTheInputMethods) {
+    ImeFixture f;
+    QTest::mouseClick(f.panes().LblDisIME, Qt::LeftButton);
+    EXPECT_TRUE(f.menu().MnuIMESet->isVisible());
+    f.menu().MnuIMESet->hide();
+}
+
+TEST(InputLineImeTest, CodeTypingMethodTakesLettersAsText) {
+    MainWindowFixture f(false);
+    testing::writeMethod(f.home, "keys", testing::definition("指法", 1, "asdf", "OpenIME=0\n"), u"");
+    f.start();
+    f.window->show();
+    f.window->menu().MnuIO4->trigger();
+    QTest::keyClicks(f.window->panes().TextInput, QStringLiteral("asdf"));
+    EXPECT_EQ(f.window->panes().TextInput->Text(), QStringLiteral("asdf"));
+    EXPECT_EQ(f.window->panes().CmdIME->text(), QString());
+}
+
+} // namespace
+} // namespace kelvo::imeui
