@@ -1,6 +1,7 @@
 // A learner must never wait for a keystroke: the checks of the real widgets,
 // driven as a system input method drives them, on large model texts. Offscreen.
 #include "core/ime/IMEDriver.h"
+#include "core/ime/Marks.h"
 #include "exercise/Exercises.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
@@ -16,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -167,6 +171,54 @@ void BM_CharacterCheck(benchmark::State& state) {
     report(state, micros);
 }
 BENCHMARK(BM_CharacterCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A code letter on the internal input method, to the candidate line shown: wubi86
+// codes of random entries typed letter by letter into free input.
+void BM_ImeKeystroke(benchmark::State& state) {
+    Window w;
+    w.frm->menu().MnuIO4->trigger();
+    QApplication::processEvents();
+    // Codes of entries spread over the whole table.
+    std::vector<QString> codes;
+    const std::u16string& table = w.engine->IMESource();
+    std::size_t entry = 0;
+    for (std::size_t i = 0; i < table.size(); ++entry) {
+        const std::size_t codeLength = table[i];
+        const std::size_t textLength = ime::textLengthOf(table[i + 1 + codeLength]);
+        if (entry % 4001 == 0)
+            codes.push_back(QString::fromStdU16String(table.substr(i + 1, codeLength)));
+        i += 2 + codeLength + textLength;
+    }
+    std::vector<double> micros;
+    int emptyLines = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 10; ++round) {
+            for (const QString& code : codes) {
+                for (QChar letter : code) {
+                    const int key = Qt::Key_A + (letter.unicode() - 'a');
+                    auto start = std::chrono::steady_clock::now();
+                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(letter));
+                    QApplication::sendEvent(&w.input(), &press);
+                    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(letter));
+                    QApplication::sendEvent(&w.input(), &release);
+                    QApplication::processEvents();
+                    micros.push_back(millisSince(start) * 1000);
+                    if (w.frm->panes().LblDisIME->text().isEmpty() && w.frm->panes().CmdIME->text().isEmpty() == false)
+                        ++emptyLines;
+                }
+                // Whatever is still pending goes in with Space.
+                QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                QApplication::sendEvent(&w.input(), &space);
+            }
+        }
+    }
+    report(state, micros);
+    if (w.frm->panes().TextInput->Text().isEmpty())
+        state.SkipWithError("nothing was committed");
+    state.counters["codes_without_candidates"] = emptyLines;
+    state.counters["typed_chars"] = static_cast<double>(w.frm->panes().TextInput->Text().size());
+}
+BENCHMARK(BM_ImeKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -110,6 +110,25 @@ def model_selection():
     return text.getText(start, end)
 
 
+def shortest_code(text):
+    """The first code the engine finds for a text, through kelvo-ime."""
+    out = subprocess.run([os.path.join(HOME, "kelvo-ime"), "--home", HOME, "--ime", WUBI, "lookup", text],
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    return out[1]
+
+
+def type_code(code, screenshot=None):
+    """Types a code letter by letter on the internal input method, then Space."""
+    for letter in code:
+        keys(letter)
+    candidates = described("候选字").name
+    if not candidates.startswith(" 1:"):
+        fail(f"no candidate line after typing {code!r}: {candidates!r}")
+    if screenshot:
+        shot(screenshot)
+    keys("space")
+
+
 def wait_tick(seconds=1.3):
     time.sleep(seconds)
 
@@ -124,10 +143,12 @@ def ime_index(name):
     fail(f"no {name} in the catalogue")
 
 
+WUBI = None
 config = tempfile.mkdtemp()
 os.makedirs(os.path.join(config, "KelvoType"))
 with open(os.path.join(config, "KelvoType", "KelvoType.ini"), "w") as ini:
-    ini.write(f"[Set]\nIMEFileIndex={ime_index('wubi86.ini')}\nCodeNum=5\n")
+    WUBI = ime_index('wubi86.ini')
+    ini.write(f"[Set]\nIMEFileIndex={WUBI}\nCodeNum=5\n")
 env = dict(os.environ, XDG_CONFIG_HOME=config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 kelvo = subprocess.Popen([KELVO, "--home", HOME], env=env)
 try:
@@ -141,11 +162,12 @@ try:
     keys("Return")
     wait_for("the practice to start", lambda: caption().endswith("一级简码练习"))
     shot("characters-started")
+    # The items are typed by their codes on the internal input method.
     for n in range(3):
         item = model_selection()
         if len(item) != 1:
             fail(f"the marker selects {item!r}")
-        type_text(item)
+        type_code(shortest_code(item), "candidates" if n == 1 else None)
     wait_tick()
     counts = status()
     if counts[1:] != ["3", "0"]:
@@ -156,7 +178,7 @@ try:
         fail(f"no hint after a wrong item: {hint!r}")
     shot("characters-hint")
     for n in range(2):
-        type_text(model_selection())
+        type_code(shortest_code(model_selection()))
     prompt = wait_for("the task-finished prompt",
                       lambda: named("你已完成本次任务，是否继续打字？"))
     shot("characters-finished")
