@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -129,7 +130,11 @@ void FrmMain::wireMenuCommands() {
             close();
     });
     connect(m.MnuMainHelp, &QAction::triggered, this, [this] {
-        platform::openWithDesktop(QDir(services_.programFolder).filePath(QStringLiteral("help.chm")));
+        // help.chm when there is one; Linux desktops seldom open it, so our HTML help
+        // beside it stands in. With neither, nothing happens.
+        const QDir folder(services_.programFolder);
+        const QString chm = folder.filePath(QStringLiteral("help.chm"));
+        platform::openWithDesktop(QFileInfo::exists(chm) ? chm : folder.filePath(QStringLiteral("help.html")));
     });
     connect(m.mnuabout, &QAction::triggered, this, [this] {
         display_->DropTopMost();
