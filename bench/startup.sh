@@ -34,7 +34,10 @@ stored=$(for _ in 1 2 3 4 5; do run stored; done | median)
 first=$(for _ in 1 2 3 4 5; do run first; done | median)
 rm -rf "$work/config"; mkdir -p "$work/config/KelvoType"
 printf '[Set]\nIMEFileIndex=%s\n' "$wubi" > "$work/config/KelvoType/KelvoType.ini"
-rss=$(XDG_CONFIG_HOME="$work/config" "$timer" --rss-after 3 -- "$kelvo" | awk '/rss_mib/ {print $2}')
+memory=$(XDG_CONFIG_HOME="$work/config" "$timer" --rss-after 3 -- "$kelvo")
+rss=$(awk '/^rss_mib/ {print $2}' <<<"$memory")
+anon=$(awk '/^rss_anon_mib/ {print $2}' <<<"$memory")
+file=$(awk '/^rss_file_mib/ {print $2}' <<<"$memory")
 echo "start to first mapped window, wubi86 selected: median ${stored} ms (5 runs after a warm-up)"
 echo "first launch, no settings file (全拼 selected): median ${first} ms"
-echo "resident memory after 3 s idle: ${rss} MiB"
+echo "resident memory after 3 s idle: ${rss} MiB (${anon} MiB anonymous, ${file} MiB shared files)"

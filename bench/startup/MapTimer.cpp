@@ -16,12 +16,13 @@
 
 namespace {
 
-long residentKiB(pid_t pid) {
+// A field of /proc/PID/status in KiB (VmRSS, RssAnon, RssFile, ...); -1 when absent.
+long statusKiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(field + ":", 0) == 0)
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
     return -1;
 }
 
@@ -71,7 +72,11 @@ int main(int argc, char** argv) {
     std::printf("mapped_ms %.1f\n", mappedMs);
     if (rssAfter > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(rssAfter));
-        std::printf("rss_mib %.1f\n", residentKiB(pid) / 1024.0);
+        // Shared file pages (libraries, fonts) count as they happen to be mapped;
+        // the anonymous part is the program's own.
+        std::printf("rss_mib %.1f\n", statusKiB(pid, "VmRSS") / 1024.0);
+        std::printf("rss_anon_mib %.1f\n", statusKiB(pid, "RssAnon") / 1024.0);
+        std::printf("rss_file_mib %.1f\n", statusKiB(pid, "RssFile") / 1024.0);
     }
     std::fflush(stdout);
     kill(pid, SIGKILL);

@@ -10,9 +10,9 @@ namespace {
 
 constexpr int kBarLeft = 960;
 constexpr int kGrid[] = {960, 2200, 3470, 4695, 5940};
-constexpr int kTop = 120;
+constexpr int kTop = 105;
 constexpr int kRowHeight = 330;
-constexpr int kBarHeight = 210;
+constexpr int kBarHeight = 255;
 
 QColor barColor(int index) {
     static const std::int32_t colors[] = {0x0000C000, 0x008080FF, 0x000080FF,
@@ -59,49 +59,44 @@ void StatisticsFrame::paintEvent(QPaintEvent* event) {
     using platform::toPixels;
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
+    // The window's own font, in one weight: every other size or weight of a CJK face
+    // costs a font engine of its own.
+    p.setFont(font());
 
-    // Grid lines across all four rows.
-    const int gridTop = toPixels(kTop - 40);
-    const int gridBottom = toPixels(kTop + 4 * kRowHeight - 60);
+    const int gridTop = toPixels(kTop - 30);
+    const int gridBottom = toPixels(kTop + 4 * kRowHeight);
     p.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DotLine));
     for (int x : kGrid)
         p.drawLine(toPixels(x), gridTop, toPixels(x), gridBottom);
 
-    QFont small = font();
-    small.setPointSizeF(8);
-    QFont bold = small;
-    bold.setBold(true);
     for (int row = 0; row < 4; ++row) {
         const QColor color = barColor(row);
-        const int top = toPixels(kTop + row * kRowHeight);
-        const int height = toPixels(kBarHeight);
-        // The scale: the name before the bars, the marks at the grid lines.
-        p.setFont(small);
+        const QRect band(0, toPixels(kTop + row * kRowHeight), width(), toPixels(kBarHeight));
+        // The scale behind the bar: its name before the bars, its marks at the grid lines.
         p.setPen(color);
-        p.drawText(QRect(toPixels(40), top, toPixels(kBarLeft - 80), height),
+        p.drawText(QRect(toPixels(40), band.top(), toPixels(kBarLeft - 100), band.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(kNames[row]));
         for (int m = 0; m < 4; ++m) {
             const int x = toPixels(kGrid[m + 1]);
-            p.drawText(QRect(x - 40, top - toPixels(120), 80, toPixels(130)), Qt::AlignCenter,
+            p.drawText(QRect(x - 44, band.top(), 40, band.height()), Qt::AlignRight | Qt::AlignVCenter,
                        QString::fromUtf8(kMarks[row < 2 ? 0 : 1][m]));
         }
-        // The bar, its caption centred on it in yellow.
-        const int width = toPixels(widths_[static_cast<std::size_t>(row)]);
-        const QRect bar(toPixels(kBarLeft), top + toPixels(40), width, height - toPixels(40));
-        if (width > 0)
+        // The bar in front of its scale, its figure on it in yellow.
+        const int barWidth = toPixels(widths_[static_cast<std::size_t>(row)]);
+        const QRect bar(toPixels(kBarLeft), band.top(), barWidth, band.height());
+        if (barWidth > 0)
             p.fillRect(bar, color);
-        p.setFont(bold);
-        const QString caption = captions_[static_cast<std::size_t>(row)];
+        const QString caption = captions_[static_cast<std::size_t>(row)].trimmed();
         const int textWidth = p.fontMetrics().horizontalAdvance(caption) + 8;
-        QRect textRect = bar;
-        if (textRect.width() < textWidth) {
-            // Too short to hold its caption: the figure follows the bar in its colour.
-            textRect = QRect(bar.right() + 4, bar.top(), textWidth, bar.height());
-            p.setPen(color.darker(130));
-            p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, caption.trimmed());
-        } else {
+        if (bar.width() >= textWidth) {
             p.setPen(QColor(255, 255, 0));
-            p.drawText(textRect, Qt::AlignCenter, caption);
+            p.drawText(bar, Qt::AlignCenter, caption);
+        } else {
+            // Too short to hold its figure: the figure follows the bar, on the pane's colour.
+            const QRect after(bar.right() + 3, band.top(), textWidth, band.height());
+            p.fillRect(after, palette().color(QPalette::Window));
+            p.setPen(color.darker(130));
+            p.drawText(after, Qt::AlignLeft | Qt::AlignVCenter, caption);
         }
     }
 }

@@ -37,13 +37,29 @@ std::u16string InputLineIme::code() const {
     return toU16(caption);
 }
 
+void InputLineIme::useCodeFont() {
+    // The code and the candidates are shown in 宋体 12 pt; the face is loaded when
+    // there is first something to show, not at start-up.
+    if (codeFontSet_)
+        return;
+    QFont song(QStringLiteral("宋体"));
+    song.setPointSizeF(12);
+    panes_.CmdIME->setFont(song);
+    panes_.LblDisIME->setFont(song);
+    codeFontSet_ = true;
+}
+
 void InputLineIme::setCode(const std::u16string& code) {
+    if (!code.empty())
+        useCodeFont();
     QString caption = toQString(code);
     caption.replace(QLatin1Char('&'), QLatin1String("&&")); // the button shows code letters as they are
     panes_.CmdIME->setText(caption);
 }
 
 void InputLineIme::setCandidates(const std::u16string& line) {
+    if (!line.empty())
+        useCodeFont();
     panes_.LblDisIME->setText(toQString(line));
     panes_.LblDisIME->adjustSize();
 }

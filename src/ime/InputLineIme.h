@@ -38,10 +38,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void useCodeFont();
+
     shell::MainPanes& panes_;
     shell::MainMenu& menu_;
     const exercise::ExerciseState& state_;
     ime::InternalInput input_;
+    bool codeFontSet_ = false;
 };
 
 } // namespace kelvo::imeui

@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -22,10 +23,10 @@ QIcon appIcon() {
         p.fillPath(cap, face);
         p.setPen(QPen(QColor(20, 50, 100), m));
         p.drawPath(cap);
-        QFont kai(QStringLiteral("楷体_GB2312"));
-        kai.setPixelSize(static_cast<int>(size * 0.62));
-        kai.setBold(true);
-        p.setFont(kai);
+        // The window's own face: another CJK face would be loaded for this one glyph.
+        QFont glyphFont = QApplication::font();
+        glyphFont.setPixelSize(static_cast<int>(size * 0.62));
+        p.setFont(glyphFont);
         p.setPen(Qt::white);
         p.drawText(QRectF(0, 0, size, size * 0.95), Qt::AlignCenter, QStringLiteral("字"));
         icon.addPixmap(pixmap);

@@ -55,14 +55,10 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
 
     PicIME = named(new QWidget(client), "PicIME", "输入法状态栏");
     PicIME->setAutoFillBackground(true);
-    QFont song(QStringLiteral("宋体"));
-    song.setPointSizeF(12);
     CmdIME = described(new QPushButton(PicIME), "CmdIME", "输入码");
-    CmdIME->setFont(song);
     CmdIME->setFocusPolicy(Qt::NoFocus);
     CmdIME->setGeometry(0, 0, toPixels(1335), toPixels(315));
     LblDisIME = described(new QLabel(PicIME), "LblDisIME", "候选字");
-    LblDisIME->setFont(song);
     LblDisIME->move(toPixels(1335) + 4, 0);
 
     PicBigDisp = named(new QWidget(client), "PicBigDisp", "当前字");
@@ -94,8 +90,7 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
     Frame3->setFrameShape(QFrame::StyledPanel);
     Frame3->setAutoFillBackground(true);
     Frame3->setGeometry(toPixels(60), toPixels(60), toPixels(1700), toPixels(1500));
-    QFont counts = Frame3->font();
-    counts.setPointSizeF(9);
+    const QFont counts = Frame3->font();
     auto* names = named(new QLabel(QString::fromUtf8("打字时间:\n\n正确字数:\n\n错误字数:"), Frame3),
                         "Label1", "计数名称");
     names->setFont(counts);
