@@ -44,13 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         for (std::size_t n = 1; n <= static_cast<std::size_t>(length) && i + n < text.size(); ++n) {
             std::u16string code = text.substr(i + 1, n);
-            std::u16string key = ime::codeLengthMark(length) + code;
+            // Also codes the table may not hold: the last letter changed, at other lengths.
+            const int variant = data[(i + n) % size] % 3;
+            if (variant == 1)
+                code.back() = used[data[i % size] % used.size()];
+            const int queried = variant == 2 ? 1 + data[(i * 7) % size] % (maxCode + 1) : length;
+            std::u16string key = ime::codeLengthMark(queried) + code;
             for (int from : {1, static_cast<int>(i), static_cast<int>(i) + 1, static_cast<int>(i) + 2}) {
-                if (table.findCode(length, code, from) != plainFind(text, key, from))
+                if (table.findCode(queried, code, from) != plainFind(text, key, from))
                     std::abort();
             }
             // A walk through all matches gives every match in order.
-            auto matches = table.matches(length, code);
+            auto matches = table.matches(queried, code);
             int expected = plainFind(text, key, 1);
             for (int p = matches.next(1); p != 0; p = matches.next(p + 1)) {
                 if (p != expected)

@@ -154,6 +154,16 @@ TEST(LoadIMETest, BusyPointerCoversTheLoadAndEndsOnRefusal) {
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
+TEST(LoadIMETest, IndexIsBuiltWhenFirstNeeded) {
+    ime::CodeTable table(entry("ab", "工") + entry("abc", "了"), 4, u"abc");
+    EXPECT_EQ(table.indexedEntries(), 0u);
+    EXPECT_EQ(table.findCode(3, u"ab", 1), 6);
+    EXPECT_EQ(table.indexedEntries(), 1u);
+    EXPECT_EQ(table.findCode(3, u"ac", 1), 0); // an empty part of the index
+    EXPECT_EQ(table.findCode(2, u"ab", 1), 1);
+    EXPECT_EQ(table.indexedEntries(), 2u);
+}
+
 TEST(LoadIMETest, MissingCodeTableLoadsAsEmpty) {
     TestFolder home;
     home.writeGbk("IME/a.ini", definition("甲", 2, "ab"));

@@ -18,6 +18,13 @@ std::u16string trimSpaces(std::u16string s) {
 
 constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
+// A typed character takes the format of the one before it, so most already have the
+// colour they need; restyling them anyway would lay the line out again for nothing.
+void setColor(TextLine& line, settings::ColorValue color) {
+    if (line.selColor() != color)
+        line.setSelColor(color);
+}
+
 } // namespace
 
 InputChecks::InputChecks(ExerciseState& state, TextLine& model, TextLine& input,
@@ -99,14 +106,14 @@ void InputChecks::characterCheck() {
             state_.TypedText = input_.selText();
             state_.ExpectedText = model_.selText();
             if (state_.TypedText != state_.ExpectedText) {
-                input_.setSelColor(state_.WrongColor);
+                setColor(input_, state_.WrongColor);
                 state_.WrongCount += 1;
                 const char16_t expected = state_.ExpectedText.empty() ? 0 : state_.ExpectedText[0];
                 if (text::ansiValue(expected) < 0 && state_.TestMode != 1)
                     ErrHelp();
             } else {
                 state_.CorrectCount += 1;
-                input_.setSelColor(0);
+                setColor(input_, 0);
             }
         }
         state_.LastCharColor = input_.selColor();

@@ -25,8 +25,11 @@ CodeTable::CodeTable(std::u16string text, int maxCode, std::u16string_view usedC
             rank_[c] = next++;
     if (text_.size() > kMaxIndexedChars)
         return;
-    buildCodeIndex(maxCode);
-    buildTextIndex();
+    textIndexable_ = true;
+    indexedMaxLength_ = std::clamp(maxCode, 0, kMaxIndexedLength);
+    const std::size_t slices = static_cast<std::size_t>(sliceNumber(indexedMaxLength_ + 1, 1));
+    codeSlices_.resize(slices);
+    sliceStates_.assign(slices, SliceState::Unbuilt);
 }
 
 int CodeTable::plainFind(std::u16string_view key, int from) const {
@@ -38,63 +41,56 @@ int CodeTable::plainFind(std::u16string_view key, int from) const {
     return at == std::u16string_view::npos ? 0 : static_cast<int>(at + 1);
 }
 
-void CodeTable::buildCodeIndex(int maxCode) {
-    const int maxLength = std::min(maxCode, kMaxIndexedLength);
-    if (maxLength < 1)
-        return;
-    const auto n = static_cast<std::int64_t>(text_.size());
-    // run[i]: how many code letters follow position i (0-based), capped at maxLength.
-    std::vector<std::uint8_t> run(text_.size() + 1, 0);
-    for (std::int64_t i = n - 2; i >= 0; --i)
-        run[i] = rank_[text_[i + 1]] ? static_cast<std::uint8_t>(
-                                           std::min<int>(maxLength, run[i + 1] + 1))
-                                     : 0;
-    // marksOf[L]: 0-based positions of the marks of length L followed by a code letter.
-    std::vector<std::vector<std::int32_t>> marksOf(maxLength + 1);
-    std::size_t total = 0;
-    for (std::int64_t i = 0; i < n; ++i) {
-        char16_t c = text_[i];
-        if (c >= 1 && c <= maxLength && run[i] > 0) {
-            marksOf[c].push_back(static_cast<std::int32_t>(i));
-            total += std::min<int>(run[i], c);
-        }
-    }
-    if (total > kMaxCodeEntriesPerChar * text_.size() + 4096)
-        return;
+const std::vector<std::int32_t>* CodeTable::codeSlice(int length, int codeLength) const {
+    if (length < 1 || length > indexedMaxLength_ || codeLength < 1 || codeLength > length)
+        return nullptr;
+    const auto number = static_cast<std::size_t>(sliceNumber(length, codeLength));
+    if (sliceStates_[number] == SliceState::Built)
+        return &codeSlices_[number];
+    if (sliceStates_[number] == SliceState::Plain)
+        return nullptr;
 
-    codePositions_.reserve(total);
-    codeSlices_.assign(static_cast<std::size_t>(sliceNumber(maxLength, maxLength)) + 1, {});
-    std::vector<std::int32_t> order, scratch;
-    for (int length = 1; length <= maxLength; ++length) {
-        for (int codeLength = 1; codeLength <= length; ++codeLength) {
-            order.clear();
-            for (std::int32_t p : marksOf[length])
-                if (run[p] >= codeLength)
-                    order.push_back(p);
-            // Least significant letter first; each pass is stable, and `order` starts
-            // in position order, so equal codes stay in position order.
-            for (int letter = codeLength; letter >= 1; --letter) {
-                std::array<std::int32_t, 257> count{};
-                for (std::int32_t p : order)
-                    ++count[rank_[text_[p + letter]] + 1];
-                for (int r = 1; r < 257; ++r)
-                    count[r] += count[r - 1];
-                scratch.resize(order.size());
-                for (std::int32_t p : order)
-                    scratch[count[rank_[text_[p + letter]]]++] = p;
-                order.swap(scratch);
-            }
-            Slice& slice = codeSlices_[sliceNumber(length, codeLength)];
-            slice.begin = static_cast<std::int32_t>(codePositions_.size());
-            for (std::int32_t p : order)
-                codePositions_.push_back(p + 1);
-            slice.end = static_cast<std::int32_t>(codePositions_.size());
-        }
+    // Every mark of this length followed by codeLength code letters, in position order.
+    const std::u16string_view all(text_);
+    const auto mark = static_cast<char16_t>(length);
+    std::vector<std::int32_t> order;
+    for (std::size_t i = all.find(mark); i != std::u16string_view::npos; i = all.find(mark, i + 1)) {
+        if (i + static_cast<std::size_t>(codeLength) >= all.size())
+            break;
+        bool letters = true;
+        for (int k = 1; k <= codeLength && letters; ++k)
+            letters = rank_[all[i + static_cast<std::size_t>(k)]] != 0;
+        if (letters)
+            order.push_back(static_cast<std::int32_t>(i));
     }
-    indexedMaxLength_ = maxLength;
+    // A hostile table must not make the index outgrow the table by much.
+    if (indexedEntries_ + order.size() > kMaxCodeEntriesPerChar * text_.size() + 4096) {
+        sliceStates_[number] = SliceState::Plain;
+        return nullptr;
+    }
+    // Least significant letter first; each pass is stable, and `order` starts in
+    // position order, so equal codes stay in position order.
+    std::vector<std::int32_t> scratch(order.size());
+    for (int letter = codeLength; letter >= 1; --letter) {
+        std::array<std::int32_t, 257> count{};
+        for (std::int32_t p : order)
+            ++count[rank_[text_[static_cast<std::size_t>(p + letter)]] + 1];
+        for (int r = 1; r < 257; ++r)
+            count[r] += count[r - 1];
+        for (std::int32_t p : order)
+            scratch[static_cast<std::size_t>(count[rank_[text_[static_cast<std::size_t>(p + letter)]]]++)] = p;
+        order.swap(scratch);
+    }
+    for (std::int32_t& p : order)
+        ++p; // positions count from 1
+    indexedEntries_ += order.size();
+    codeSlices_[number] = std::move(order);
+    sliceStates_[number] = SliceState::Built;
+    return &codeSlices_[number];
 }
 
-void CodeTable::buildTextIndex() {
+void CodeTable::buildTextIndex() const {
+    textIndexBuilt_ = true;
     textOffsets_.assign(65537, 0);
     for (std::size_t q = 1; q < text_.size(); ++q)
         if (text_[q - 1] < 0x80 && text_[q] >= 0x80)
@@ -105,23 +101,18 @@ void CodeTable::buildTextIndex() {
     std::vector<std::int32_t> fill(textOffsets_.begin(), textOffsets_.end() - 1);
     for (std::size_t q = 1; q < text_.size(); ++q)
         if (text_[q - 1] < 0x80 && text_[q] >= 0x80)
-            textPositions_[fill[text_[q]]++] = static_cast<std::int32_t>(q + 1);
-}
-
-const CodeTable::Slice* CodeTable::codeSlice(int length, int codeLength) const {
-    if (length < 1 || length > indexedMaxLength_ || codeLength < 1 || codeLength > length)
-        return nullptr;
-    return &codeSlices_[sliceNumber(length, codeLength)];
+            textPositions_[static_cast<std::size_t>(fill[text_[q]]++)] = static_cast<std::int32_t>(q + 1);
 }
 
 CodeTable::CodeMatches CodeTable::matches(int length, std::u16string_view code) const {
     CodeMatches m;
     m.table_ = this;
-    const Slice* slice = code.size() <= 255 ? codeSlice(length, static_cast<int>(code.size()))
-                                            : nullptr;
     const bool lettersOnly =
         std::all_of(code.begin(), code.end(), [&](char16_t c) { return rank_[c] != 0; });
-    if (!slice || !lettersOnly) {
+    const std::vector<std::int32_t>* slice =
+        lettersOnly && code.size() <= 255 ? codeSlice(length, static_cast<int>(code.size())) : nullptr;
+    if (!slice) {
+        m.plain_ = true;
         m.key_.assign(1, codeLengthMark(length));
         m.key_.append(code);
         return m;
@@ -143,8 +134,8 @@ CodeTable::CodeMatches CodeTable::matches(int length, std::u16string_view code) 
         }
         return false;
     };
-    const std::int32_t* first = codePositions_.data() + slice->begin;
-    const std::int32_t* last = codePositions_.data() + slice->end;
+    const std::int32_t* first = slice->data();
+    const std::int32_t* last = slice->data() + slice->size();
     m.first_ = std::lower_bound(first, last, code, less);
     m.last_ = std::upper_bound(m.first_, last, code, greater);
     m.cursor_ = m.first_;
@@ -152,7 +143,7 @@ CodeTable::CodeMatches CodeTable::matches(int length, std::u16string_view code) 
 }
 
 int CodeTable::CodeMatches::next(int from) {
-    if (!first_)
+    if (plain_)
         return table_->plainFind(key_, from);
     // Walking on from the last answer is one step; anything else searches.
     if ((cursor_ > first_ && cursor_[-1] >= from) || (cursor_ < last_ && *cursor_ < from))
@@ -171,11 +162,13 @@ int CodeTable::findCode(int length, std::u16string_view code, int from) const {
 }
 
 int CodeTable::findText(char16_t mark, std::u16string_view entryText, int from) const {
-    if (!textIndexed() || entryText.empty() || entryText.front() < 0x80 || mark >= 0x80) {
+    if (!textIndexable_ || entryText.empty() || entryText.front() < 0x80 || mark >= 0x80) {
         std::u16string key(1, mark);
         key.append(entryText);
         return plainFind(key, from);
     }
+    if (!textIndexBuilt_)
+        buildTextIndex();
     // Stored positions are those of the text's first character: the mark sits before it.
     const std::int32_t* first = textPositions_.data() + textOffsets_[entryText.front()];
     const std::int32_t* last = textPositions_.data() + textOffsets_[entryText.front() + 1];

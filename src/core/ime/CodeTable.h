@@ -2,6 +2,9 @@
 // The loaded code table and the index that answers its two searches without
 // scanning the whole table: "mark of length L followed by a code" and "text-length
 // mark followed by a text". Every answer equals that of a plain substring search.
+// Each part of the index is built the first time a search needs it, so loading is
+// reading and decoding only, and a table nobody types on costs no index memory.
+// Not for use from several threads at once.
 
 #include <array>
 #include <cstdint>
@@ -32,31 +35,30 @@ public:
     // 0 when there is none.
     int findText(char16_t mark, std::u16string_view entryText, int from) const;
 
-    bool codeIndexed() const { return !codeSlices_.empty(); }
-    bool textIndexed() const { return !textOffsets_.empty(); }
+    // Index entries built so far (for tests and measurements).
+    std::size_t indexedEntries() const { return indexedEntries_; }
 
 private:
-    struct Slice {
-        std::int32_t begin = 0;
-        std::int32_t end = 0;
-    };
-
     int plainFind(std::u16string_view key, int from) const;
-    void buildCodeIndex(int maxCode);
-    void buildTextIndex();
-    const Slice* codeSlice(int length, int codeLength) const;
+    // The positions of every mark of length L followed by n code letters, ordered by
+    // those letters and then by position; nullptr when searches go plain.
+    const std::vector<std::int32_t>* codeSlice(int length, int codeLength) const;
+    void buildTextIndex() const;
 
     std::u16string text_;
     std::array<std::uint8_t, 65536> rank_{}; // 0: not a code letter
-    int indexedMaxLength_ = 0;
-    // Slice (L, n) holds the positions of every mark of length L followed by n code
-    // letters, ordered by those letters and then by position.
-    std::vector<Slice> codeSlices_;
-    std::vector<std::int32_t> codePositions_;
+    int indexedMaxLength_ = 0;               // 0: no code index
+    bool textIndexable_ = false;
+
+    enum class SliceState : std::uint8_t { Unbuilt, Built, Plain };
+    mutable std::vector<std::vector<std::int32_t>> codeSlices_;
+    mutable std::vector<SliceState> sliceStates_;
+    mutable std::size_t indexedEntries_ = 0;
     // Positions of every non-ASCII character that follows an ASCII one (a text-length
     // mark), grouped by that character, ascending within a group.
-    std::vector<std::int32_t> textOffsets_;
-    std::vector<std::int32_t> textPositions_;
+    mutable bool textIndexBuilt_ = false;
+    mutable std::vector<std::int32_t> textOffsets_;
+    mutable std::vector<std::int32_t> textPositions_;
 };
 
 // The matches of one code at one code length, walked in position order. A search
@@ -70,7 +72,8 @@ public:
 private:
     friend class CodeTable;
     const CodeTable* table_ = nullptr;
-    std::u16string key_;                 // mark and code, for a table without index
+    bool plain_ = false;                  // no index for this code: search the table
+    std::u16string key_;                  // mark and code, for a plain search
     const std::int32_t* first_ = nullptr; // indexed matches, ascending
     const std::int32_t* last_ = nullptr;
     const std::int32_t* cursor_ = nullptr;
