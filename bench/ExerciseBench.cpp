@@ -64,7 +64,7 @@ struct Window {
             if (engine->PrIMEFile(i).ends_with("/wubi86.ini"))
                 store.values["IMEFileIndex"] = std::to_string(i);
         frm = std::make_unique<shell::FrmMain>(*engine, shell::Services{KELVO_PROGRAM_DIR, prompts, store,
-                                                                         [] { return true; }, [] {}});
+                                                                         [] { return true; }, [] {}, {}, {}});
         frm->Load();
         frm->resize(1000, 700);
         frm->show();

@@ -298,7 +298,7 @@ TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
     f.window.reset();
     f.engine = std::make_unique<ime::IMEDriver>(f.home.path());
     shell::Services services{QString::fromStdString(f.home.path().string()), f.prompts, f.store,
-                             [] { return true; }, [&f] { ++f.programEnds; }};
+                             [] { return true; }, [&f] { ++f.programEnds; }, {}, {}};
     services.runTestDialog = [&f] {
         ExerciseState& s = f.window->exerciseState();
         s.WriteMode = Article;

@@ -54,7 +54,7 @@ struct MainWindowFixture {
         engine = std::make_unique<ime::IMEDriver>(home.path());
         window = std::make_unique<shell::FrmMain>(
             *engine, shell::Services{QString::fromStdString(home.path().string()), prompts, store,
-                                     [] { return true; }, [this] { ++programEnds; }});
+                                     [] { return true; }, [this] { ++programEnds; }, {}, {}});
         window->Load();
     }
     // Three input methods a.ini (甲), b.ini (乙), c.ini (丙), each with two character
