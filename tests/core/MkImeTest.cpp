@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace kelvo::mkime {
 namespace {
 
@@ -35,6 +37,17 @@ TEST(RimeDictionaryTest, DefaultColumnsAreTextCodeWeight) {
     EXPECT_EQ(d.entries[0].weight, 0);
     EXPECT_EQ(d.entries[1].weight, 9);
 }
+
+// An engine with the built method loaded; the folder lives as long as the engine.
+struct LoadedBuild {
+    explicit LoadedBuild(const std::string& definition, const std::string& table) {
+        home.writeBytes("IME/m.ini", definition);
+        home.writeBytes("IME/m.dat", table);
+        engine = std::make_unique<ime::IMEDriver>(home.path());
+    }
+    testing::TestFolder home;
+    std::unique_ptr<ime::IMEDriver> engine;
+};
 
 RimeDictionary dictionary(const std::string& body) {
     return parseRimeDictionary("---\nname: t\ncolumns:\n  - text\n  - code\n  - weight\n...\n" + body);
@@ -79,10 +92,8 @@ TEST(TableBuilderTest, LongCodesAreQuotedAndLoadBackWhole) {
                        "鹦鹉螺号\tyingwuluohao\t1\n国际主义\tguojizhuyi\t1\n";
     BuiltMethod built = buildMethod(dictionary(body), {u16("全拼"), CaptionStyle::Sound, ""});
     ASSERT_EQ(built.table.front(), '"');
-    testing::TestFolder home;
-    home.writeBytes("IME/py.ini", built.definition);
-    home.writeBytes("IME/py.dat", built.table);
-    ime::IMEDriver engine(home.path());
+    LoadedBuild loaded(built.definition, built.table);
+    ime::IMEDriver& engine = *loaded.engine;
     ASSERT_TRUE(engine.LoadIME());
     EXPECT_EQ(u8(engine.IMEName()), "全拼");
     EXPECT_EQ(engine.MaxCode(), 23);
@@ -104,10 +115,8 @@ TEST(TableBuilderTest, EveryTopicRangeHoldsOnlyItsOwnEntries) {
         body += std::string(singles[i]) + "\t" + codes[i] + "\t" + std::to_string(i) + "\n";
     body += "中国\tkhlg\t1\n人民\twwnn\t1\n中华人民\tkwwn\t1\n一心一意\tgngu\t1\n";
     BuiltMethod built = buildMethod(dictionary(body), {u16("测试"), CaptionStyle::Shape, ""});
-    testing::TestFolder home;
-    home.writeBytes("IME/t.ini", built.definition);
-    home.writeBytes("IME/t.dat", built.table);
-    ime::IMEDriver engine(home.path());
+    LoadedBuild loaded(built.definition, built.table);
+    ime::IMEDriver& engine = *loaded.engine;
     ASSERT_TRUE(engine.LoadIME());
     const std::u16string& table = engine.IMESource();
     for (int i = 0; i <= engine.CodesMsgTotal(); ++i) {
@@ -145,10 +154,8 @@ TEST(TableBuilderTest, CharacterTopicsCanPractiseOnlyHeavyEntries) {
     BuiltMethod built = buildMethod(
         dictionary("啊\ta\t900\n吖\ta\t0\n阿\ta\t50\n爸\tba\t700\n罢\tba\t200\n鲅\tba\t5\n"),
         {u16("全拼"), CaptionStyle::Sound, "", 100});
-    testing::TestFolder home;
-    home.writeBytes("IME/p.ini", built.definition);
-    home.writeBytes("IME/p.dat", built.table);
-    ime::IMEDriver engine(home.path());
+    LoadedBuild loaded(built.definition, built.table);
+    ime::IMEDriver& engine = *loaded.engine;
     ASSERT_TRUE(engine.LoadIME());
     engine.CodesNum = 300;
     std::u16string a = engine.GetSomeWord(1, 0), ba = engine.GetSomeWord(1, 1);
@@ -177,10 +184,8 @@ TEST(TopicSourceTest, WritesTopicsInFileOrderAndQuotesCommaCodes) {
     WrittenMethod written = writeMethod(r.plan);
     EXPECT_EQ(written.entries, 5);
     ASSERT_EQ(written.table.front(), '"'); // the comma is a code letter
-    testing::TestFolder home;
-    home.writeBytes("IME/k.ini", written.definition);
-    home.writeBytes("IME/k.dat", written.table);
-    ime::IMEDriver engine(home.path());
+    LoadedBuild loaded(written.definition, written.table);
+    ime::IMEDriver& engine = *loaded.engine;
     ASSERT_TRUE(engine.LoadIME());
     EXPECT_FALSE(engine.OpenIME());
     EXPECT_EQ(engine.UsedCodes(), u",adfms");

@@ -23,30 +23,11 @@ public:
 
     template <typename Int>
     Int whole(std::string_view key, Int fallback) const {
-        auto text = store_.value(key);
-        if (!text)
-            return fallback;
-        std::u16string t = text::fromUtf8(*text);
-        if (!profile::isNumber(t))
-            return fallback;
-        double v = std::nearbyint(profile::leadingNumber(t));
-        if (v < static_cast<double>(std::numeric_limits<Int>::min()) ||
-            v > static_cast<double>(std::numeric_limits<Int>::max()))
-            return fallback;
-        return static_cast<Int>(v);
+        return numberIn<Int>(key, fallback, [](double v) { return std::nearbyint(v); });
     }
 
     float single(std::string_view key, float fallback) const {
-        auto text = store_.value(key);
-        if (!text)
-            return fallback;
-        std::u16string t = text::fromUtf8(*text);
-        if (!profile::isNumber(t))
-            return fallback;
-        double v = profile::leadingNumber(t);
-        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
-            return fallback;
-        return static_cast<float>(v);
+        return numberIn<float>(key, fallback, [](double v) { return v; });
     }
 
     std::u16string text(std::string_view key, std::u16string_view fallback) const {
@@ -55,6 +36,22 @@ public:
     }
 
 private:
+    // The stored number, shaped by `shape`, when it is a number that T can hold.
+    template <typename T, typename Shape>
+    T numberIn(std::string_view key, T fallback, Shape shape) const {
+        auto stored = store_.value(key);
+        if (!stored)
+            return fallback;
+        const std::u16string t = text::fromUtf8(*stored);
+        if (!profile::isNumber(t))
+            return fallback;
+        const double v = shape(profile::leadingNumber(t));
+        if (!std::isfinite(v) || v < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+            v > static_cast<double>(std::numeric_limits<T>::max()))
+            return fallback;
+        return static_cast<T>(v);
+    }
+
     const KeyValueStore& store_;
 };
 
