@@ -2,6 +2,8 @@
 // driven as a system input method drives them, on large model texts. Offscreen.
 #include "core/ime/IMEDriver.h"
 #include "core/ime/Marks.h"
+#include "core/settings/SettingsStore.h"
+#include "core/text/Cp936.h"
 #include "exercise/Exercises.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
@@ -9,21 +11,18 @@
 #include "shell/FrmMain.h"
 #include "shell/MainMenu.h"
 #include "shell/MainPanes.h"
-#include "core/settings/SettingsStore.h"
-#include "core/text/Cp936.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -35,11 +34,15 @@ using namespace kelvo;
 class Prompts : public platform::UserPrompts {
 public:
     void message(QWidget*, const QString&, bool) override {}
-    platform::Answer askYesNoCancel(QWidget*, const QString&) override { return platform::Answer::Cancel; }
-    std::optional<QString> openFile(QWidget*, const QString&, const QString&, const QString&) override {
+    platform::Answer askYesNoCancel(QWidget*, const QString&) override {
+        return platform::Answer::Cancel;
+    }
+    std::optional<QString> openFile(QWidget*, const QString&, const QString&,
+                                    const QString&) override {
         return article;
     }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QString&, const QString&) override {
+    std::optional<QString> saveFile(QWidget*, const QString&, const QString&,
+                                    const QString&) override {
         return std::nullopt;
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
@@ -53,7 +56,9 @@ public:
         auto it = values.find(std::string(key));
         return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
-    void setValue(std::string_view key, std::string_view text) override { values[std::string(key)] = text; }
+    void setValue(std::string_view key, std::string_view text) override {
+        values[std::string(key)] = text;
+    }
     std::map<std::string, std::string> values;
 };
 
@@ -63,8 +68,9 @@ struct Window {
         for (int i = 0; i <= engine->IMECount(); ++i)
             if (engine->PrIMEFile(i).ends_with("/wubi86.ini"))
                 store.values["IMEFileIndex"] = std::to_string(i);
-        frm = std::make_unique<shell::FrmMain>(*engine, shell::Services{KELVO_PROGRAM_DIR, prompts, store,
-                                                                         [] { return true; }, [] {}, {}, {}});
+        frm = std::make_unique<shell::FrmMain>(
+            *engine,
+            shell::Services{KELVO_PROGRAM_DIR, prompts, store, [] { return true; }, [] {}, {}, {}});
         frm->Load();
         frm->resize(1000, 700);
         frm->show();
@@ -84,7 +90,8 @@ struct Window {
 };
 
 double millisSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 void report(benchmark::State& state, std::vector<double>& micros) {
@@ -127,7 +134,8 @@ QString writeArticle(const QTemporaryDir& dir, int chars) {
     const QString paragraph = QString::fromUtf8(
         "星期六早上，我跟着妈妈去菜市场买菜。我们出门的时候才七点多，可是市场里已经热热闹闹的了。"
         "一进门，最先看到的是卖蔬菜的摊位。青菜、菠菜、芹菜整整齐齐地码在竹筐里，叶子上还挂着水珠，"
-        "看上去又嫩又新鲜。卖菜的阿姨一边招呼客人，一边麻利地把菜装进塑料袋，称好重量，报出价钱。\n");
+        "看上去又嫩又新鲜。卖菜的阿姨一边招呼客人，一边麻利地把菜装进塑料袋，称好重量，报出价钱。"
+        "\n");
     QString text;
     while (text.size() < chars)
         text += paragraph;
@@ -203,18 +211,19 @@ void BM_ImeKeystroke(benchmark::State& state) {
                     QApplication::sendEvent(&w.input(), &release);
                     QApplication::processEvents();
                     micros.push_back(millisSince(start) * 1000);
-                    if (w.frm->panes().LblDisIME->text().isEmpty() && w.frm->panes().CmdIME->text().isEmpty() == false)
+                    if (w.frm->panes().LblDisIME->text().isEmpty() &&
+                        w.frm->panes().CmdIME->text().isEmpty() == false)
                         ++emptyLines;
                 }
                 // Whatever is still pending goes in with Space.
-                QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                QStringLiteral(" "));
                 QApplication::sendEvent(&w.input(), &space);
             }
         }
     }
     report(state, micros);
-    if (w.frm->panes().TextInput->Text().isEmpty())
-        state.SkipWithError("nothing was committed");
+    if (w.frm->panes().TextInput->Text().isEmpty()) state.SkipWithError("nothing was committed");
     state.counters["codes_without_candidates"] = emptyLines;
     state.counters["typed_chars"] = static_cast<double>(w.frm->panes().TextInput->Text().size());
 }

@@ -4,14 +4,13 @@
 #include "core/ime/Marks.h"
 #include "reference/ReferenceIME.h"
 
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
@@ -22,8 +21,7 @@ const std::filesystem::path kHome = KELVO_PROGRAM_DIR;
 
 int wubiIndex(const IMEDriver& engine) {
     for (int i = 0; i <= engine.IMECount(); ++i)
-        if (engine.PrIMEFile(i).ends_with("/wubi86.ini"))
-            return i;
+        if (engine.PrIMEFile(i).ends_with("/wubi86.ini")) return i;
     return -1;
 }
 
@@ -56,10 +54,8 @@ Fixture& fixture() {
             std::size_t textLength = kelvo::ime::textLengthOf(t[i + 1 + codeLength]);
             f.codes.push_back(t.substr(i + 1, codeLength));
             std::u16string text = t.substr(i + 2 + codeLength, textLength);
-            if (textLength == 1)
-                f.singles.push_back(text);
-            if (textLength == 4)
-                f.fourWords.push_back(text);
+            if (textLength == 1) f.singles.push_back(text);
+            if (textLength == 4) f.fourWords.push_back(text);
             i += 2 + codeLength + textLength;
         }
         return f;
@@ -76,8 +72,7 @@ std::vector<std::u16string> keystrokes(std::size_t length, std::size_t count) {
     while (out.size() < count) {
         const std::u16string& code = f.codes[random() % f.codes.size()];
         for (std::size_t n = 1; n <= code.size() && out.size() < count; ++n)
-            if (length == 0 || n == length)
-                out.push_back(code.substr(0, n));
+            if (length == 0 || n == length) out.push_back(code.substr(0, n));
     }
     return out;
 }
@@ -98,7 +93,8 @@ void perKeystroke(benchmark::State& state, Engine& engine, std::size_t keys) {
                 lineLength = engine.IMEHelpText.size();
             benchmark::DoNotOptimize(lineLength);
             micros.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
     }
     std::sort(micros.begin(), micros.end());
@@ -107,10 +103,18 @@ void perKeystroke(benchmark::State& state, Engine& engine, std::size_t keys) {
     state.SetItemsProcessed(static_cast<std::int64_t>(micros.size()));
 }
 
-void BM_Keystroke_Engine(benchmark::State& state) { perKeystroke(state, *fixture().engine, 20000); }
-void BM_Keystroke_Reference(benchmark::State& state) { perKeystroke(state, fixture().reference, 300); }
+void BM_Keystroke_Engine(benchmark::State& state) {
+    perKeystroke(state, *fixture().engine, 20000);
+}
+void BM_Keystroke_Reference(benchmark::State& state) {
+    perKeystroke(state, fixture().reference, 300);
+}
 BENCHMARK(BM_Keystroke_Engine)->ArgName("letters")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Keystroke_Reference)->ArgName("letters")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->Iterations(1);
+BENCHMARK(BM_Keystroke_Reference)
+    ->ArgName("letters")
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1);
 
 template <typename Engine>
 void findCodes(benchmark::State& state, Engine& engine, const std::vector<std::u16string>& texts) {
@@ -118,18 +122,25 @@ void findCodes(benchmark::State& state, Engine& engine, const std::vector<std::u
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.FindCodes(texts[i++ % texts.size()]));
 }
-void BM_FindCodes_Single_Engine(benchmark::State& s) { findCodes(s, *fixture().engine, fixture().singles); }
-void BM_FindCodes_Single_Reference(benchmark::State& s) { findCodes(s, fixture().reference, fixture().singles); }
-void BM_FindCodes_FourPhrase_Engine(benchmark::State& s) { findCodes(s, *fixture().engine, fixture().fourWords); }
-void BM_FindCodes_FourPhrase_Reference(benchmark::State& s) { findCodes(s, fixture().reference, fixture().fourWords); }
+void BM_FindCodes_Single_Engine(benchmark::State& s) {
+    findCodes(s, *fixture().engine, fixture().singles);
+}
+void BM_FindCodes_Single_Reference(benchmark::State& s) {
+    findCodes(s, fixture().reference, fixture().singles);
+}
+void BM_FindCodes_FourPhrase_Engine(benchmark::State& s) {
+    findCodes(s, *fixture().engine, fixture().fourWords);
+}
+void BM_FindCodes_FourPhrase_Reference(benchmark::State& s) {
+    findCodes(s, fixture().reference, fixture().fourWords);
+}
 BENCHMARK(BM_FindCodes_Single_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindCodes_Single_Reference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindCodes_FourPhrase_Engine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindCodes_FourPhrase_Reference)->Unit(benchmark::kMicrosecond);
 
 // Every candidate of a one-letter code, page by page.
-template <typename Engine>
-void pageThrough(benchmark::State& state, Engine& engine) {
+template <typename Engine> void pageThrough(benchmark::State& state, Engine& engine) {
     int pages = 0;
     for (auto _ : state) {
         engine.PrCurrentCode(u"g");
@@ -146,14 +157,17 @@ void pageThrough(benchmark::State& state, Engine& engine) {
                 after = engine.CodesEndPoint();
             else
                 after = engine.CodesEndPoint;
-            if (after == before)
-                break;
+            if (after == before) break;
         }
     }
     state.counters["pages"] = benchmark::Counter(pages, benchmark::Counter::kAvgIterations);
 }
-void BM_PageDownAll_Engine(benchmark::State& s) { pageThrough(s, *fixture().engine); }
-void BM_PageDownAll_Reference(benchmark::State& s) { pageThrough(s, fixture().reference); }
+void BM_PageDownAll_Engine(benchmark::State& s) {
+    pageThrough(s, *fixture().engine);
+}
+void BM_PageDownAll_Reference(benchmark::State& s) {
+    pageThrough(s, fixture().reference);
+}
 BENCHMARK(BM_PageDownAll_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageDownAll_Reference)->Unit(benchmark::kMillisecond);
 
@@ -170,9 +184,11 @@ void BM_GetSomeWord_Reference(benchmark::State& state) {
     IMEDriver& engine = *fixture().engine;
     const int type = static_cast<int>(state.range(0));
     const int topic = type == 1 ? engine.CodesMsgTotal() : 0;
-    kelvo::reference::Topic t = type == 1
-        ? kelvo::reference::Topic{engine.CodesStart(topic), engine.CodesLength(topic), engine.CodesIndex(topic)}
-        : kelvo::reference::Topic{engine.WordStart(topic), engine.WordLength(topic), engine.WordIndex(topic)};
+    kelvo::reference::Topic t =
+        type == 1 ? kelvo::reference::Topic{engine.CodesStart(topic), engine.CodesLength(topic),
+                                            engine.CodesIndex(topic)}
+                  : kelvo::reference::Topic{engine.WordStart(topic), engine.WordLength(topic),
+                                            engine.WordIndex(topic)};
     std::mt19937_64 g(1);
     auto uniform = [&g] { return static_cast<double>(g() >> 11) * 0x1.0p-53; };
     for (auto _ : state)

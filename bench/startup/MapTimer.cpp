@@ -1,8 +1,6 @@
 // Starts a program and reports the time from process start to the mapping of its
 // first top-level window, and optionally its resident memory a while later.
 // Usage: kelvo-map-timer [--rss-after SECONDS] -- PROGRAM [ARGS...]
-#include <xcb/xcb.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -65,7 +64,9 @@ int main(int argc, char** argv) {
                             !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
         std::free(event);
         if (mapped) {
-            mappedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            mappedMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
             break;
         }
     }

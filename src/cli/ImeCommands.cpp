@@ -31,12 +31,13 @@ const char* kUsage =
 std::optional<int> parseInt(const std::string& s) {
     int value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size())
-        return std::nullopt;
+    if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
     return value;
 }
 
-std::string utf8(const std::u16string& s) { return text::toUtf8(s); }
+std::string utf8(const std::u16string& s) {
+    return text::toUtf8(s);
+}
 
 int usageError(std::ostream& err, const std::string& message) {
     err << "kelvo-ime: " << message << "\n\n" << kUsage;
@@ -62,8 +63,7 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
             return 0;
         }
         if (a == "--home" || a == "--ime") {
-            if (i + 1 >= args.size())
-                return usageError(err, a + " needs a value");
+            if (i + 1 >= args.size()) return usageError(err, a + " needs a value");
             const std::string& v = args[++i];
             if (a == "--home") {
                 home = v;
@@ -78,15 +78,13 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
             rest.push_back(a);
         }
     }
-    if (rest.empty())
-        return usageError(err, "no command given");
+    if (rest.empty()) return usageError(err, "no command given");
     const std::string command = rest[0];
     const std::vector<std::string> params(rest.begin() + 1, rest.end());
 
     ime::IMEDriver engine(home);
     if (command == "list") {
-        if (!params.empty())
-            return usageError(err, "list takes no arguments");
+        if (!params.empty()) return usageError(err, "list takes no arguments");
         for (int i = 0; i <= engine.IMECount(); ++i)
             out << i << '\t' << utf8(engine.PrIMEName(i)) << '\t' << engine.PrIMEFile(i) << '\n';
         return 0;
@@ -94,14 +92,14 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
 
     const bool known = command == "topics" || command == "lookup" || command == "candidates" ||
                        command == "practice";
-    if (!known)
-        return usageError(err, "unknown command \"" + command + "\"");
+    if (!known) return usageError(err, "unknown command \"" + command + "\"");
     if (engine.IMECount() < 0) {
         err << "kelvo-ime: no input method found in " << home << "/IME\n";
         return 1;
     }
     if (imeIndex > engine.IMECount())
-        return usageError(err, "--ime " + std::to_string(imeIndex) + " is past the last input method (" +
+        return usageError(err, "--ime " + std::to_string(imeIndex) +
+                                   " is past the last input method (" +
                                    std::to_string(engine.IMECount()) + ")");
     engine.IMEFileIndex = imeIndex;
     if (!engine.LoadIME()) {
@@ -111,8 +109,7 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
     }
 
     if (command == "topics") {
-        if (!params.empty())
-            return usageError(err, "topics takes no arguments");
+        if (!params.empty()) return usageError(err, "topics takes no arguments");
         for (int i = 0; i <= engine.CodesMsgTotal(); ++i)
             out << "chars\t" << i << '\t' << utf8(engine.CodesCaption(i))
                 << (engine.CodesVisible(i) ? "" : "\t(hidden)") << '\n';
@@ -122,19 +119,18 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
         return 0;
     }
     if (command == "lookup") {
-        if (params.size() != 1)
-            return usageError(err, "lookup takes one TEXT");
+        if (params.size() != 1) return usageError(err, "lookup takes one TEXT");
         out << utf8(engine.FindCodes(text::fromUtf8(params[0]))) << '\n'
             << utf8(engine.MinLenCode()) << '\n'
             << utf8(engine.MaxLenCode()) << '\n';
         return 0;
     }
     if (command == "candidates") {
-        if (params.empty())
-            return usageError(err, "candidates takes a CODE");
+        if (params.empty()) return usageError(err, "candidates takes a CODE");
         for (std::size_t i = 1; i < params.size(); ++i)
             if (params[i] != "down" && params[i] != "up")
-                return usageError(err, "a page move is \"down\" or \"up\", not \"" + params[i] + "\"");
+                return usageError(err,
+                                  "a page move is \"down\" or \"up\", not \"" + params[i] + "\"");
         engine.PrCurrentCode(text::fromUtf8(params[0]));
         printPage(engine, out);
         for (std::size_t i = 1; i < params.size(); ++i) {

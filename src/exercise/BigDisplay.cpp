@@ -37,8 +37,7 @@ bool BigDisplay::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == &row_ && event->type() == QEvent::MouseMove && hovered_) {
         // A move over the label reaches the row too, passed on by the label.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (!label_.geometry().contains(at))
-            setHovered(false);
+        if (!label_.geometry().contains(at)) setHovered(false);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,7 +4,6 @@
 // and a click toggles the internal input method.
 
 #include <QObject>
-
 #include <functional>
 
 class QLabel;

@@ -54,8 +54,8 @@ Exercises::Exercises(QMainWindow& window, shell::MainMenu& menu, shell::MainPane
                      const settings::SharedSettings& settings, Wiring wiring)
     : window_(window), menu_(menu), panes_(panes), display_(display), state_(state),
       engine_(engine), settings_(settings), wiring_(std::move(wiring)),
-      blocks_(std::make_unique<ModelBlocks>(*panes.TextDisp, state)), model_(*panes.TextDisp, *blocks_),
-      input_(*panes.TextInput),
+      blocks_(std::make_unique<ModelBlocks>(*panes.TextDisp, state)),
+      model_(*panes.TextDisp, *blocks_), input_(*panes.TextInput),
       checks_(state, model_, input_, engine, settings, noMarks_,
               {[this] { CompeteWrite(); }, [this] { wiring_.sendEscape(); },
                [this](const std::u16string& s) { setBigCaptions(s); }, [] { platform::beep(); }}) {
@@ -70,11 +70,14 @@ Exercises::~Exercises() = default;
 void Exercises::wireLines() {
     platform::RichTextBox* input = panes_.TextInput;
     platform::RichTextBox* model = panes_.TextDisp;
-    connect(input, &platform::RichTextBox::KeyUp, this, [this](platform::KeyArgs&) { checks_.onInputKeyUp(); });
+    connect(input, &platform::RichTextBox::KeyUp, this,
+            [this](platform::KeyArgs&) { checks_.onInputKeyUp(); });
     connect(input, &platform::RichTextBox::Change, this, [this] { checks_.onInputChange(); });
     connect(input, &platform::RichTextBox::GotFocus, this, [this] { checks_.onInputFocus(); });
-    connect(input, &platform::RichTextBox::MouseUp, this, [this](int, int) { checks_.onInputMouseUp(); });
-    connect(model, &platform::RichTextBox::MouseUp, this, [this](int, int) { checks_.onModelMouseUp(); });
+    connect(input, &platform::RichTextBox::MouseUp, this,
+            [this](int, int) { checks_.onInputMouseUp(); });
+    connect(model, &platform::RichTextBox::MouseUp, this,
+            [this](int, int) { checks_.onModelMouseUp(); });
     connect(model, &platform::RichTextBox::KeyUp, this,
             [this](platform::KeyArgs& key) { checks_.onModelKeyUp(key.keyCode); });
 }
@@ -88,8 +91,7 @@ void Exercises::InitWrite(int kind, int mode, int topic) {
     const std::u16string title = state_.TaskTitle;
     if (state_.WriteMode != NoExercise) {
         wiring_.sendEscape();
-        if (state_.WriteMode != NoExercise)
-            return; // the learner went on with the running exercise
+        if (state_.WriteMode != NoExercise) return; // the learner went on with the running exercise
     }
     state_.TaskTitle = title;
     state_.WriteMode = kind;
@@ -101,8 +103,7 @@ void Exercises::InitWrite(int kind, int mode, int topic) {
 
     const bool ready = kind == Characters || kind == Phrases ? setUpItems(kind, mode, topic)
                                                              : setUpArticleOrFree(mode);
-    if (!ready)
-        return;
+    if (!ready) return;
 
     state_.SavedModelPos = 0;
     panes_.TextInput->show();
@@ -112,18 +113,19 @@ void Exercises::InitWrite(int kind, int mode, int topic) {
     face.setFontFamilies({QStringLiteral("宋体")});
     panes_.TextInput->mergeCurrentCharFormat(face);
     menu_.MnuStop->setVisible(true);
-    if (!state_.isSpeedTest())
-        menu_.MnuCurrHelp->setVisible(true);
+    if (!state_.isSpeedTest()) menu_.MnuCurrHelp->setVisible(true);
     clock_->start();
     showCaption();
-    menu_.MnuStop->setText(QStringLiteral("终止") + toQString(state_.TaskTitle) + QStringLiteral("(&E)"));
+    menu_.MnuStop->setText(QStringLiteral("终止") + toQString(state_.TaskTitle) +
+                           QStringLiteral("(&E)"));
 }
 
 bool Exercises::setUpItems(int kind, int mode, int topic) {
     const std::u16string practice = engine_.GetSomeWord(kind, topic);
     if (practice.empty()) {
         // The topic's range holds nothing that can be drawn.
-        wiring_.prompts->message(&window_, QStringLiteral("这个练习主题中没有可以练习的内容！"), false);
+        wiring_.prompts->message(&window_, QStringLiteral("这个练习主题中没有可以练习的内容！"),
+                                 false);
         StopInPut();
         return false;
     }
@@ -139,8 +141,7 @@ bool Exercises::setUpItems(int kind, int mode, int topic) {
     panes_.TextInput->resize(toPixels(kItemInputWidth), toPixels(kItemInputHeight));
     panes_.TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panes_.TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (settings_.ErrOptions[settings::NoEye])
-        checks_.ErrHelp();
+    if (settings_.ErrOptions[settings::NoEye]) checks_.ErrHelp();
     state_.ModelLength = model_.length();
     return true;
 }
@@ -161,7 +162,8 @@ bool Exercises::setUpArticleOrFree(int mode) {
     platform::RichTextBox& input = *panes_.TextInput;
     if (state_.WriteMode == Article) {
         const auto file = wiring_.prompts->openFile(
-            &window_, QStringLiteral("打开文章"), QDir(wiring_.programFolder).filePath(QStringLiteral("Samples")),
+            &window_, QStringLiteral("打开文章"),
+            QDir(wiring_.programFolder).filePath(QStringLiteral("Samples")),
             QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
         state_.ArticleFile = file ? toU16(*file) : u"";
         if (state_.ArticleFile.empty()) {
@@ -203,15 +205,13 @@ bool Exercises::setUpArticleOrFree(int mode) {
 }
 
 void Exercises::lockForTest() {
-    if (wiring_.layoutLast && wiring_.layoutLast() >= 0)
-        menu_.MnuKey->setEnabled(false);
+    if (wiring_.layoutLast && wiring_.layoutLast() >= 0) menu_.MnuKey->setEnabled(false);
     for (int i : {0, 1}) {
         menu_.MnuShow[static_cast<std::size_t>(i)]->setChecked(true);
         display_.MnuShowClick(i);
         menu_.MnuShow[static_cast<std::size_t>(i)]->setEnabled(false);
     }
-    if (state_.TimeLimited)
-        menu_.MnuTimer->setVisible(true);
+    if (state_.TimeLimited) menu_.MnuTimer->setVisible(true);
 }
 
 void Exercises::StopInPut() {
@@ -236,7 +236,8 @@ void Exercises::StopInPut() {
     input.setMaxLength(0);
     input.setText(QString());
     input.clear();
-    resetFont(input, QStringLiteral("宋体"), input.font().pointSize() > 0 ? input.font().pointSize() : 12, false);
+    resetFont(input, QStringLiteral("宋体"),
+              input.font().pointSize() > 0 ? input.font().pointSize() : 12, false);
     checks_.ClearHelp();
     panes_.bigDispHeight = 0;
     clock_->stop();
@@ -247,30 +248,26 @@ void Exercises::StopInPut() {
 
 void Exercises::CompeteWrite() {
     display_.DropTopMost();
-    switch (wiring_.prompts->askYesNoCancel(&window_, QStringLiteral("你已完成本次任务，是否继续打字？"))) {
-    case platform::Answer::Cancel:
-        StopInPut();
-        break;
+    switch (wiring_.prompts->askYesNoCancel(&window_,
+                                            QStringLiteral("你已完成本次任务，是否继续打字？"))) {
+    case platform::Answer::Cancel: StopInPut(); break;
     case platform::Answer::Yes: {
         const int kind = state_.WriteMode, mode = state_.TestMode, topic = state_.TopicIndex;
         StopInPut();
         if (kind == Characters || kind == Phrases) {
-            platform::MenuItemArray& items = kind == Characters ? *menu_.MnuCode : *menu_.MnuMulCode;
-            if (QAction* item = items.item(topic))
-                state_.TaskTitle = toU16(item->text()) + u"练习";
+            platform::MenuItemArray& items =
+                kind == Characters ? *menu_.MnuCode : *menu_.MnuMulCode;
+            if (QAction* item = items.item(topic)) state_.TaskTitle = toU16(item->text()) + u"练习";
         }
         InitWrite(kind, mode, topic);
         break;
     }
-    case platform::Answer::No:
-        wiring_.endProgram();
-        break;
+    case platform::Answer::No: wiring_.endProgram(); break;
     }
 }
 
 bool Exercises::onWindowKeyDown(int keyCode) {
-    if (state_.WriteMode == NoExercise || keyCode != platform::vk::Escape)
-        return false;
+    if (state_.WriteMode == NoExercise || keyCode != platform::vk::Escape) return false;
     // An Esc with a code pending only drops the code.
     if (!panes_.LblDisIME->text().isEmpty()) {
         engine_.PrCurrentCode(u"");
@@ -286,8 +283,7 @@ bool Exercises::onWindowKeyDown(int keyCode) {
         display_.DropTopMost();
         FrmQuitWork prompt(state_, menu_.MnuStop->text(), window_.windowIcon(), &window_);
         prompt.exec();
-        if (state_.WriteMode != NoExercise)
-            return true; // "继续"
+        if (state_.WriteMode != NoExercise) return true; // "继续"
     }
     if ((kind == Article || kind == FreeInput) && state_.TestMode == 1 && wiring_.writeTest)
         wiring_.writeTest(kind);
@@ -311,7 +307,9 @@ void Exercises::onClockTick() {
     }
 }
 
-bool Exercises::clockRunning() const { return clock_->isActive(); }
+bool Exercises::clockRunning() const {
+    return clock_->isActive();
+}
 
 void Exercises::showCaption() {
     window_.setWindowTitle(QStringLiteral("KelvoV3.0 全能版 - ") + toQString(engine_.IMEName()) +

@@ -3,15 +3,14 @@
 // input and model lines, the one-second clock, the task-finished prompt
 // (CompeteWrite), the Esc handling with its stop prompt, and StopInPut.
 
+#include "ModelLine.h"
+#include "RichTextLine.h"
 #include "core/exercise/ClockTick.h"
 #include "core/exercise/InputChecks.h"
 #include "core/exercise/KeyMarks.h"
-#include "ModelLine.h"
-#include "RichTextLine.h"
 
 #include <QObject>
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -28,7 +27,7 @@ namespace kelvo::shell {
 class DisplayCommands;
 struct MainMenu;
 struct MainPanes;
-}
+} // namespace kelvo::shell
 
 namespace kelvo::exercise {
 
@@ -42,8 +41,8 @@ public:
         platform::UserPrompts* prompts = nullptr;
         std::function<void()> relayout;
         std::function<void()> sendEscape;
-        std::function<void()> endProgram;        // at once, nothing saved
-        std::function<void()> runTestDialog;     // the speed-test dialog: sets WriteMode and the test
+        std::function<void()> endProgram;    // at once, nothing saved
+        std::function<void()> runTestDialog; // the speed-test dialog: sets WriteMode and the test
         std::function<void(int kind)> writeTest; // the report of a finished test
         std::function<int()> layoutLast;         // index of the last keyboard layout, -1 for none
         std::function<void()> keyboardPaneOff;   // the keyboard pane's command, closing it

@@ -27,8 +27,7 @@ FrmQuitWork::FrmQuitWork(ExerciseState& state, const QString& stopCaption, const
     image->setFrameShape(QFrame::Box);
     image->setGeometry(toPixels(360), toPixels(240), toPixels(615), toPixels(615));
     image->setAlignment(Qt::AlignCenter);
-    if (!icon.isNull())
-        image->setPixmap(icon.pixmap(toPixels(615) - 4));
+    if (!icon.isNull()) image->setPixmap(icon.pixmap(toPixels(615) - 4));
 
     stop_ = new QPushButton(QStringLiteral("终止(&Q)"), this);
     stop_->setObjectName(QStringLiteral("CmdSure(0)"));
@@ -53,11 +52,9 @@ FrmQuitWork::FrmQuitWork(ExerciseState& state, const QString& stopCaption, const
     timer_ = new QTimer(this);
     timer_->setInterval(500);
     connect(timer_, &QTimer::timeout, this, [this] {
-        if (state_.ElapsedSecs >= state_.TimeLimitSecs)
-            stopExercise();
+        if (state_.ElapsedSecs >= state_.TimeLimitSecs) stopExercise();
     });
-    if (state_.isSpeedTest() && state_.TimeLimited)
-        timer_->start();
+    if (state_.isSpeedTest() && state_.TimeLimited) timer_->start();
 }
 
 void FrmQuitWork::keyPressEvent(QKeyEvent* event) {
@@ -68,7 +65,9 @@ void FrmQuitWork::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool FrmQuitWork::timerRunning() const { return timer_->isActive(); }
+bool FrmQuitWork::timerRunning() const {
+    return timer_->isActive();
+}
 
 void FrmQuitWork::stopExercise() {
     state_.WriteMode = NoExercise;

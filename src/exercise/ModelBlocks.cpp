@@ -10,7 +10,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
-
 #include <algorithm>
 #include <limits>
 
@@ -38,7 +37,9 @@ int ModelBlocks::itemsPerLine() const {
     probe.beginLayout();
     QTextLine line = probe.createLine();
     const qreal margin = 2 * model_.document()->documentMargin();
-    const int scrollBar = model_.verticalScrollBar()->isVisible() ? 0 : model_.verticalScrollBar()->sizeHint().width();
+    const int scrollBar = model_.verticalScrollBar()->isVisible()
+                              ? 0
+                              : model_.verticalScrollBar()->sizeHint().width();
     line.setLineWidth(std::max<qreal>(1, model_.viewport()->width() - margin - scrollBar));
     const int chars = line.isValid() ? line.textLength() : 0;
     probe.endLayout();
@@ -48,10 +49,10 @@ int ModelBlocks::itemsPerLine() const {
 }
 
 void ModelBlocks::arrange() {
-    if (!state_.isItemPractice() || state_.ItemStep < 3 || model_.documentLength() == 0)
-        return;
+    if (!state_.isItemPractice() || state_.ItemStep < 3 || model_.documentLength() == 0) return;
     arrangedWidth_ = model_.viewport()->width();
-    const long long step = static_cast<long long>(itemsPerLine()) * kLinesPerBlock * state_.ItemStep;
+    const long long step =
+        static_cast<long long>(itemsPerLine()) * kLinesPerBlock * state_.ItemStep;
     std::vector<int> breaks;
     // The second space after every block's last item.
     for (long long p = step - 1; p < model_.documentLength(); p += step)
@@ -60,8 +61,8 @@ void ModelBlocks::arrange() {
 }
 
 bool ModelBlocks::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == model_.viewport() && event->type() == QEvent::Resize && state_.isItemPractice() &&
-        model_.viewport()->width() != arrangedWidth_)
+    if (watched == model_.viewport() && event->type() == QEvent::Resize &&
+        state_.isItemPractice() && model_.viewport()->width() != arrangedWidth_)
         rearrange_->start();
     return QObject::eventFilter(watched, event);
 }

@@ -13,7 +13,8 @@ namespace kelvo::exercise {
 using platform::toQString;
 using platform::toU16;
 
-ModelLine::ModelLine(platform::RichTextBox& box, ModelBlocks& blocks) : box_(box), blocks_(blocks) {}
+ModelLine::ModelLine(platform::RichTextBox& box, ModelBlocks& blocks)
+    : box_(box), blocks_(blocks) {}
 
 void ModelLine::showItems(const QString& text, int itemStep, const QTextCharFormat& base) {
     windowed_ = true;
@@ -40,18 +41,17 @@ void ModelLine::showWindowFor(int start, int end) {
     int to = std::min(total, from + kWindowItems * itemStep_);
     if (end > to) // a selection longer than the window: show all it needs
         to = std::min(total, end);
-    if (from == windowStart_ && to == windowEnd_)
-        return;
+    if (from == windowStart_ && to == windowEnd_) return;
     windowStart_ = from;
     windowEnd_ = to;
     box_.setText(text_.mid(from, to - from));
     box_.setSelStart(0);
     box_.setSelLength(box_.documentLength());
     box_.setSelFormat(base_);
-    for (auto it = styled_.upper_bound(from - itemStep_); it != styled_.end() && it->first < to; ++it) {
+    for (auto it = styled_.upper_bound(from - itemStep_); it != styled_.end() && it->first < to;
+         ++it) {
         const int s = std::max(it->first, from), e = std::min(it->first + it->second.first, to);
-        if (s >= e)
-            continue;
+        if (s >= e) continue;
         box_.setSelStart(s - from);
         box_.setSelLength(e - s);
         box_.setSelFormat(it->second.second);
@@ -59,17 +59,22 @@ void ModelLine::showWindowFor(int start, int end) {
     blocks_.arrange();
 }
 
-int ModelLine::length() const { return windowed_ ? static_cast<int>(text_.size()) : box_.documentLength(); }
+int ModelLine::length() const {
+    return windowed_ ? static_cast<int>(text_.size()) : box_.documentLength();
+}
 
-std::u16string ModelLine::text() const { return toU16(windowed_ ? text_ : box_.Text()); }
+std::u16string ModelLine::text() const {
+    return toU16(windowed_ ? text_ : box_.Text());
+}
 
 char16_t ModelLine::charAt(int position) const {
-    if (!windowed_)
-        return box_.charAt(position).unicode();
+    if (!windowed_) return box_.charAt(position).unicode();
     return position >= 0 && position < text_.size() ? text_.at(position).unicode() : 0;
 }
 
-int ModelLine::selStart() const { return box_.SelStart() + (windowed_ ? windowStart_ : 0); }
+int ModelLine::selStart() const {
+    return box_.SelStart() + (windowed_ ? windowStart_ : 0);
+}
 
 void ModelLine::setSelStart(long long start) {
     if (!windowed_) {
@@ -84,7 +89,9 @@ void ModelLine::setSelStart(long long start) {
     box_.setSelStart(p - windowStart_);
 }
 
-int ModelLine::selLength() const { return box_.SelLength(); }
+int ModelLine::selLength() const {
+    return box_.SelLength();
+}
 
 void ModelLine::setSelLength(long long length) {
     if (windowed_) {
@@ -99,8 +106,7 @@ void ModelLine::setSelLength(long long length) {
 }
 
 std::u16string ModelLine::selText() const {
-    if (!windowed_)
-        return toU16(box_.SelText());
+    if (!windowed_) return toU16(box_.SelText());
     return toU16(text_.mid(selStart(), selLength()));
 }
 
@@ -111,12 +117,13 @@ void ModelLine::clear() {
     box_.setText(QString());
 }
 
-settings::ColorValue ModelLine::selColor() const { return platform::valueFromColor(box_.SelColor()); }
+settings::ColorValue ModelLine::selColor() const {
+    return platform::valueFromColor(box_.SelColor());
+}
 
 void ModelLine::applyFormat(const QTextCharFormat& format) {
     box_.setSelFormat(format);
-    if (!windowed_ || selLength() == 0)
-        return;
+    if (!windowed_ || selLength() == 0) return;
     // Remember it for when the window comes back here.
     const int start = selStart(), len = selLength();
     QTextCharFormat merged = base_;
@@ -136,18 +143,20 @@ void ModelLine::setSelStyle(const settings::FontStyle& style, bool strikeAndUnde
     applyFormat(charFormatOf(style, strikeAndUnder));
 }
 
-int ModelLine::maxLength() const { return box_.MaxLength(); }
+int ModelLine::maxLength() const {
+    return box_.MaxLength();
+}
 
-void ModelLine::setToolTip(std::u16string_view text) { box_.setToolTip(toQString(text)); }
+void ModelLine::setToolTip(std::u16string_view text) {
+    box_.setToolTip(toQString(text));
+}
 
 bool ModelLine::find(std::u16string_view text) {
-    if (!windowed_)
-        return box_.Find(toQString(text));
+    if (!windowed_) return box_.Find(toQString(text));
     const QString needle = toQString(text);
     const int from = selStart();
     const int at = static_cast<int>(text_.indexOf(needle, from));
-    if (needle.isEmpty() || at < 0 || at + needle.size() > from + selLength())
-        return false;
+    if (needle.isEmpty() || at < 0 || at + needle.size() > from + selLength()) return false;
     setSelStart(at);
     setSelLength(needle.size());
     return true;

@@ -9,7 +9,6 @@
 
 #include <QString>
 #include <QTextCharFormat>
-
 #include <map>
 
 namespace kelvo::platform {
@@ -59,7 +58,7 @@ private:
     platform::RichTextBox& box_;
     ModelBlocks& blocks_;
     bool windowed_ = false;
-    QString text_;             // the whole list
+    QString text_; // the whole list
     int itemStep_ = 3;
     QTextCharFormat base_;
     std::map<int, std::pair<int, QTextCharFormat>> styled_; // start -> (length, format)

@@ -39,13 +39,13 @@ StatisticsFrame::StatisticsFrame(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     for (int i = 0; i < 4; ++i)
         captions_[static_cast<std::size_t>(i)] = QStringLiteral(" 0");
-    setAccessibleDescription(scaleCaption(0) + QLatin1Char('\n') + scaleCaption(1) + QLatin1Char('\n') +
-                             scaleCaption(2) + QLatin1Char('\n') + scaleCaption(3));
+    setAccessibleDescription(scaleCaption(0) + QLatin1Char('\n') + scaleCaption(1) +
+                             QLatin1Char('\n') + scaleCaption(2) + QLatin1Char('\n') +
+                             scaleCaption(3));
 }
 
 void StatisticsFrame::setBar(int index, const QString& caption, int widthTwips) {
-    if (index < 0 || index > 3)
-        return;
+    if (index < 0 || index > 3) return;
     captions_[static_cast<std::size_t>(index)] = caption;
     widths_[static_cast<std::size_t>(index)] = std::clamp(widthTwips, 0, 5000);
     // Screen readers hear the four figures as the frame's name.
@@ -78,14 +78,14 @@ void StatisticsFrame::paintEvent(QPaintEvent* event) {
                    Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(kNames[row]));
         for (int m = 0; m < 4; ++m) {
             const int x = toPixels(kGrid[m + 1]);
-            p.drawText(QRect(x - 44, band.top(), 40, band.height()), Qt::AlignRight | Qt::AlignVCenter,
+            p.drawText(QRect(x - 44, band.top(), 40, band.height()),
+                       Qt::AlignRight | Qt::AlignVCenter,
                        QString::fromUtf8(kMarks[row < 2 ? 0 : 1][m]));
         }
         // The bar in front of its scale, its figure on it in yellow.
         const int barWidth = toPixels(widths_[static_cast<std::size_t>(row)]);
         const QRect bar(toPixels(kBarLeft), band.top(), barWidth, band.height());
-        if (barWidth > 0)
-            p.fillRect(bar, color);
+        if (barWidth > 0) p.fillRect(bar, color);
         const QString caption = captions_[static_cast<std::size_t>(row)].trimmed();
         const int textWidth = p.fontMetrics().horizontalAdvance(caption) + 8;
         if (bar.width() >= textWidth) {

@@ -4,7 +4,6 @@
 // with the grid whatever the screen.
 
 #include <QFrame>
-
 #include <array>
 
 namespace kelvo::exercise {

@@ -28,12 +28,14 @@ ImeMenus::ImeMenus(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes&
                      [this](int i) { startCharacters(i); });
     QObject::connect(menu_.MnuMulCode, &platform::MenuItemArray::triggered, &window_,
                      [this](int i) { startPhrases(i); });
-    QObject::connect(menu_.MnuImeName, &platform::MenuItemArray::triggered, &window_, [this](int i) {
-        // The menu flips a check mark by itself; the ticks are the command's to move.
-        if (QAction* item = menu_.MnuImeName->item(i))
-            item->setChecked(!item->isChecked());
-        switchTo(i);
-    });
+    QObject::connect(menu_.MnuImeName, &platform::MenuItemArray::triggered, &window_,
+                     [this](int i) {
+                         // The menu flips a check mark by itself; the ticks are the command's to
+                         // move.
+                         if (QAction* item = menu_.MnuImeName->item(i))
+                             item->setChecked(!item->isChecked());
+                         switchTo(i);
+                     });
 }
 
 void ImeMenus::fillTopics(bool characters) {
@@ -42,12 +44,12 @@ void ImeMenus::fillTopics(bool characters) {
     // Item i is always topic i, hidden topics included.
     for (int i = 0; i <= total; ++i) {
         QAction* item = items.item(i);
-        platform::setCaption(item, toQString(characters ? engine_.CodesCaption(i) : engine_.WordCaption(i)));
+        platform::setCaption(
+            item, toQString(characters ? engine_.CodesCaption(i) : engine_.WordCaption(i)));
         item->setVisible(characters ? engine_.CodesVisible(i) : engine_.WordVisible(i));
         items.create(i + 1);
     }
-    if (total >= 0)
-        items.remove(total + 1);
+    if (total >= 0) items.remove(total + 1);
 }
 
 void ImeMenus::LoadIMEMenu() {
@@ -76,17 +78,13 @@ void ImeMenus::LoadIMEMenu() {
 }
 
 void ImeMenus::switchTo(int index) {
-    if (index == engine_.IMEFileIndex)
-        return;
+    if (index == engine_.IMEFileIndex) return;
     if (state_.WriteMode == exercise::Characters || state_.WriteMode == exercise::Phrases) {
         wiring_.sendEscape();
-        if (state_.WriteMode != exercise::NoExercise)
-            return; // the learner chose to go on
+        if (state_.WriteMode != exercise::NoExercise) return; // the learner chose to go on
     }
-    if (QAction* old = menu_.MnuImeName->item(engine_.IMEFileIndex))
-        old->setChecked(false);
-    if (QAction* chosen = menu_.MnuImeName->item(index))
-        chosen->setChecked(true);
+    if (QAction* old = menu_.MnuImeName->item(engine_.IMEFileIndex)) old->setChecked(false);
+    if (QAction* chosen = menu_.MnuImeName->item(index)) chosen->setChecked(true);
     engine_.IMEFileIndex = index;
     engine_.LoadIME();
     LoadIMEMenu();
@@ -94,7 +92,9 @@ void ImeMenus::switchTo(int index) {
     window_.setFocus();
 }
 
-bool ImeMenus::internalIMEOn() const { return input_.InternalIMEOn; }
+bool ImeMenus::internalIMEOn() const {
+    return input_.InternalIMEOn;
+}
 
 void ImeMenus::toggle() {
     menu_.MnuIme->setChecked(!menu_.MnuIme->isChecked());

@@ -7,18 +7,18 @@
 namespace kelvo::exercise {
 class Exercises;
 struct ExerciseState;
-}
+} // namespace kelvo::exercise
 namespace kelvo::ime {
 class IMEDriver;
 class InternalInput;
-}
+} // namespace kelvo::ime
 namespace kelvo::keyboard {
 class KeyboardPane;
 }
 namespace kelvo::shell {
 struct MainMenu;
 struct MainPanes;
-}
+} // namespace kelvo::shell
 class QMainWindow;
 
 namespace kelvo::imeui {

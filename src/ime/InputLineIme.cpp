@@ -22,8 +22,7 @@ InputLineIme::InputLineIme(shell::MainPanes& panes, shell::MainMenu& menu, ime::
     : panes_(panes), menu_(menu), state_(state), input_(engine, *this) {
     platform::RichTextBox* line = panes_.TextInput;
     connect(line, &platform::RichTextBox::KeyDown, this, [this](platform::KeyArgs& key) {
-        if (input_.keyDown(key.keyCode))
-            key.keyCode = 0;
+        if (input_.keyDown(key.keyCode)) key.keyCode = 0;
     });
     connect(line, &platform::RichTextBox::KeyPress, this,
             [this](int& character) { character = input_.keyPress(character); });
@@ -40,8 +39,7 @@ std::u16string InputLineIme::code() const {
 void InputLineIme::useCodeFont() {
     // The code and the candidates are shown in 宋体 12 pt; the face is loaded when
     // there is first something to show, not at start-up.
-    if (codeFontSet_)
-        return;
+    if (codeFontSet_) return;
     QFont song(QStringLiteral("宋体"));
     song.setPointSizeF(12);
     panes_.CmdIME->setFont(song);
@@ -50,16 +48,15 @@ void InputLineIme::useCodeFont() {
 }
 
 void InputLineIme::setCode(const std::u16string& code) {
-    if (!code.empty())
-        useCodeFont();
+    if (!code.empty()) useCodeFont();
     QString caption = toQString(code);
-    caption.replace(QLatin1Char('&'), QLatin1String("&&")); // the button shows code letters as they are
+    caption.replace(QLatin1Char('&'),
+                    QLatin1String("&&")); // the button shows code letters as they are
     panes_.CmdIME->setText(caption);
 }
 
 void InputLineIme::setCandidates(const std::u16string& line) {
-    if (!line.empty())
-        useCodeFont();
+    if (!line.empty()) useCodeFont();
     panes_.LblDisIME->setText(toQString(line));
     panes_.LblDisIME->adjustSize();
 }
@@ -68,9 +65,13 @@ void InputLineIme::insert(std::u16string_view text) {
     panes_.TextInput->insertTyped(toQString(text));
 }
 
-void InputLineIme::beep() { platform::beep(); }
+void InputLineIme::beep() {
+    platform::beep();
+}
 
-bool InputLineIme::articleRunning() const { return state_.WriteMode == exercise::Article; }
+bool InputLineIme::articleRunning() const {
+    return state_.WriteMode == exercise::Article;
+}
 
 bool InputLineIme::eventFilter(QObject* watched, QEvent* event) {
     // A click on the candidate line or the status bar offers the input methods.

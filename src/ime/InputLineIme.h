@@ -6,7 +6,6 @@
 #include "core/ime/InternalInput.h"
 
 #include <QObject>
-
 #include <functional>
 
 namespace kelvo::exercise {
@@ -15,7 +14,7 @@ struct ExerciseState;
 namespace kelvo::shell {
 struct MainMenu;
 struct MainPanes;
-}
+} // namespace kelvo::shell
 
 namespace kelvo::imeui {
 

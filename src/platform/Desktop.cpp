@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
-
 #include <cstdio>
 #include <cstdlib>
 #include <pwd.h>
@@ -15,11 +14,12 @@ namespace {
 bool g_busy = false;
 }
 
-void beep() { QApplication::beep(); }
+void beep() {
+    QApplication::beep();
+}
 
 void setBusyPointer(bool busy) {
-    if (busy == g_busy)
-        return;
+    if (busy == g_busy) return;
     g_busy = busy;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -28,12 +28,12 @@ void setBusyPointer(bool busy) {
 }
 
 void openWithDesktop(const QString& fileOrUrl) {
-    if (fileOrUrl.contains(QLatin1String("://")) || fileOrUrl.startsWith(QLatin1String("mailto:"))) {
+    if (fileOrUrl.contains(QLatin1String("://")) ||
+        fileOrUrl.startsWith(QLatin1String("mailto:"))) {
         QDesktopServices::openUrl(QUrl(fileOrUrl));
         return;
     }
-    if (QFileInfo::exists(fileOrUrl))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileOrUrl));
+    if (QFileInfo::exists(fileOrUrl)) QDesktopServices::openUrl(QUrl::fromLocalFile(fileOrUrl));
 }
 
 QString loginName() {

@@ -9,8 +9,9 @@ namespace kelvo::platform {
 
 void installFontSubstitutions() {
     // Song faces are serif, Kai faces brush script; the first installed one is used.
-    const QStringList song = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                              QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Zen Hei")};
+    const QStringList song = {QStringLiteral("Noto Serif CJK SC"),
+                              QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN"),
+                              QStringLiteral("WenQuanYi Zen Hei")};
     const QStringList kai = {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
                              QStringLiteral("Noto Sans CJK SC")};
     for (const char* name : {"宋体", "SimSun", "新宋体"})
@@ -22,8 +23,7 @@ void installFontSubstitutions() {
     // face fontconfig happens to offer.
     QFont ui = QApplication::font();
     QStringList families = ui.families();
-    if (families.isEmpty())
-        families << ui.family();
+    if (families.isEmpty()) families << ui.family();
     if (QFontDatabase::hasFamily(QStringLiteral("Noto Sans CJK SC")))
         families << QStringLiteral("Noto Sans CJK SC");
     ui.setFamilies(families);

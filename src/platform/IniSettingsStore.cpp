@@ -5,13 +5,15 @@
 namespace kelvo::platform {
 namespace {
 QString keyOf(std::string_view key) {
-    return QStringLiteral("Set/") + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+    return QStringLiteral("Set/") +
+           QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 } // namespace
 
 IniSettingsStore::IniSettingsStore()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("KelvoType"), QStringLiteral("KelvoType"))) {}
+                                            QStringLiteral("KelvoType"),
+                                            QStringLiteral("KelvoType"))) {}
 
 IniSettingsStore::IniSettingsStore(const QString& path)
     : settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
@@ -20,8 +22,7 @@ IniSettingsStore::~IniSettingsStore() = default;
 
 std::optional<std::string> IniSettingsStore::value(std::string_view key) const {
     const QVariant v = settings_->value(keyOf(key));
-    if (!v.isValid())
-        return std::nullopt;
+    if (!v.isValid()) return std::nullopt;
     // A value holding commas comes back as a list; it was one text when written.
     if (v.typeId() == QMetaType::QStringList)
         return v.toStringList().join(QLatin1Char(',')).toStdString();
@@ -29,7 +30,8 @@ std::optional<std::string> IniSettingsStore::value(std::string_view key) const {
 }
 
 void IniSettingsStore::setValue(std::string_view key, std::string_view text) {
-    settings_->setValue(keyOf(key), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    settings_->setValue(keyOf(key),
+                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 bool IniSettingsStore::flush() {
@@ -38,6 +40,8 @@ bool IniSettingsStore::flush() {
     return settings_->status() == QSettings::NoError;
 }
 
-QString IniSettingsStore::path() const { return settings_->fileName(); }
+QString IniSettingsStore::path() const {
+    return settings_->fileName();
+}
 
 } // namespace kelvo::platform

@@ -6,7 +6,6 @@
 #include "core/settings/SettingsStore.h"
 
 #include <QString>
-
 #include <memory>
 
 class QSettings;

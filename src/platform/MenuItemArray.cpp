@@ -21,11 +21,12 @@ QAction* MenuItemArray::item(int index) const {
     return it == items_.end() ? nullptr : it->second;
 }
 
-int MenuItemArray::highestIndex() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+int MenuItemArray::highestIndex() const {
+    return items_.empty() ? -1 : items_.rbegin()->first;
+}
 
 QAction* MenuItemArray::create(int index) {
-    if (items_.count(index))
-        return nullptr;
+    if (items_.count(index)) return nullptr;
     auto* action = new QAction(menu_);
     action->setObjectName(QStringLiteral("%1(%2)").arg(name_).arg(index));
     // After the highest existing member: before the item that follows it in the menu.
@@ -33,8 +34,7 @@ QAction* MenuItemArray::create(int index) {
     if (!items_.empty()) {
         const QList<QAction*> actions = menu_->actions();
         const qsizetype at = actions.indexOf(items_.rbegin()->second);
-        if (at >= 0 && at + 1 < actions.size())
-            before = actions[at + 1];
+        if (at >= 0 && at + 1 < actions.size()) before = actions[at + 1];
     }
     menu_->insertAction(before, action);
     items_[index] = action;
@@ -43,11 +43,9 @@ QAction* MenuItemArray::create(int index) {
 }
 
 void MenuItemArray::remove(int index) {
-    if (index == 0)
-        return;
+    if (index == 0) return;
     auto it = items_.find(index);
-    if (it == items_.end())
-        return;
+    if (it == items_.end()) return;
     delete it->second;
     items_.erase(it);
 }

@@ -8,8 +8,7 @@ std::optional<QPixmap> loadPicture(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
+    if (image.isNull()) return std::nullopt;
     return QPixmap::fromImage(image);
 }
 

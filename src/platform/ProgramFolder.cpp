@@ -7,11 +7,9 @@ namespace kelvo::platform {
 
 QString programFolder(const QStringList& arguments) {
     const qsizetype at = arguments.indexOf(QStringLiteral("--home"));
-    if (at >= 0 && at + 1 < arguments.size())
-        return QDir(arguments[at + 1]).absolutePath();
+    if (at >= 0 && at + 1 < arguments.size()) return QDir(arguments[at + 1]).absolutePath();
     const QString env = qEnvironmentVariable("KELVO_HOME");
-    if (!env.isEmpty())
-        return QDir(env).absolutePath();
+    if (!env.isEmpty()) return QDir(env).absolutePath();
     return QCoreApplication::applicationDirPath();
 }
 

@@ -2,7 +2,6 @@
 // Between the engine's UTF-16 strings and Qt's, without conversion.
 
 #include <QString>
-
 #include <string>
 #include <string_view>
 

@@ -10,7 +10,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <algorithm>
 #include <climits>
 
@@ -30,16 +29,16 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setUndoRedoEnabled(false);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (quiet_ == 0)
-            emit Change();
+        if (quiet_ == 0) emit Change();
     });
 }
 
-int RichTextBox::length() const { return document()->characterCount() - 1; }
+int RichTextBox::length() const {
+    return document()->characterCount() - 1;
+}
 
 QString RichTextBox::Text() const {
-    if (displayBreaks_.empty())
-        return toPlainText();
+    if (displayBreaks_.empty()) return toPlainText();
     return fromDocument(document()->toRawText(), 0);
 }
 
@@ -97,18 +96,20 @@ QString RichTextBox::fromDocument(QString text, int start) const {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
-            text[i] = isDisplayBreak(start + static_cast<int>(i)) ? QLatin1Char(' ') : QLatin1Char('\n');
+            text[i] =
+                isDisplayBreak(start + static_cast<int>(i)) ? QLatin1Char(' ') : QLatin1Char('\n');
     }
     return text;
 }
 
 QChar RichTextBox::charAt(int position) const {
-    if (position < 0 || position >= length())
-        return QChar();
+    if (position < 0 || position >= length()) return QChar();
     return fromDocument(QString(document()->characterAt(position)), position).at(0);
 }
 
-int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+int RichTextBox::SelStart() const {
+    return textCursor().selectionStart();
+}
 
 void RichTextBox::setSelStart(long long start) {
     QTextCursor c = textCursor();
@@ -125,8 +126,9 @@ void RichTextBox::setSelLength(long long selLength) {
     QTextCursor c = textCursor();
     const int start = c.selectionStart();
     c.setPosition(start);
-    c.setPosition(static_cast<int>(std::clamp<long long>(start + std::max(0LL, selLength), start, length())),
-                  QTextCursor::KeepAnchor);
+    c.setPosition(
+        static_cast<int>(std::clamp<long long>(start + std::max(0LL, selLength), start, length())),
+        QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 
@@ -143,7 +145,9 @@ void RichTextBox::setSelText(const QString& text) {
     setTextCursor(c);
 }
 
-QColor RichTextBox::SelColor() const { return textCursor().charFormat().foreground().color(); }
+QColor RichTextBox::SelColor() const {
+    return textCursor().charFormat().foreground().color();
+}
 
 void RichTextBox::mergeFormat(const QTextCharFormat& format) {
     ++quiet_;
@@ -151,7 +155,9 @@ void RichTextBox::mergeFormat(const QTextCharFormat& format) {
     --quiet_;
 }
 
-void RichTextBox::setSelFormat(const QTextCharFormat& format) { mergeFormat(format); }
+void RichTextBox::setSelFormat(const QTextCharFormat& format) {
+    mergeFormat(format);
+}
 
 void RichTextBox::setSelColor(const QColor& color) {
     QTextCharFormat f;
@@ -178,8 +184,7 @@ void RichTextBox::setSelFontName(const QString& name) {
 }
 
 void RichTextBox::setSelFontSize(double points) {
-    if (points <= 0)
-        return;
+    if (points <= 0) return;
     QTextCharFormat f;
     f.setFontPointSize(points);
     mergeFormat(f);
@@ -199,23 +204,22 @@ void RichTextBox::setSelUnderline(bool underline) {
 
 bool RichTextBox::LoadFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();
-    setText(toQString(text::decodeCp936(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
+    setText(toQString(text::decodeCp936(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
     return true;
 }
 
 bool RichTextBox::SaveFile(const QString& path, FileKind kind) const {
-    if (kind != FileKind::PlainText)
-        return false;
+    if (kind != FileKind::PlainText) return false;
     QString content = Text();
     content.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     const std::string bytes = text::encodeCp936(toU16(content));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
 }
 
 bool RichTextBox::Find(const QString& text) {
@@ -223,8 +227,7 @@ bool RichTextBox::Find(const QString& text) {
     const int from = c.selectionStart();
     const int to = c.hasSelection() ? c.selectionEnd() : length();
     const int at = Text().indexOf(text, from);
-    if (text.isEmpty() || at < 0 || at + text.size() > to)
-        return false;
+    if (text.isEmpty() || at < 0 || at + text.size() > to) return false;
     QTextCursor found(document());
     found.setPosition(at);
     found.setPosition(at + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
@@ -233,16 +236,14 @@ bool RichTextBox::Find(const QString& text) {
 }
 
 int RichTextBox::room() const {
-    if (maxLength_ == 0)
-        return INT_MAX;
+    if (maxLength_ == 0) return INT_MAX;
     const QTextCursor c = textCursor();
     return std::max(0, maxLength_ - (length() - (c.selectionEnd() - c.selectionStart())));
 }
 
 void RichTextBox::insertTyped(const QString& text) {
     const QString fitting = text.left(room());
-    if (!fitting.isEmpty())
-        textCursor().insertText(fitting);
+    if (!fitting.isEmpty()) textCursor().insertText(fitting);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
@@ -255,7 +256,8 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
         }
     }
     const QString text = event->text();
-    const bool character = text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool character =
+        text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (character) {
         int code = text.at(0).unicode();
         const int typed = code;
@@ -303,20 +305,19 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
-    if (source && source->hasText())
-        insertTyped(normaliseBreaks(source->text()));
+    if (source && source->hasText()) insertTyped(normaliseBreaks(source->text()));
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event) {
     QTextEdit::mouseReleaseEvent(event);
     int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier)
-        shift |= kShiftMask;
-    if (event->modifiers() & Qt::ControlModifier)
-        shift |= kCtrlMask;
-    if (event->modifiers() & Qt::AltModifier)
-        shift |= kAltMask;
-    emit MouseUp(event->button() == Qt::RightButton ? 2 : event->button() == Qt::MiddleButton ? 4 : 1, shift);
+    if (event->modifiers() & Qt::ShiftModifier) shift |= kShiftMask;
+    if (event->modifiers() & Qt::ControlModifier) shift |= kCtrlMask;
+    if (event->modifiers() & Qt::AltModifier) shift |= kAltMask;
+    emit MouseUp(event->button() == Qt::RightButton    ? 2
+                 : event->button() == Qt::MiddleButton ? 4
+                                                       : 1,
+                 shift);
 }
 
 void RichTextBox::focusInEvent(QFocusEvent* event) {

@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QTextEdit>
-
 #include <vector>
 
 namespace kelvo::platform {
@@ -108,7 +107,7 @@ private:
     bool isDisplayBreak(int position) const;
 
     int maxLength_ = 0;
-    int quiet_ = 0; // format changes in progress: no Change
+    int quiet_ = 0;                  // format changes in progress: no Change
     std::vector<int> displayBreaks_; // positions of breaks that stand for a space
 };
 

@@ -3,7 +3,6 @@
 // system colour's index in the low byte (15 button face, 20 3-D highlight, ...).
 
 #include <QColor>
-
 #include <cstdint>
 
 namespace kelvo::platform {

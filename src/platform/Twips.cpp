@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <cmath>
 
 namespace kelvo::platform {
@@ -21,10 +20,16 @@ double twipsPerPixel() {
     return g_twipsPerPixel;
 }
 
-void setTwipsPerPixel(double twips) { g_twipsPerPixel = twips; }
+void setTwipsPerPixel(double twips) {
+    g_twipsPerPixel = twips;
+}
 
-int toPixels(double twips) { return static_cast<int>(std::lround(twips / twipsPerPixel())); }
+int toPixels(double twips) {
+    return static_cast<int>(std::lround(twips / twipsPerPixel()));
+}
 
-double toTwips(int pixels) { return pixels * twipsPerPixel(); }
+double toTwips(int pixels) {
+    return pixels * twipsPerPixel();
+}
 
 } // namespace kelvo::platform

@@ -9,17 +9,28 @@ namespace {
 // shifted digits to their digit keys.
 int punctuationKey(int key) {
     switch (key) {
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
-    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
-    case Qt::Key_Period: case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash: case Qt::Key_Question: return 191;
-    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
-    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
     case Qt::Key_Exclam: return '1';
     case Qt::Key_At: return '2';
     case Qt::Key_NumberSign: return '3';
@@ -35,13 +46,13 @@ int punctuationKey(int key) {
 }
 
 int keypadKey(int key) {
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return 96 + (key - Qt::Key_0);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return 96 + (key - Qt::Key_0);
     switch (key) {
     case Qt::Key_Asterisk: return 106;
     case Qt::Key_Plus: return 107;
     case Qt::Key_Minus: return 109;
-    case Qt::Key_Period: case Qt::Key_Delete: return 110;
+    case Qt::Key_Period:
+    case Qt::Key_Delete: return 110;
     case Qt::Key_Slash: return 111;
     case Qt::Key_Enter: return vk::Return;
     default: return 0;
@@ -53,18 +64,16 @@ int keypadKey(int key) {
 int virtualKeyOf(const QKeyEvent& event) {
     const int key = event.key();
     if (event.modifiers() & Qt::KeypadModifier)
-        if (int k = keypadKey(key))
-            return k;
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return 'A' + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return '0' + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return vk::F1 + (key - Qt::Key_F1);
+        if (int k = keypadKey(key)) return k;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return vk::F1 + (key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Backspace: return vk::Back;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return vk::Tab;
-    case Qt::Key_Return: case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vk::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
     case Qt::Key_Shift: return vk::Shift;
     case Qt::Key_Control: return vk::Control;
     case Qt::Key_Alt: return vk::Menu;
@@ -87,20 +96,15 @@ int virtualKeyOf(const QKeyEvent& event) {
 
 int shiftStateOf(const QKeyEvent& event) {
     int state = 0;
-    if (event.modifiers() & Qt::ShiftModifier)
-        state |= kShiftMask;
-    if (event.modifiers() & Qt::ControlModifier)
-        state |= kCtrlMask;
-    if (event.modifiers() & Qt::AltModifier)
-        state |= kAltMask;
+    if (event.modifiers() & Qt::ShiftModifier) state |= kShiftMask;
+    if (event.modifiers() & Qt::ControlModifier) state |= kCtrlMask;
+    if (event.modifiers() & Qt::AltModifier) state |= kAltMask;
     return state;
 }
 
 int qtKeyOf(int virtualKey) {
-    if (virtualKey >= 'A' && virtualKey <= 'Z')
-        return Qt::Key_A + (virtualKey - 'A');
-    if (virtualKey >= '0' && virtualKey <= '9')
-        return Qt::Key_0 + (virtualKey - '0');
+    if (virtualKey >= 'A' && virtualKey <= 'Z') return Qt::Key_A + (virtualKey - 'A');
+    if (virtualKey >= '0' && virtualKey <= '9') return Qt::Key_0 + (virtualKey - '0');
     switch (virtualKey) {
     case vk::Escape: return Qt::Key_Escape;
     case vk::Return: return Qt::Key_Return;

@@ -9,7 +9,9 @@
 
 namespace kelvo::shell {
 
-const char* AboutDialog::contactAddress() { return "kelvo@users.noreply.example.org"; }
+const char* AboutDialog::contactAddress() {
+    return "kelvo@users.noreply.example.org";
+}
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -31,7 +33,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     banner->setStyleSheet(QStringLiteral("color:#1f5fa8; padding:12px;"));
 
     auto* description = new QLabel(QStringLiteral("描述：中文打字学习软件"), this);
-    auto* contact = new QLabel(QStringLiteral("E.Mail：<a href=\"mailto:%1\">%1</a>").arg(QLatin1String(contactAddress())), this);
+    auto* contact = new QLabel(
+        QStringLiteral("E.Mail：<a href=\"mailto:%1\">%1</a>").arg(QLatin1String(contactAddress())),
+        this);
     contact->setObjectName(QStringLiteral("Contact"));
     contact->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(contact, &QLabel::linkActivated, this,
@@ -48,17 +52,18 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     QFont song(QStringLiteral("宋体"));
     song.setPointSizeF(10.5);
     text->setFont(song);
-    text->setPlainText(QString::fromUtf8(
-        "Kelvo 是一个中文打字练习软件。\n\n"
-        "它可以做单字练习、词组练习、文章对照录入、自由录入和速度测试，"
-        "测试成绩可以保存、查看和导出。\n\n"
-        "它自带五笔字型和全拼等常用输入法的练习，也可以练习任何按定义文件格式"
-        "放入 IME 文件夹的输入法；打错时会提示正确的编码。\n\n"
-        "练习建议：\n"
-        "  · 先熟练二级简码和二字词组，这是提高速度最快的路。\n"
-        "  · 保持正确的坐姿和手型，手指放在基准键上。\n"
-        "  · 眼睛看稿，不看键盘；让眼睛走在手的前面。\n\n"
-        "联系我们：") + QLatin1String(contactAddress()));
+    text->setPlainText(
+        QString::fromUtf8("Kelvo 是一个中文打字练习软件。\n\n"
+                          "它可以做单字练习、词组练习、文章对照录入、自由录入和速度测试，"
+                          "测试成绩可以保存、查看和导出。\n\n"
+                          "它自带五笔字型和全拼等常用输入法的练习，也可以练习任何按定义文件格式"
+                          "放入 IME 文件夹的输入法；打错时会提示正确的编码。\n\n"
+                          "练习建议：\n"
+                          "  · 先熟练二级简码和二字词组，这是提高速度最快的路。\n"
+                          "  · 保持正确的坐姿和手型，手指放在基准键上。\n"
+                          "  · 眼睛看稿，不看键盘；让眼睛走在手的前面。\n\n"
+                          "联系我们：") +
+        QLatin1String(contactAddress()));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(banner);

@@ -18,8 +18,7 @@ DisplayCommands::DisplayCommands(QMainWindow& window, MainMenu& menu, MainPanes&
     : window_(window), menu_(menu), panes_(panes), relayout_(std::move(relayout)) {}
 
 void DisplayCommands::MnuShowClick(int index) {
-    if (index < 0 || index > 2)
-        return;
+    if (index < 0 || index > 2) return;
     QAction* item = menu_.MnuShow[static_cast<std::size_t>(index)];
     item->setChecked(!item->isChecked());
     const bool ticked = item->isChecked();
@@ -47,13 +46,11 @@ void DisplayCommands::DropTopMost() {
 }
 
 void DisplayCommands::onActivate() {
-    if (menu_.MnuShow[2]->isChecked())
-        TopMostArmed = true;
+    if (menu_.MnuShow[2]->isChecked()) TopMostArmed = true;
 }
 
 void DisplayCommands::onPaint() {
-    if (menu_.MnuShow[2]->isChecked() && TopMostArmed)
-        platform::setTopmost(&window_, true);
+    if (menu_.MnuShow[2]->isChecked() && TopMostArmed) platform::setTopmost(&window_, true);
 }
 
 } // namespace kelvo::shell

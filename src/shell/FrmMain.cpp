@@ -45,8 +45,10 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     layout_ = std::make_unique<MainLayout>(*this, *panes_, *menu_, exercise_);
     auto relayout = [this] { Relayout(); };
     display_ = std::make_unique<DisplayCommands>(*this, *menu_, *panes_, relayout);
-    appearance_ = std::make_unique<WindowAppearance>(*this, *panes_, shared_, services_.programFolder);
-    settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_, shared_, services_.store);
+    appearance_ =
+        std::make_unique<WindowAppearance>(*this, *panes_, shared_, services_.programFolder);
+    settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_, shared_,
+                                                 services_.store);
     keyboard_ = std::make_unique<keyboard::KeyboardPane>();
     exercise::Exercises::Wiring exerciseWiring;
     exerciseWiring.programFolder = services_.programFolder;
@@ -54,14 +56,13 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     exerciseWiring.relayout = relayout;
     exerciseWiring.sendEscape = [this] { sendEscape(); };
     exerciseWiring.endProgram = [this] {
-        if (services_.endProgram)
-            services_.endProgram();
+        if (services_.endProgram) services_.endProgram();
     };
     exerciseWiring.runTestDialog = services_.runTestDialog;
     exerciseWiring.writeTest = services_.writeTest;
     exerciseWiring.layoutLast = [] { return -1; };
-    exercises_ = std::make_unique<exercise::Exercises>(*this, *menu_, *panes_, *display_, exercise_,
-                                                       MainIME_, shared_, std::move(exerciseWiring));
+    exercises_ = std::make_unique<exercise::Exercises>(
+        *this, *menu_, *panes_, *display_, exercise_, MainIME_, shared_, std::move(exerciseWiring));
     inputIme_ = std::make_unique<imeui::InputLineIme>(*panes_, *menu_, MainIME_, exercise_);
     imeMenus_ = std::make_unique<imeui::ImeMenus>(
         *this, *menu_, *panes_, MainIME_, exercise_, *exercises_, *keyboard_, inputIme_->input(),
@@ -74,7 +75,9 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     qApp->installEventFilter(this);
 }
 
-FrmMain::~FrmMain() { qApp->removeEventFilter(this); }
+FrmMain::~FrmMain() {
+    qApp->removeEventFilter(this);
+}
 
 void FrmMain::Load() {
     settings_->ReadWriteReg(0);
@@ -100,7 +103,9 @@ void FrmMain::Load() {
     imeMenus_->LoadIMEMenu();
 }
 
-void FrmMain::Relayout() { layout_->Relayout(); }
+void FrmMain::Relayout() {
+    layout_->Relayout();
+}
 
 void FrmMain::wireMenuCommands() {
     MainMenu& m = *menu_;
@@ -119,7 +124,8 @@ void FrmMain::wireMenuCommands() {
     });
     connect(m.MnuIO3, &QAction::triggered, this, [this] { exercises_->InitWrite(3, 0, 0); });
     connect(m.MnuIO4, &QAction::triggered, this, [this] { exercises_->InitWrite(4, 0, 0); });
-    connect(m.mnuSpeedTest12, &QAction::triggered, this, [this] { exercises_->InitWrite(3, 1, 0); });
+    connect(m.mnuSpeedTest12, &QAction::triggered, this,
+            [this] { exercises_->InitWrite(3, 1, 0); });
     connect(m.MnuSet, &QAction::triggered, this, [this] { display_->DropTopMost(); });
     connect(m.mnuTestResult, &QAction::triggered, this, [this] { display_->DropTopMost(); });
     connect(m.MnuArea, &QAction::triggered, this, [this] { display_->DropTopMost(); });
@@ -134,7 +140,8 @@ void FrmMain::wireMenuCommands() {
         // beside it stands in. With neither, nothing happens.
         const QDir folder(services_.programFolder);
         const QString chm = folder.filePath(QStringLiteral("help.chm"));
-        platform::openWithDesktop(QFileInfo::exists(chm) ? chm : folder.filePath(QStringLiteral("help.html")));
+        platform::openWithDesktop(
+            QFileInfo::exists(chm) ? chm : folder.filePath(QStringLiteral("help.html")));
     });
     connect(m.mnuabout, &QAction::triggered, this, [this] {
         display_->DropTopMost();
@@ -147,10 +154,8 @@ void FrmMain::wireMenuCommands() {
 
 void FrmMain::sendEscape() {
     QWidget* target = QApplication::activeModalWidget();
-    if (!target)
-        target = QApplication::focusWidget();
-    if (!target)
-        target = this;
+    if (!target) target = QApplication::focusWidget();
+    if (!target) target = this;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     lastPreviewed_ = nullptr;
     QCoreApplication::sendEvent(target, &press);
@@ -188,11 +193,9 @@ bool FrmMain::event(QEvent* event) {
 void FrmMain::closeEvent(QCloseEvent* event) {
     // Every close writes the settings and ends the program; nothing asks.
     settings_->ReadWriteReg(1);
-    if (services_.flushStore)
-        services_.flushStore();
+    if (services_.flushStore) services_.flushStore();
     event->accept();
-    if (services_.endProgram)
-        services_.endProgram();
+    if (services_.endProgram) services_.endProgram();
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -216,8 +219,8 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
         }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
-            const bool passedOn = event == lastPreviewed_ && lastReceiver_ && widget != lastReceiver_ &&
-                                  widget->isAncestorOf(lastReceiver_);
+            const bool passedOn = event == lastPreviewed_ && lastReceiver_ &&
+                                  widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_);
             if (!passedOn) {
                 lastPreviewed_ = event;
                 lastReceiver_ = widget;

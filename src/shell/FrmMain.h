@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
 
@@ -17,11 +16,11 @@ class IMEDriver;
 namespace kelvo::imeui {
 class ImeMenus;
 class InputLineIme;
-}
+} // namespace kelvo::imeui
 namespace kelvo::exercise {
 class BigDisplay;
 class Exercises;
-}
+} // namespace kelvo::exercise
 namespace kelvo::keyboard {
 class KeyboardPane;
 }

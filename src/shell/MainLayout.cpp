@@ -9,11 +9,10 @@
 #include "platform/Twips.h"
 
 #include <QAction>
-
-#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <algorithm>
 
 namespace kelvo::shell {
 
@@ -27,8 +26,7 @@ MainLayout::MainLayout(QMainWindow& window, MainPanes& panes, const MainMenu& me
 void MainLayout::Relayout() {
     // Before the window is first shown its client area has no size yet; showing it
     // brings the first resize.
-    if (!window_.isVisible())
-        return;
+    if (!window_.isVisible()) return;
     layout::LayoutInput in;
     in.state = window_.isMinimized()   ? layout::WindowState::Minimised
                : window_.isMaximized() ? layout::WindowState::Maximised
@@ -46,12 +44,12 @@ void MainLayout::Relayout() {
     in.frame2Width = panes_.frame2Width;
     in.writeMode = exercise_.WriteMode;
     const layout::LayoutResult r = layout::layOut(in);
-    if (r.skipped)
-        return;
+    if (r.skipped) return;
 
     panes_.Frame2->move(toPixels(r.frame2Left), panes_.Frame2->y());
     // The counter frame keeps to the room left of the centred statistics.
-    panes_.Frame3->resize(toPixels(std::clamp(r.frame2Left - 180, 0, 1500)), panes_.Frame3->height());
+    panes_.Frame3->resize(toPixels(std::clamp(r.frame2Left - 180, 0, 1500)),
+                          panes_.Frame3->height());
     panes_.PicKey->move(toPixels(r.picKeyLeft), 0);
     // A minimum size keeps the window from being dragged below what its content needs;
     // a window already below it is widened at once.
@@ -81,7 +79,8 @@ void MainLayout::Relayout() {
     if (r.placeTextInput) {
         if (r.placeTextInputSize)
             panes_.TextInput->setGeometry(toPixels(r.textInput.left), toPixels(r.textInput.top),
-                                          toPixels(r.textInput.width), toPixels(r.textInput.height));
+                                          toPixels(r.textInput.width),
+                                          toPixels(r.textInput.height));
         else
             panes_.TextInput->move(toPixels(r.textInput.left), toPixels(r.textInput.top));
         panes_.TextInput->raise();

@@ -28,8 +28,12 @@ void separator(QMenu* menu, const char* name) {
 
 } // namespace
 
-void setMenuShown(QMenu* menu, bool shown) { menu->menuAction()->setVisible(shown); }
-bool menuShown(const QMenu* menu) { return menu->menuAction()->isVisible(); }
+void setMenuShown(QMenu* menu, bool shown) {
+    menu->menuAction()->setVisible(shown);
+}
+bool menuShown(const QMenu* menu) {
+    return menu->menuAction()->isVisible();
+}
 
 MainMenu::MainMenu(QMenuBar* bar) {
     MnuWord1 = submenu(bar, "MnuWord(1)", "单字练习(&O)");

@@ -6,7 +6,6 @@
 #include "platform/MenuItemArray.h"
 
 #include <QObject>
-
 #include <array>
 
 class QAction;
@@ -18,15 +17,15 @@ namespace kelvo::shell {
 struct MainMenu {
     explicit MainMenu(QMenuBar* bar);
 
-    QMenu* MnuWord1;                  // "单字练习(&O)"
+    QMenu* MnuWord1; // "单字练习(&O)"
     platform::MenuItemArray* MnuCode;
-    QMenu* MnuWord2;                  // "词组练习(&M)"
+    QMenu* MnuWord2; // "词组练习(&M)"
     platform::MenuItemArray* MnuMulCode;
-    QMenu* mnufile;                   // "文章录入(&F)"
+    QMenu* mnufile; // "文章录入(&F)"
     QAction* MnuIO3;
     QAction* MnuIO4;
     QAction* mnuSpeedTest12;
-    QMenu* MnuFunction;               // "功能(&S)"
+    QMenu* MnuFunction; // "功能(&S)"
     QAction* MnuSet;
     QAction* mnuTestResult;
     QAction* MnuIme;
@@ -38,12 +37,12 @@ struct MainMenu {
     platform::MenuItemArray* MnuImeName;
     QAction* MnuArea;
     QAction* MnuExit;
-    QMenu* MnuHelp;                   // "帮助(&H)"
+    QMenu* MnuHelp; // "帮助(&H)"
     QAction* MnuCurrHelp;
     QAction* MnuMainHelp;
     QAction* mnuabout;
-    QAction* MnuStop;                 // top-level, caption set at run time
-    QAction* MnuTimer;                // top-level, caption set at run time
+    QAction* MnuStop;  // top-level, caption set at run time
+    QAction* MnuTimer; // top-level, caption set at run time
 };
 
 // Shows or hides a submenu's entry in its parent.

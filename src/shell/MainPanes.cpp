@@ -11,8 +11,7 @@
 namespace kelvo::shell {
 namespace {
 
-template <typename W>
-W* named(W* widget, const char* name, const char* accessible) {
+template <typename W> W* named(W* widget, const char* name, const char* accessible) {
     widget->setObjectName(QString::fromUtf8(name));
     widget->setAccessibleName(QString::fromUtf8(accessible));
     return widget;
@@ -20,8 +19,7 @@ W* named(W* widget, const char* name, const char* accessible) {
 
 // Labels and buttons whose text changes: a screen reader reads the text as the name,
 // and what the control is as its description.
-template <typename W>
-W* described(W* widget, const char* name, const char* description) {
+template <typename W> W* described(W* widget, const char* name, const char* description) {
     widget->setObjectName(QString::fromUtf8(name));
     widget->setAccessibleDescription(QString::fromUtf8(description));
     return widget;
@@ -45,7 +43,8 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
     TextDisp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The marker is the selection; it must show while the learner types elsewhere.
     QPalette marker = TextDisp->palette();
-    marker.setColor(QPalette::Inactive, QPalette::Highlight, marker.color(QPalette::Active, QPalette::Highlight));
+    marker.setColor(QPalette::Inactive, QPalette::Highlight,
+                    marker.color(QPalette::Active, QPalette::Highlight));
     marker.setColor(QPalette::Inactive, QPalette::HighlightedText,
                     marker.color(QPalette::Active, QPalette::HighlightedText));
     TextDisp->setPalette(marker);
@@ -77,7 +76,8 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
     LblDisp[1]->setForegroundRole(QPalette::Highlight);
     LblDisp[0]->move(toPixels(30), toPixels(20));
     LblDisp[1]->move(0, 0);
-    Label4 = named(new QLabel(QString::fromUtf8("中英文切换:F4"), PicBigDisp), "Label4", "中英文切换:F4");
+    Label4 = named(new QLabel(QString::fromUtf8("中英文切换:F4"), PicBigDisp), "Label4",
+                   "中英文切换:F4");
     Label4->move(toPixels(100), toPixels(50));
     Label4->adjustSize();
     Label4->raise();
@@ -85,18 +85,21 @@ MainPanes::MainPanes(QWidget* clientArea) : client(clientArea) {
     PicState = named(new QWidget(client), "PicState", "进度栏");
     PicState->setAutoFillBackground(true);
     Frame2 = named(new exercise::StatisticsFrame(PicState), "Frame2", "速度统计");
-    Frame2->setGeometry(0, toPixels(60), toPixels(frame2Width), toPixels(exercise::StatisticsFrame::kHeightTwips));
+    Frame2->setGeometry(0, toPixels(60), toPixels(frame2Width),
+                        toPixels(exercise::StatisticsFrame::kHeightTwips));
     Frame3 = named(new QFrame(PicState), "Frame3", "计数");
     Frame3->setFrameShape(QFrame::StyledPanel);
     Frame3->setAutoFillBackground(true);
     Frame3->setGeometry(toPixels(60), toPixels(60), toPixels(1700), toPixels(1500));
     const QFont counts = Frame3->font();
-    auto* names = named(new QLabel(QString::fromUtf8("打字时间:\n\n正确字数:\n\n错误字数:"), Frame3),
-                        "Label1", "计数名称");
+    auto* names =
+        named(new QLabel(QString::fromUtf8("打字时间:\n\n正确字数:\n\n错误字数:"), Frame3),
+              "Label1", "计数名称");
     names->setFont(counts);
     names->move(toPixels(90), toPixels(150));
     names->adjustSize();
-    LblStatus = described(new QLabel(QStringLiteral("0:0\n\n 0\n\n 0"), Frame3), "LblStatus", "时间与字数");
+    LblStatus =
+        described(new QLabel(QStringLiteral("0:0\n\n 0\n\n 0"), Frame3), "LblStatus", "时间与字数");
     LblStatus->setFont(counts);
     LblStatus->move(names->x() + names->width() + toPixels(60), toPixels(150));
     LblStatus->resize(toPixels(600), names->height());

@@ -3,7 +3,6 @@
 // as the layout reckons them; a pane of height 0 takes no room.
 
 #include <QObject>
-
 #include <array>
 
 class QFrame;
@@ -24,21 +23,21 @@ struct MainPanes {
     explicit MainPanes(QWidget* client);
 
     QWidget* client;
-    QLabel* ImgMain;        // the window image, behind everything
-    QWidget* PicHelpKey;    // keyboard pane, top
-    QLabel* PicKey;         //   its keyboard picture
-    platform::RichTextBox* TextDisp;  // model line
-    platform::RichTextBox* TextInput; // input line
-    QWidget* PicIME;        // input-method status bar
-    QPushButton* CmdIME;    //   the code being typed
-    QLabel* LblDisIME;      //   the candidate line
-    QWidget* PicBigDisp;    // big-character row
-    std::array<QLabel*, 2> LblDisp; // the current item; [0] is the shadow
-    QLabel* Label4;         //   "中英文切换:F4"
-    QWidget* PicState;      // progress pane, bottom
+    QLabel* ImgMain;                   // the window image, behind everything
+    QWidget* PicHelpKey;               // keyboard pane, top
+    QLabel* PicKey;                    //   its keyboard picture
+    platform::RichTextBox* TextDisp;   // model line
+    platform::RichTextBox* TextInput;  // input line
+    QWidget* PicIME;                   // input-method status bar
+    QPushButton* CmdIME;               //   the code being typed
+    QLabel* LblDisIME;                 //   the candidate line
+    QWidget* PicBigDisp;               // big-character row
+    std::array<QLabel*, 2> LblDisp;    // the current item; [0] is the shadow
+    QLabel* Label4;                    //   "中英文切换:F4"
+    QWidget* PicState;                 // progress pane, bottom
     exercise::StatisticsFrame* Frame2; // statistics frame with the four bars
-    QFrame* Frame3;         //   counter frame
-    QLabel* LblStatus;      //     time and counts
+    QFrame* Frame3;                    //   counter frame
+    QLabel* LblStatus;                 //     time and counts
 
     // Pane heights in twips.
     int helpKeyHeight = 0;

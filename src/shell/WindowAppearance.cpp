@@ -15,7 +15,8 @@
 namespace kelvo::shell {
 namespace {
 
-void paintBackground(QWidget* widget, const QColor& color, QPalette::ColorRole role = QPalette::Window) {
+void paintBackground(QWidget* widget, const QColor& color,
+                     QPalette::ColorRole role = QPalette::Window) {
     QPalette palette = widget->palette();
     palette.setColor(role, color);
     widget->setPalette(palette);
@@ -26,7 +27,8 @@ void paintBackground(QWidget* widget, const QColor& color, QPalette::ColorRole r
 
 WindowAppearance::WindowAppearance(QMainWindow& window, MainPanes& panes,
                                    const settings::SharedSettings& settings, QString programFolder)
-    : window_(window), panes_(panes), settings_(settings), programFolder_(std::move(programFolder)) {}
+    : window_(window), panes_(panes), settings_(settings),
+      programFolder_(std::move(programFolder)) {}
 
 void WindowAppearance::LoadGUI() {
     loadWindowImage();
@@ -40,7 +42,8 @@ void WindowAppearance::LoadGUI() {
 void WindowAppearance::loadWindowImage() {
     // Each found file replaces the one before: JPEG wins over GIF over BMP.
     for (const char* name : {"WinImage.bmp", "WinImage.gif", "WinImage.jpg"}) {
-        if (auto picture = platform::loadPicture(QDir(programFolder_).filePath(QString::fromLatin1(name)))) {
+        if (auto picture =
+                platform::loadPicture(QDir(programFolder_).filePath(QString::fromLatin1(name)))) {
             panes_.ImgMain->setPixmap(*picture);
             hasImage_ = true;
         }
@@ -49,21 +52,17 @@ void WindowAppearance::loadWindowImage() {
 }
 
 void WindowAppearance::SetBackColor(int index) {
-    if (index < 0 || index > 3)
-        return;
-    const QColor color = platform::colorFromValue(settings_.BackColors[static_cast<std::size_t>(index)]);
+    if (index < 0 || index > 3) return;
+    const QColor color =
+        platform::colorFromValue(settings_.BackColors[static_cast<std::size_t>(index)]);
     switch (index) {
     case 0:
         paintBackground(panes_.client, color);
         paintBackground(panes_.PicBigDisp, color);
         paintBackground(panes_.PicIME, color);
         break;
-    case 1:
-        paintBackground(panes_.TextDisp, color, QPalette::Base);
-        break;
-    case 2:
-        paintBackground(panes_.TextInput, color, QPalette::Base);
-        break;
+    case 1: paintBackground(panes_.TextDisp, color, QPalette::Base); break;
+    case 2: paintBackground(panes_.TextInput, color, QPalette::Base); break;
     case 3:
         paintBackground(panes_.Frame3, color);
         paintBackground(panes_.Frame2, color);

@@ -15,8 +15,8 @@ struct MainPanes;
 
 class WindowAppearance {
 public:
-    WindowAppearance(QMainWindow& window, MainPanes& panes, const settings::SharedSettings& settings,
-                     QString programFolder);
+    WindowAppearance(QMainWindow& window, MainPanes& panes,
+                     const settings::SharedSettings& settings, QString programFolder);
 
     // The window image, the colours, and the keyboard pane, input-method bar and
     // big-character row collapsed; each step on its own.

@@ -14,7 +14,8 @@ namespace kelvo::shell {
 WindowSettings::WindowSettings(QMainWindow& window, MainMenu& menu, DisplayCommands& display,
                                ime::IMEDriver& engine, settings::SharedSettings& shared,
                                settings::KeyValueStore& store)
-    : window_(window), menu_(menu), display_(display), engine_(engine), shared_(shared), store_(store) {}
+    : window_(window), menu_(menu), display_(display), engine_(engine), shared_(shared),
+      store_(store) {}
 
 void WindowSettings::ReadWriteReg(int mode) {
     if (mode == 0)
@@ -25,12 +26,9 @@ void WindowSettings::ReadWriteReg(int mode) {
 
 void WindowSettings::load() {
     const settings::StoredSettings s = settings::readSettings(store_);
-    if (!s.WinMnuShow0)
-        display_.MnuShowClick(0);
-    if (!s.WinMnuShow1)
-        display_.MnuShowClick(1);
-    if (s.WinMnuShow2)
-        display_.MnuShowClick(2);
+    if (!s.WinMnuShow0) display_.MnuShowClick(0);
+    if (!s.WinMnuShow1) display_.MnuShowClick(1);
+    if (s.WinMnuShow2) display_.MnuShowClick(2);
     if (!window_.isMinimized() && !window_.isMaximized()) {
         window_.resize(window_.width(), platform::toPixels(s.WinHeight));
         window_.resize(platform::toPixels(s.WinWidth), window_.height());

@@ -23,8 +23,9 @@ int main(int argc, char** argv) {
 
     platform::IniSettingsStore store;
     platform::DialogPrompts prompts;
-    shell::Services services{home, prompts, store, [&store] { return store.flush(); },
-                             [] { platform::endProgramNow(); }, {}, {}};
+    shell::Services services{
+        home, prompts, store, [&store] { return store.flush(); }, [] { platform::endProgramNow(); },
+        {},   {}};
     shell::FrmMain FrmMain(MainIME, services);
     FrmMain.Load();
     if (QScreen* screen = QApplication::primaryScreen())

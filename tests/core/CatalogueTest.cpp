@@ -1,4 +1,5 @@
 #include "core/ime/Catalogue.h"
+
 #include "core/ime/IMEDriver.h"
 #include "support/MethodFiles.h"
 #include "support/TableText.h"

@@ -1,4 +1,5 @@
 #include "core/exercise/ClockTick.h"
+
 #include "support/TableText.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "core/ime/CodeTableFile.h"
+
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,10 @@ TEST(CodeTableFileTest, FirstFieldRules) {
 
 TEST(CodeTableFileTest, ReadsAndDecodesTheFirstField) {
     testing::TestFolder folder;
-    folder.writeBytes("t.dat", "\x01" "a\x01\xB9\xA4\r\nrest");
-    EXPECT_EQ(readCodeTable(folder / "t.dat"), std::u16string(u"\x01" u"a\x01工"));
+    folder.writeBytes("t.dat", "\x01"
+                               "a\x01\xB9\xA4\r\nrest");
+    EXPECT_EQ(readCodeTable(folder / "t.dat"), std::u16string(u"\x01"
+                                                              u"a\x01工"));
     EXPECT_EQ(readCodeTable(folder / "missing.dat"), std::nullopt);
 }
 

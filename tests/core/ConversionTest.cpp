@@ -20,7 +20,8 @@ std::u16string entries(const std::vector<std::pair<std::string, std::string>>& l
 
 // n entries under `code`, texts 一, 二, 三, ... in table order.
 std::u16string numberedEntries(const std::string& code, int n) {
-    static const char* numerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "甲", "乙"};
+    static const char* numerals[] = {"一", "二", "三", "四", "五", "六",
+                                     "七", "八", "九", "十", "甲", "乙"};
     std::u16string table;
     for (int i = 0; i < n; ++i)
         table += entry(code, numerals[i]);

@@ -1,4 +1,5 @@
 #include "core/text/Cp936.h"
+
 #include "core/text/Utf.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +17,18 @@ std::string iconvEncode(char16_t c) {
     char* op = out;
     size_t il = 2, ol = sizeof out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1))
-        return "";
+    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) return "";
     return std::string(out, op);
 }
 
 TEST(Cp936Test, EncodesEveryUnitAsIconvDoes) {
     int differences = 0;
     for (int c = 1; c < 0x10000; ++c) {
-        if (c >= 0xD800 && c <= 0xDFFF)
-            continue;
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
         std::string expected = iconvEncode(static_cast<char16_t>(c));
-        std::string actual = cp936Code(static_cast<char16_t>(c)) ? encodeCp936(std::u16string(1, c)) : "";
-        if (expected != actual && ++differences < 5)
-            ADD_FAILURE() << "U+" << std::hex << c;
+        std::string actual =
+            cp936Code(static_cast<char16_t>(c)) ? encodeCp936(std::u16string(1, c)) : "";
+        if (expected != actual && ++differences < 5) ADD_FAILURE() << "U+" << std::hex << c;
     }
     EXPECT_EQ(differences, 0);
 }
@@ -41,15 +40,19 @@ TEST(Cp936Test, RoundTripsChineseAndAscii) {
 }
 
 TEST(Cp936Test, UnrepresentableBecomesQuestionMark) {
-    EXPECT_EQ(encodeCp936(u"a\u0E01b"), "a?b");       // Thai
-    EXPECT_EQ(encodeCp936(fromUtf8("𠀀")), "??");     // beyond the BMP: two lone halves
+    EXPECT_EQ(encodeCp936(u"a\u0E01b"), "a?b");   // Thai
+    EXPECT_EQ(encodeCp936(fromUtf8("𠀀")), "??"); // beyond the BMP: two lone halves
     EXPECT_EQ(ansiValue(u'\u0E01'), '?');
 }
 
 TEST(Cp936Test, InvalidBytesDecodeOneAtATime) {
-    EXPECT_EQ(decodeCp936("\xFF" "a"), u"?a");
-    EXPECT_EQ(decodeCp936("a\xD6"), u"a?");          // lead byte cut off at the end
-    EXPECT_EQ(decodeCp936("\xD6\x0A" "b"), u"?\nb"); // a line feed is never a second byte
+    EXPECT_EQ(decodeCp936("\xFF"
+                          "a"),
+              u"?a");
+    EXPECT_EQ(decodeCp936("a\xD6"), u"a?"); // lead byte cut off at the end
+    EXPECT_EQ(decodeCp936("\xD6\x0A"
+                          "b"),
+              u"?\nb"); // a line feed is never a second byte
     EXPECT_EQ(decodeCp936("\x80"), u"\u20AC");
 }
 
@@ -59,7 +62,7 @@ TEST(Cp936Test, CharacterCodes) {
         int ansi;
         bool twoBytes;
     } cases[] = {
-        {u'a', 97, false},   {u' ', 32, false},      {u'\x01', 1, false},
+        {u'a', 97, false},     {u' ', 32, false},     {u'\x01', 1, false},
         {u'中', -10544, true}, {u'，', -23636, true}, {u'\u20AC', 128, false},
     };
     for (const Case& c : cases) {

@@ -4,9 +4,8 @@
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace kelvo::ime {
@@ -71,8 +70,7 @@ std::vector<Entry> entriesOf(const std::u16string& table) {
     std::size_t i = 0;
     while (i < table.size()) {
         std::size_t codeLength = table[i];
-        if (i + 1 + codeLength >= table.size())
-            break;
+        if (i + 1 + codeLength >= table.size()) break;
         Entry e{table.substr(i + 1, codeLength), {}};
         std::size_t textLength = textLengthOf(table[i + 1 + codeLength]);
         e.text = table.substr(i + 2 + codeLength, textLength);
@@ -86,8 +84,8 @@ class RandomTable {
 public:
     explicit RandomTable(unsigned seed) : random_(seed) {
         maxCode = pick(1, 12);
-        const std::u16string alphabets[] = {u"ab", u"abc", u"abcdefgh", u"abcdefghijklmnopqrstuvwxyz",
-                                            u"abcd1234"};
+        const std::u16string alphabets[] = {u"ab", u"abc", u"abcdefgh",
+                                            u"abcdefghijklmnopqrstuvwxyz", u"abcd1234"};
         usedCodes = alphabets[pick(0, 4)];
         const int entries = pick(0, 400);
         for (int i = 0; i < entries; ++i) {
@@ -118,7 +116,9 @@ public:
         std::u16string code;
         const int length = pick(1, maxCode + 1);
         for (int k = 0; k < length; ++k)
-            code.push_back(pick(0, 20) == 0 ? u'Z' : usedCodes[pick(0, static_cast<int>(usedCodes.size()) - 1)]);
+            code.push_back(pick(0, 20) == 0
+                               ? u'Z'
+                               : usedCodes[pick(0, static_cast<int>(usedCodes.size()) - 1)]);
         return code;
     }
 
@@ -159,12 +159,10 @@ TEST(DifferentialTest, RandomTablesConvertAndLookUpAlike) {
             std::u16string text = t.randomText();
             if (!entries.empty() && t.pick(0, 1))
                 text = entries[t.pick(0, static_cast<int>(entries.size()) - 1)].text;
-            if (t.pick(0, 4) == 0)
-                text = u"  " + text + u" ";
+            if (t.pick(0, 4) == 0) text = u"  " + text + u" ";
             compareLookup(m.engine(), ref, text);
         }
-        if (::testing::Test::HasFatalFailure())
-            return;
+        if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
@@ -173,16 +171,15 @@ TEST(DifferentialTest, RandomTablesDrawThePracticeTextsAlike) {
     for (unsigned seed = 1; seed <= 80; ++seed) {
         RandomTable t(seed);
         const int size = static_cast<int>(t.table.size());
-        if (size < 10)
-            continue;
+        if (size < 10) continue;
         const int start = t.pick(1, size);
         const int length = t.pick(1, size + 20);
         const int type = t.pick(1, 2);
         const int index = t.pick(1, type == 1 ? t.maxCode : 9);
         std::string section = type == 1 ? "MenuOne" : "MenuMulti";
         std::string menus = "[" + section + "]\nCaption0=t\nTextStart0=" + std::to_string(start) +
-                            "\nTextLength0=" + std::to_string(length) + "\nIndex0=" +
-                            std::to_string(index) + "\n";
+                            "\nTextLength0=" + std::to_string(length) +
+                            "\nIndex0=" + std::to_string(index) + "\n";
         testing::LoadedMethod m(t.table, t.maxCode, u8(t.usedCodes), menus);
         ReferenceIME ref = referenceFor(m.engine());
         m->CodesNum = m->WordNum = 40;
@@ -195,8 +192,8 @@ TEST(DifferentialTest, RandomTablesDrawThePracticeTextsAlike) {
             ref.GetSomeWord(type, {start, length, index}, 40, uniformB, 200000);
         // Identical while the engine draws as written; once a run of failures sends it
         // to its list of outcomes only the distribution is the same.
-        const long long budget =
-            kPracticeScanBudgetRanges * std::min(length, size - start + 1) + kPracticeScanBudgetSlack;
+        const long long budget = kPracticeScanBudgetRanges * std::min(length, size - start + 1) +
+                                 kPracticeScanBudgetSlack;
         if (ref.LongestFailureRun < kPracticeFailureStreak && ref.LongestFailureScan < budget &&
             !fromReference.empty()) {
             EXPECT_EQ(u8(fromEngine), u8(fromReference)) << "seed " << seed;
@@ -220,7 +217,8 @@ TEST(DifferentialTest, ListedOutcomesFollowTheDrawsDistribution) {
                                 std::to_string(table.size()) + "\nIndex0=2\n");
     m->CodesNum = 20000;
     std::mt19937_64 g(11);
-    std::u16string practice = m->GetSomeWord(1, 0, [&] { return static_cast<double>(g() >> 11) * 0x1.0p-53; });
+    std::u16string practice =
+        m->GetSomeWord(1, 0, [&] { return static_cast<double>(g() >> 11) * 0x1.0p-53; });
     // Draw positions: 1 -> 甲; 2..8 -> 乙 (its mark follows two one-character fillers).
     long first = std::count(practice.begin(), practice.end(), u'甲');
     long second = std::count(practice.begin(), practice.end(), u'乙');
@@ -244,15 +242,16 @@ TEST_P(RealTableTest, ConvertsAndLooksUpLikeTheReference) {
     ASSERT_GT(entries.size(), 50000u);
 
     std::mt19937 random(5);
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     for (char16_t c = u'a'; c <= u'z'; ++c)
         compareConversion(engine, ref, std::u16string(1, c), "ddddu");
     for (int k = 0; k < 120; ++k) {
         const Entry& e = entries[pick(entries.size())];
         compareConversion(engine, ref, e.code.substr(0, 1 + pick(e.code.size())), "ddu");
         compareLookup(engine, ref, entries[pick(entries.size())].text);
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "cli/ImeCommands.h"
+
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 namespace kelvo::cli {
@@ -19,9 +19,10 @@ struct Outcome {
 class ImeCommandsTest : public ::testing::Test {
 protected:
     ImeCommandsTest() {
-        std::string menus = "[CodesName]\nName1=一级简码\nName4=全码\n"
-                            "[MenuOne]\nCaption0=一级简码\nTextStart0=1\nTextLength0=10\nIndex0=1\nVisible0=1\n"
-                            "[MenuMulti]\nCaption0=二字词组\nTextStart0=11\nTextLength0=8\nIndex0=2\nVisible0=0\n";
+        std::string menus =
+            "[CodesName]\nName1=一级简码\nName4=全码\n"
+            "[MenuOne]\nCaption0=一级简码\nTextStart0=1\nTextLength0=10\nIndex0=1\nVisible0=1\n"
+            "[MenuMulti]\nCaption0=二字词组\nTextStart0=11\nTextLength0=8\nIndex0=2\nVisible0=0\n";
         std::u16string table = entry("a", "工") + entry("b", "了") + entry("khlg", "中国");
         testing::writeMethod(home, "a", testing::definition("甲码", 4, "abghkl", menus), table);
         home.writeGbk("IME/b.ini", "[Description]\nName=坏的\nMaxCodes=0\n");

@@ -1,10 +1,10 @@
 #include "core/exercise/InputChecks.h"
+
 #include "support/FakeLine.h"
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace kelvo::exercise {
@@ -18,8 +18,7 @@ using testing::u8;
 class RecordingMarks : public KeyMarks {
 public:
     int CharKeyIndex(int code) const override {
-        if (code >= 'a' && code <= 'z')
-            return code - 'a' + 'A';
+        if (code >= 'a' && code <= 'z') return code - 'a' + 'A';
         return -1;
     }
     void markKey(int key, int n) override { labels[key] += " " + std::to_string(n); }
@@ -153,8 +152,7 @@ TEST(ItemCheckTest, AShortLastItemIsTypedAtItsOwnLength) {
 
 TEST(ItemCheckTest, CodeTypingItemsAreTypedAsTheirLongestCode) {
     // Items shown as full-width keys, typed as the key letters.
-    CheckFixture f(entry("a", "ａ") + entry("as", "ａｓ") + entry("sdf", "ｓ"),
-                   "OpenIME=0\n");
+    CheckFixture f(entry("a", "ａ") + entry("as", "ａｓ") + entry("sdf", "ｓ"), "OpenIME=0\n");
     ASSERT_FALSE(f.method->OpenIME());
     f.startItems(Characters, u16("ａ  ｓ  ａ"), 1);
     f.typeItem(u"a");

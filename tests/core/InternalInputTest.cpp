@@ -1,4 +1,5 @@
 #include "core/ime/InternalInput.h"
+
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
@@ -41,10 +42,8 @@ struct Fixture {
     }
     // A key as the input line delivers it: key down, then its character unless consumed.
     void key(int keyCode, int character) {
-        if (input.keyDown(keyCode))
-            return;
-        if (int c = input.keyPress(character))
-            surface.typed.push_back(static_cast<char16_t>(c));
+        if (input.keyDown(keyCode)) return;
+        if (int c = input.keyPress(character)) surface.typed.push_back(static_cast<char16_t>(c));
     }
     void letters(const char* s) {
         for (; *s; ++s)

@@ -3,7 +3,6 @@
 #include "support/TableText.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace kelvo::ime {
@@ -46,13 +45,16 @@ TEST(LoadIMETest, BooleanKeys) {
         const char* openIME;
         bool expectMinHelp, expectOpenIME;
     } cases[] = {
-        {"False", "0", false, false}, {"true", "False", true, false}, {"0", "-1", false, true},
+        {"False", "0", false, false},
+        {"true", "False", true, false},
+        {"0", "-1", false, true},
         {"nonsense", "nonsense", true, true},
     };
     for (const Case& c : cases) {
         TestFolder home;
         writeMethod(home, "x",
-                    definition("甲", 1, "a") + "MinHelp=" + c.minHelp + "\nOpenIME=" + c.openIME + "\n",
+                    definition("甲", 1, "a") + "MinHelp=" + c.minHelp + "\nOpenIME=" + c.openIME +
+                        "\n",
                     u"");
         IMEDriver engine(home.path());
         ASSERT_TRUE(engine.LoadIME());
@@ -133,7 +135,8 @@ TEST(LoadIMETest, RefusedDefinitionsKeepThePreviousTable) {
 TEST(LoadIMETest, RefusalDescribesTheRefusedFile) {
     TestFolder home;
     writeMethod(home, "a", definition("甲", 2, "ab"), entry("a", "工"));
-    writeMethod(home, "b", "[Description]\nName=乙\nMaxCodes=0\nUsedCodes=xyz\nMinHelp=False\n", u"");
+    writeMethod(home, "b", "[Description]\nName=乙\nMaxCodes=0\nUsedCodes=xyz\nMinHelp=False\n",
+                u"");
     IMEDriver engine(home.path());
     ASSERT_TRUE(engine.LoadIME());
     engine.IMEFileIndex = 1;
@@ -191,9 +194,12 @@ TEST(LoadIMETest, DamagedTablesAreSafeToUse) {
         {"noise", noise},
         {"truncated last entry", text::encodeCp936(truncated)},
         {"mark 0", std::string("\0a\x01\xB9\xA4\x00", 6)},
-        {"lead byte at the end", "\x02" "ab\x01\xB9"},
-        {"huge text mark", "\x01" "a\x7F\xB9\xA4"},
-        {"two-byte text mark", "\x01" "a\xB9\xA4\xB9\xA4"},
+        {"lead byte at the end", "\x02"
+                                 "ab\x01\xB9"},
+        {"huge text mark", "\x01"
+                           "a\x7F\xB9\xA4"},
+        {"two-byte text mark", "\x01"
+                               "a\xB9\xA4\xB9\xA4"},
     };
     for (const Case& c : cases) {
         TestFolder home;

@@ -6,7 +6,6 @@
 #include "support/TableText.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace kelvo::mkime {
@@ -16,10 +15,10 @@ using testing::u16;
 using testing::u8;
 
 TEST(RimeDictionaryTest, ReadsColumnsInTheOrderTheHeaderNames) {
-    RimeDictionary d = parseRimeDictionary(
-        "# comment\n---\nname: demo\ncolumns:\n  - code\n  - text\n  - weight\n"
-        "encoder:\n  rules:\n    - length_equal: 2\n...\n"
-        "aa\t工\t100\n#bb\t了\t5\n\nni hao\t你好\t2.5\nnotext\n");
+    RimeDictionary d =
+        parseRimeDictionary("# comment\n---\nname: demo\ncolumns:\n  - code\n  - text\n  - weight\n"
+                            "encoder:\n  rules:\n    - length_equal: 2\n...\n"
+                            "aa\t工\t100\n#bb\t了\t5\n\nni hao\t你好\t2.5\nnotext\n");
     EXPECT_EQ(d.name, "demo");
     ASSERT_EQ(d.entries.size(), 2u);
     EXPECT_EQ(u8(d.entries[0].text), "工");
@@ -50,7 +49,8 @@ struct LoadedBuild {
 };
 
 RimeDictionary dictionary(const std::string& body) {
-    return parseRimeDictionary("---\nname: t\ncolumns:\n  - text\n  - code\n  - weight\n...\n" + body);
+    return parseRimeDictionary("---\nname: t\ncolumns:\n  - text\n  - code\n  - weight\n...\n" +
+                               body);
 }
 
 TEST(TableBuilderTest, GroupsSinglesByCodeLengthThenPhrasesByLength) {
@@ -99,12 +99,14 @@ TEST(TableBuilderTest, LongCodesAreQuotedAndLoadBackWhole) {
     EXPECT_EQ(engine.MaxCode(), 23);
     EXPECT_EQ(u8(engine.FindCodes(u16("国际主义"))), "国际主义 - 全拼: guojizhuyi ");
     engine.PrCurrentCode(u"zhong");
-    EXPECT_EQ(u8(engine.IMEHelpText()), " 1:中 2:中国guo 3:中国人guoren 4:中华人民共和国huarenmingongheguo");
+    EXPECT_EQ(u8(engine.IMEHelpText()),
+              " 1:中 2:中国guo 3:中国人guoren 4:中华人民共和国huarenmingongheguo");
     EXPECT_EQ(u8(engine.CodesCaption(0)), "五字母单字");
     EXPECT_EQ(u8(engine.WordCaption(2)), "四字词组");
     EXPECT_EQ(engine.WordMsgTotal(), 3); // two, three, four and seven characters
     engine.WordNum = 5;
-    EXPECT_EQ(u8(engine.GetSomeWord(2, 3)), "中华人民共和国  中华人民共和国  中华人民共和国  中华人民共和国  中华人民共和国");
+    EXPECT_EQ(u8(engine.GetSomeWord(2, 3)),
+              "中华人民共和国  中华人民共和国  中华人民共和国  中华人民共和国  中华人民共和国");
 }
 
 TEST(TableBuilderTest, EveryTopicRangeHoldsOnlyItsOwnEntries) {
@@ -160,7 +162,8 @@ TEST(TableBuilderTest, CharacterTopicsCanPractiseOnlyHeavyEntries) {
     engine.CodesNum = 300;
     std::u16string a = engine.GetSomeWord(1, 0), ba = engine.GetSomeWord(1, 1);
     EXPECT_EQ(std::count(a.begin(), a.end(), u'啊'), 300);
-    EXPECT_EQ(std::count(ba.begin(), ba.end(), u'爸') + std::count(ba.begin(), ba.end(), u'罢'), 300);
+    EXPECT_EQ(std::count(ba.begin(), ba.end(), u'爸') + std::count(ba.begin(), ba.end(), u'罢'),
+              300);
     // The light entries are still typed and looked up.
     engine.PrCurrentCode(u"a");
     EXPECT_EQ(u8(engine.IMEHelpText()), " 1:啊 2:阿 3:吖");
@@ -207,11 +210,15 @@ TEST(TopicSourceTest, ReportsWhatIsWrongAndWhere) {
     } cases[] = {
         {"[单字] 键\nａ\ta\n", "no \"name:\""},
         {"name: x\nａ\ta\n", "line 2: an entry before the first topic"},
-        {"name: x\n[单字] 键\nａ\ta\nｓ\tsd\n", "line 4: the codes of a character topic must have one length"},
-        {"name: x\n[词组] 键\nａｓ\tas\nｄ\td\n", "line 4: the texts of a phrase topic must have one length"},
-        {"name: x\n[单字] 键\na\ta\n", "line 3: every character of a text must take two bytes in code page 936"},
+        {"name: x\n[单字] 键\nａ\ta\nｓ\tsd\n",
+         "line 4: the codes of a character topic must have one length"},
+        {"name: x\n[词组] 键\nａｓ\tas\nｄ\td\n",
+         "line 4: the texts of a phrase topic must have one length"},
+        {"name: x\n[单字] 键\na\ta\n",
+         "line 3: every character of a text must take two bytes in code page 936"},
         {"name: x\n[其他] 键\n", "line 2: a topic is [单字] or [词组]"},
-        {"name: x\n[单字] 键\nａ\ta\"\n", "line 3: a code is 1 to 32 printable ASCII characters other than the double quote"},
+        {"name: x\n[单字] 键\nａ\ta\"\n",
+         "line 3: a code is 1 to 32 printable ASCII characters other than the double quote"},
         {"name: x\ncolour: red\n", "line 2: unknown key \"colour\""},
     };
     for (const Case& c : cases)

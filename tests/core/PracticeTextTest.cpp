@@ -1,9 +1,8 @@
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace kelvo::ime {
@@ -27,8 +26,7 @@ struct ScriptedUniform {
     int used = 0;
     double operator()() {
         ++used;
-        if (script.empty())
-            return then;
+        if (script.empty()) return then;
         double r = script.front();
         script.pop_front();
         return r;
@@ -77,7 +75,8 @@ TEST(PracticeTextTest, SevenCharacterPhrasesAreFoundByTheSpaceMark) {
 TEST(PracticeTextTest, TextLengthMarksAreNotTakenForCodeLengthMarks) {
     // Every one-character text carries the mark of code 1 too; those marks are
     // followed by text, not a code letter, and must be passed over.
-    std::u16string table = entry("a", "工") + entry("ab", "式") + entry("b", "了") + entry("cd", "坊");
+    std::u16string table =
+        entry("a", "工") + entry("ab", "式") + entry("b", "了") + entry("cd", "坊");
     LoadedMethod m(table, 4, "abcd", topic("MenuOne", 1, static_cast<int>(table.size()), 1));
     m->CodesNum = 200;
     EXPECT_EQ(items(m->GetSomeWord(1, 0), 1), (std::set<std::string>{"工", "了"}));
@@ -135,7 +134,8 @@ TEST(PracticeTextTest, NothingToDrawGivesAnEmptyText) {
         std::string menus;
         int type;
     } cases[] = {
-        {"no entry with that code length", topic("MenuOne", 1, static_cast<int>(table.size()), 3), 1},
+        {"no entry with that code length", topic("MenuOne", 1, static_cast<int>(table.size()), 3),
+         1},
         {"no phrase of that width", topic("MenuMulti", 1, static_cast<int>(table.size()), 2), 2},
         {"start below 1", topic("MenuOne", 0, 5, 2), 1},
         {"negative length", topic("MenuOne", 1, -5, 2), 1},
@@ -152,7 +152,7 @@ TEST(PracticeTextTest, NothingToDrawGivesAnEmptyText) {
     m->CodesNum = 0;
     EXPECT_EQ(m->GetSomeWord(1, 0), u"");
     m->CodesNum = 5;
-    EXPECT_EQ(m->GetSomeWord(1, 7), u"");  // no such topic
+    EXPECT_EQ(m->GetSomeWord(1, 7), u""); // no such topic
     EXPECT_EQ(m->GetSomeWord(1, -1), u"");
 }
 
@@ -160,7 +160,9 @@ TEST(PracticeTextTest, SparseRangesFinishWithTheDrawsDistribution) {
     // One suitable entry, then a long stretch of marks whose draws all fail.
     std::u16string table = entry("ab", "甲");
     for (int i = 0; i < 20000; ++i)
-        table += u"\x02" u"\x02" u"xy"; // marks followed by a non-letter
+        table += u"\x02"
+                 u"\x02"
+                 u"xy"; // marks followed by a non-letter
     LoadedMethod m(table, 4, "ab", topic("MenuOne", 1, static_cast<int>(table.size()), 2));
     m->CodesNum = 1000;
     std::u16string practice = m->GetSomeWord(1, 0);

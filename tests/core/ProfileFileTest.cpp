@@ -1,4 +1,5 @@
 #include "core/profile/ProfileFile.h"
+
 #include "core/text/Cp936.h"
 #include "support/TableText.h"
 #include "support/TestFolder.h"
@@ -15,7 +16,8 @@ ProfileFile gbk(std::string_view utf8) {
 }
 
 TEST(ProfileFileTest, SectionsAndKeysIgnoreLetterCase) {
-    ProfileFile f = gbk("[Description]\r\nName = 五笔  \r\nMAXCODES=4\n[menuone]\ncaption0=一级简码\n");
+    ProfileFile f =
+        gbk("[Description]\r\nName = 五笔  \r\nMAXCODES=4\n[menuone]\ncaption0=一级简码\n");
     EXPECT_EQ(f.readString(u"DESCRIPTION", u"name", u""), u16("五笔"));
     EXPECT_EQ(f.readString(u"description", u"MaxCodes", u"0"), u"4");
     EXPECT_EQ(f.readString(u"MenuOne", u"Caption0", u""), u16("一级简码"));
@@ -38,7 +40,8 @@ TEST(ProfileFileTest, FirstSectionAndFirstKeyWin) {
 }
 
 TEST(ProfileFileTest, QuotesCommentsAndStrayLines) {
-    ProfileFile f = gbk("stray=before any section\n[A]\n;k=comment\nq=\" spaced \"\nnoequals\n s = t=u \n");
+    ProfileFile f =
+        gbk("stray=before any section\n[A]\n;k=comment\nq=\" spaced \"\nnoequals\n s = t=u \n");
     EXPECT_EQ(f.readString(u"A", u"q", u""), u"spaced");
     EXPECT_EQ(f.readString(u"A", u";k", u"none"), u"none");
     EXPECT_EQ(f.readString(u"A", u"s", u""), u"t=u");
@@ -73,9 +76,17 @@ TEST(ProfileFileTest, MissingFileReadsAsEmpty) {
 TEST(ProfileFileTest, CutNeverSplitsACharacter) {
     EXPECT_EQ(cutToWholeCharacters("ab\xD6\xD0", 3), "ab");
     EXPECT_EQ(cutToWholeCharacters("ab\xD6\xD0", 4), "ab\xD6\xD0");
-    EXPECT_EQ(cutToWholeCharacters("\xD6\xD0\xD6\xD0" "a", 3), "\xD6\xD0");
+    EXPECT_EQ(cutToWholeCharacters("\xD6\xD0\xD6\xD0"
+                                   "a",
+                                   3),
+              "\xD6\xD0");
     // A lead byte without a second byte counts as one byte.
-    EXPECT_EQ(cutToWholeCharacters("\xD6" "\x0A" "bc", 3), "\xD6\x0A" "b");
+    EXPECT_EQ(cutToWholeCharacters("\xD6"
+                                   "\x0A"
+                                   "bc",
+                                   3),
+              "\xD6\x0A"
+              "b");
 }
 
 } // namespace

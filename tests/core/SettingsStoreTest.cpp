@@ -1,8 +1,8 @@
 #include "core/settings/SettingsStore.h"
+
 #include "support/MemoryStore.h"
 
 #include <gtest/gtest.h>
-
 
 namespace kelvo::settings {
 namespace {
@@ -30,7 +30,8 @@ TEST(SettingsStoreTest, FirstRunGivesTheDefaults) {
     EXPECT_EQ(s.shared.FontStyles[CorrectText].Color, kSelectionHighlight);
     EXPECT_EQ(s.shared.FontStyles[WrongText].Color, 255);
     EXPECT_EQ(s.shared.ErrOptions, (std::array<bool, 5>{false, true, true, false, false}));
-    EXPECT_EQ(s.shared.BackColors, (std::array<ColorValue, 4>{kButtonFace, k3DHighlight, k3DHighlight, 16777215}));
+    EXPECT_EQ(s.shared.BackColors,
+              (std::array<ColorValue, 4>{kButtonFace, k3DHighlight, k3DHighlight, 16777215}));
 }
 
 TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
@@ -40,12 +41,14 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
     MemoryStore store;
     writeSettings(s, store);
     const std::vector<std::string> expected = {
-        "WinHeight", "WinWidth", "WinWindowState", "WinMnuShow1", "WinMnuShow2", "ShpHelpBColor",
-        "LblHelpNFColor", "BackColor0", "BackColor1", "BackColor2", "BackColor3",
-        "ABold", "AItalic", "AName", "ASize", "AColor",
-        "BBold", "BColor", "BItalic", "BName", "BSize", "BStrike", "BUnder",
-        "CBold", "CColor", "CItalic", "CName", "CSize", "CStrike", "CUnder",
-        "CodeNum", "WordNum", "ErrBeep", "ErrHelp", "ErrDelete", "ErrEsay", "NoEye", "IMEFileIndex"};
+        "WinHeight",     "WinWidth",       "WinWindowState", "WinMnuShow1", "WinMnuShow2",
+        "ShpHelpBColor", "LblHelpNFColor", "BackColor0",     "BackColor1",  "BackColor2",
+        "BackColor3",    "ABold",          "AItalic",        "AName",       "ASize",
+        "AColor",        "BBold",          "BColor",         "BItalic",     "BName",
+        "BSize",         "BStrike",        "BUnder",         "CBold",       "CColor",
+        "CItalic",       "CName",          "CSize",          "CStrike",     "CUnder",
+        "CodeNum",       "WordNum",        "ErrBeep",        "ErrHelp",     "ErrDelete",
+        "ErrEsay",       "NoEye",          "IMEFileIndex"};
     EXPECT_EQ(store.order, expected);
     EXPECT_EQ(store.values["WinHeight"], "7000.5");
     EXPECT_EQ(store.values["WinWidth"], "10395");
@@ -77,11 +80,11 @@ TEST(SettingsStoreTest, MaximisedOrMinimisedWindowKeepsTheLastNormalSize) {
 
 TEST(SettingsStoreTest, ValuesThatDoNotConvertFallBackToTheirDefault) {
     MemoryStore store;
-    store.values = {{"WinHeight", "tall"},  {"WinWidth", "9000.25"}, {"WinMnuShow1", "0"},
-                    {"WinMnuShow2", "-1"},  {"CodeNum", "12abc"},    {"WordNum", "99999999999"},
-                    {"ErrBeep", "maybe"},   {"ErrHelp", "False"},    {"BackColor0", "-2147483633"},
-                    {"WinWindowState", "2"}, {"IMEFileIndex", "7"},  {"AName", "楷体"},
-                    {"ASize", "1e2"},       {"BStrike", "true"}};
+    store.values = {{"WinHeight", "tall"},   {"WinWidth", "9000.25"}, {"WinMnuShow1", "0"},
+                    {"WinMnuShow2", "-1"},   {"CodeNum", "12abc"},    {"WordNum", "99999999999"},
+                    {"ErrBeep", "maybe"},    {"ErrHelp", "False"},    {"BackColor0", "-2147483633"},
+                    {"WinWindowState", "2"}, {"IMEFileIndex", "7"},   {"AName", "楷体"},
+                    {"ASize", "1e2"},        {"BStrike", "true"}};
     StoredSettings s = readSettings(store);
     EXPECT_EQ(s.WinHeight, 6930);
     EXPECT_EQ(s.WinWidth, 9000.25f);

@@ -21,7 +21,7 @@ TEST(WindowLayoutTest, MinimumWidths) {
         bool keyboard;
         int picKeyWidth, width, expectedMinimum, expectedNewWidth;
     } cases[] = {
-        {false, 0, 7000, 8500, 8500},    {false, 0, 9000, 8500, 0},
+        {false, 0, 7000, 8500, 8500},      {false, 0, 9000, 8500, 0},
         {true, 10000, 9000, 10100, 10100}, {true, 6000, 6500, 6100, 0},
         {true, 6000, 5000, 6100, 6100},
     };

@@ -10,32 +10,31 @@ namespace {
 
 // The string functions the algorithms are written in; positions count from 1.
 int InStr(int start, const std::u16string& s, const std::u16string& key) {
-    if (start < 1)
-        start = 1;
-    if (start > static_cast<int>(s.size()))
-        return 0;
+    if (start < 1) start = 1;
+    if (start > static_cast<int>(s.size())) return 0;
     auto at = s.find(key, static_cast<std::size_t>(start - 1));
     return at == std::u16string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 std::u16string Mid(const std::u16string& s, long long start, long long length) {
-    if (start < 1 || length <= 0 || start > static_cast<long long>(s.size()))
-        return u"";
+    if (start < 1 || length <= 0 || start > static_cast<long long>(s.size())) return u"";
     return s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
 }
 
 std::u16string Right(const std::u16string& s, long long length) {
-    if (length <= 0)
-        return u"";
-    if (length >= static_cast<long long>(s.size()))
-        return s;
+    if (length <= 0) return u"";
+    if (length >= static_cast<long long>(s.size())) return s;
     return s.substr(s.size() - static_cast<std::size_t>(length));
 }
 
 // The code of a character: its signed code page 936 value; "" has none.
-int Asc(const std::u16string& c) { return c.empty() ? 0 : text::ansiValue(c[0]); }
+int Asc(const std::u16string& c) {
+    return c.empty() ? 0 : text::ansiValue(c[0]);
+}
 
-std::u16string Chr(int code) { return std::u16string(1, text::charFromAnsi(code)); }
+std::u16string Chr(int code) {
+    return std::u16string(1, text::charFromAnsi(code));
+}
 
 std::u16string Str(int n) {
     std::u16string out;
@@ -46,8 +45,7 @@ std::u16string Str(int n) {
 
 std::u16string Trim(const std::u16string& s) {
     std::size_t b = s.find_first_not_of(u' ');
-    if (b == std::u16string::npos)
-        return u"";
+    if (b == std::u16string::npos) return u"";
     std::size_t e = s.find_last_not_of(u' ');
     return s.substr(b, e - b + 1);
 }
@@ -60,10 +58,8 @@ bool InUsedCodes(const std::u16string& used, const std::u16string& c) {
 
 void ReferenceIME::Collect(int p, int L, int& j) {
     int k = Asc(Mid(IMESource, static_cast<long long>(p) + L + 1, 1));
-    if (k == 32)
-        k = 7;
-    if (k < 0)
-        k = 0;
+    if (k == 32) k = 7;
+    if (k < 0) k = 0;
     std::u16string text = Mid(IMESource, static_cast<long long>(p) + L + 2, k);
     Candidates.resize(static_cast<std::size_t>(CodesEndPoint) + 2);
     Candidates[static_cast<std::size_t>(CodesEndPoint)] = text;
@@ -80,8 +76,7 @@ void ReferenceIME::PrCurrentCode(const std::u16string& InputStr) {
     DispStartPoint = -1;
     SearchDone = true;
     Candidates.assign(1, u"");
-    if (InputStr.empty())
-        return;
+    if (InputStr.empty()) return;
     CurrentCode = InputStr;
     int n = static_cast<int>(CurrentCode.size());
     int j = 0;
@@ -89,8 +84,7 @@ void ReferenceIME::PrCurrentCode(const std::u16string& InputStr) {
         int p = 0;
         while (true) {
             p = InStr(p + 1, IMESource, Chr(L) + CurrentCode);
-            if (p == 0)
-                break;
+            if (p == 0) break;
             Collect(p, L, j);
             if (j == 9) {
                 SearchLen = L;
@@ -107,8 +101,7 @@ void ReferenceIME::PrCurrentCode(const std::u16string& InputStr) {
 }
 
 std::u16string ReferenceIME::GetIMECode(int Index) const {
-    if (Index < 0 || Index >= CodesEndPoint)
-        return u"";
+    if (Index < 0 || Index >= CodesEndPoint) return u"";
     return Candidates[static_cast<std::size_t>(Index)];
 }
 
@@ -146,8 +139,7 @@ void ReferenceIME::PageDown() {
 }
 
 void ReferenceIME::PageUp() {
-    if (DispStartPoint < 9)
-        return;
+    if (DispStartPoint < 9) return;
     IMEHelpText = u"";
     DispEndPoint = DispStartPoint - 1;
     DispStartPoint = DispEndPoint - 8;
@@ -200,8 +192,7 @@ std::u16string ReferenceIME::GetSomeWord(int WordType, const Topic& G, int count
     std::u16string m = WordType == 1 ? Chr(G.Index) : (G.Index == 7 ? u" " : Chr(G.Index));
     int taken = 0;
     while (taken < count) {
-        if (++draws > maxDraws)
-            return u"";
+        if (++draws > maxDraws) return u"";
         int a = static_cast<int>(std::floor(G.TextLength * uniform())) + 1;
         int pos = InStr(a, R, m);
         std::u16string next = Mid(R, pos + 1, 1);

@@ -69,8 +69,7 @@ public:
     void setToolTip(std::u16string_view t) override { toolTip = std::u16string(t); }
     bool find(std::u16string_view t) override {
         auto at = text_.substr(start_, selLength()).find(t);
-        if (t.empty() || at == std::u16string::npos)
-            return false;
+        if (t.empty() || at == std::u16string::npos) return false;
         start_ += static_cast<int>(at);
         length_ = static_cast<int>(t.size());
         return true;

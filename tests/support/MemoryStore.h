@@ -12,8 +12,7 @@ class MemoryStore : public settings::KeyValueStore {
 public:
     std::optional<std::string> value(std::string_view key) const override {
         auto it = values.find(std::string(key));
-        if (it == values.end())
-            return std::nullopt;
+        if (it == values.end()) return std::nullopt;
         return it->second;
     }
     void setValue(std::string_view key, std::string_view text) override {

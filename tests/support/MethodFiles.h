@@ -2,10 +2,8 @@
 // Writing an input method (definition file and code table) into a test folder.
 
 #include "TestFolder.h"
-
-#include "core/text/Cp936.h"
-
 #include "core/ime/IMEDriver.h"
+#include "core/text/Cp936.h"
 
 #include <memory>
 #include <stdexcept>
@@ -31,8 +29,7 @@ inline void writeMethod(const TestFolder& folder, std::string_view base, std::st
                         std::u16string_view table) {
     folder.writeGbk("IME/" + std::string(base) + ".ini", ini);
     std::string bytes = text::encodeCp936(table);
-    if (bytes.find_first_of(",\r\n\"") != std::string::npos)
-        bytes = "\"" + bytes + "\"";
+    if (bytes.find_first_of(",\r\n\"") != std::string::npos) bytes = "\"" + bytes + "\"";
     folder.writeBytes("IME/" + std::string(base) + ".dat", bytes);
 }
 
@@ -44,8 +41,7 @@ public:
                           std::string_view extra = "") {
         writeMethod(home_, "m", definition("测试", maxCodes, usedCodes, extra), table);
         engine_ = std::make_unique<ime::IMEDriver>(home_.path());
-        if (!engine_->LoadIME())
-            throw std::runtime_error("test method refused");
+        if (!engine_->LoadIME()) throw std::runtime_error("test method refused");
     }
     ime::IMEDriver& engine() { return *engine_; }
     ime::IMEDriver* operator->() { return engine_.get(); }

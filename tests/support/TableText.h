@@ -19,7 +19,11 @@ inline std::u16string entry(std::string_view code, std::string_view utf8Text) {
     return out;
 }
 
-inline std::u16string u16(std::string_view utf8) { return text::fromUtf8(utf8); }
-inline std::string u8(std::u16string_view utf16) { return text::toUtf8(utf16); }
+inline std::u16string u16(std::string_view utf8) {
+    return text::fromUtf8(utf8);
+}
+inline std::string u8(std::u16string_view utf16) {
+    return text::toUtf8(utf16);
+}
 
 } // namespace kelvo::testing

@@ -28,8 +28,7 @@ void TestFolder::writeBytes(std::string_view relative, std::string_view bytes) c
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 void TestFolder::writeGbk(std::string_view relative, std::string_view utf8) const {

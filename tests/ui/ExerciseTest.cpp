@@ -12,9 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace kelvo::exercise {
 namespace {
@@ -27,8 +26,7 @@ void answerStopPrompt(int index, std::function<void(FrmQuitWork&)> look = {}) {
     QTimer::singleShot(0, [index, look] {
         auto* prompt = qobject_cast<FrmQuitWork*>(QApplication::activeModalWidget());
         ASSERT_NE(prompt, nullptr) << "no stop prompt";
-        if (look)
-            look(*prompt);
+        if (look) look(*prompt);
         prompt->CmdSure(index)->click();
     });
 }
@@ -86,13 +84,16 @@ TEST(ExerciseTest, PhrasePracticeStepsByThePhraseLength) {
 
 TEST(ExerciseTest, TopicWithNothingToDrawSaysSo) {
     MainWindowFixture f(false);
-    testing::writeMethod(f.home, "a",
-                         testing::definition("甲", 4, "ab",
-                                             "[MenuOne]\nCaption0=空\nTextStart0=1\nTextLength0=4\nIndex0=3\nVisible0=1\n"),
-                         testing::entry("a", "工"));
+    testing::writeMethod(
+        f.home, "a",
+        testing::definition(
+            "甲", 4, "ab",
+            "[MenuOne]\nCaption0=空\nTextStart0=1\nTextLength0=4\nIndex0=3\nVisible0=1\n"),
+        testing::entry("a", "工"));
     f.start();
     f.window->menu().MnuCode->item(0)->trigger();
-    EXPECT_EQ(f.prompts.messages, QStringList{QStringLiteral("这个练习主题中没有可以练习的内容！")});
+    EXPECT_EQ(f.prompts.messages,
+              QStringList{QStringLiteral("这个练习主题中没有可以练习的内容！")});
     EXPECT_EQ(f.window->exerciseState().WriteMode, NoExercise);
 }
 
@@ -161,7 +162,9 @@ void commit(QWidget* widget, const QString& text) {
 }
 
 // Enters the item that is due.
-void typeCurrentItem(ExerciseFixture& f) { commit(&f.input(), f.model().SelText()); }
+void typeCurrentItem(ExerciseFixture& f) {
+    commit(&f.input(), f.model().SelText());
+}
 
 TEST(ExerciseTest, TypingTheItemsThroughTheWidgets) {
     ExerciseFixture f;
@@ -297,8 +300,13 @@ TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
     std::vector<int> reports;
     f.window.reset();
     f.engine = std::make_unique<ime::IMEDriver>(f.home.path());
-    shell::Services services{QString::fromStdString(f.home.path().string()), f.prompts, f.store,
-                             [] { return true; }, [&f] { ++f.programEnds; }, {}, {}};
+    shell::Services services{QString::fromStdString(f.home.path().string()),
+                             f.prompts,
+                             f.store,
+                             [] { return true; },
+                             [&f] { ++f.programEnds; },
+                             {},
+                             {}};
     services.runTestDialog = [&f] {
         ExerciseState& s = f.window->exerciseState();
         s.WriteMode = Article;
@@ -354,8 +362,8 @@ TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
                          testing::definition("指法", 1, "asdf",
                                              "OpenIME=0\n[MenuOne]\nCaption0=基准键\nTextStart0=1\n"
                                              "TextLength0=20\nIndex0=1\nVisible0=1\n"),
-                         testing::entry("a", "ａ") + testing::entry("s", "ｓ") + testing::entry("d", "ｄ") +
-                             testing::entry("f", "ｆ"));
+                         testing::entry("a", "ａ") + testing::entry("s", "ｓ") +
+                             testing::entry("d", "ｄ") + testing::entry("f", "ｆ"));
     f.start();
     f.window->show();
     EXPECT_FALSE(f.window->imeMenus().internalIMEOn()); // a code-typing method has no input method
@@ -364,7 +372,8 @@ TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
     platform::RichTextBox& model = *f.window->panes().TextDisp;
     platform::RichTextBox& input = *f.window->panes().TextInput;
     const char16_t due = model.SelText().at(0).unicode();
-    QTest::keyClick(&input, static_cast<char>(due - 0xFEE0)); // the half-width key of the full-width item
+    QTest::keyClick(&input,
+                    static_cast<char>(due - 0xFEE0)); // the half-width key of the full-width item
     EXPECT_EQ(f.window->exerciseState().CorrectCount, 1);
     EXPECT_EQ(model.SelStart(), 3);
     const char16_t next = model.SelText().at(0).unicode();

@@ -1,8 +1,9 @@
+#include "ime/InputLineIme.h"
+
 #include "MainWindowFixture.h"
 #include "core/ime/InternalInput.h"
 #include "exercise/FrmQuitWork.h"
 #include "ime/ImeMenus.h"
-#include "ime/InputLineIme.h"
 #include "platform/RichTextBox.h"
 #include "shell/MainMenu.h"
 #include "shell/MainPanes.h"
@@ -87,8 +88,7 @@ TEST(InputLineImeTest, EscWithAPendingCodeDropsItThenOpensThePrompt) {
     QTimer::singleShot(0, [&prompted] {
         auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
         prompted = prompt != nullptr;
-        if (prompt)
-            prompt->CmdSure(1)->click();
+        if (prompt) prompt->CmdSure(1)->click();
     });
     QTest::keyClick(&f.input(), Qt::Key_Escape);
     EXPECT_TRUE(prompted);
@@ -164,7 +164,8 @@ TEST(InputLineImeTest, ClickOnTheCandidateLinePopsUpTheInputMethods) {
 
 TEST(InputLineImeTest, CodeTypingMethodTakesLettersAsText) {
     MainWindowFixture f(false);
-    testing::writeMethod(f.home, "keys", testing::definition("指法", 1, "asdf", "OpenIME=0\n"), u"");
+    testing::writeMethod(f.home, "keys", testing::definition("指法", 1, "asdf", "OpenIME=0\n"),
+                         u"");
     f.start();
     f.window->show();
     f.window->menu().MnuIO4->trigger();

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QMenu>
-
 #include <deque>
 #include <memory>
 
@@ -23,18 +22,18 @@ public:
     platform::Answer askYesNoCancel(QWidget*, const QString& text) override {
         questions.push_back(text);
         platform::Answer a = answers.empty() ? platform::Answer::Cancel : answers.front();
-        if (!answers.empty())
-            answers.pop_front();
+        if (!answers.empty()) answers.pop_front();
         return a;
     }
-    std::optional<QString> openFile(QWidget*, const QString&, const QString& folder, const QString&) override {
+    std::optional<QString> openFile(QWidget*, const QString&, const QString& folder,
+                                    const QString&) override {
         openFolders.push_back(folder);
         std::optional<QString> f = files.empty() ? std::nullopt : files.front();
-        if (!files.empty())
-            files.pop_front();
+        if (!files.empty()) files.pop_front();
         return f;
     }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QString&, const QString&) override {
+    std::optional<QString> saveFile(QWidget*, const QString&, const QString&,
+                                    const QString&) override {
         return std::nullopt;
     }
     std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
@@ -47,14 +46,18 @@ public:
 
 struct MainWindowFixture {
     explicit MainWindowFixture(bool load = true) {
-        if (load)
-            start();
+        if (load) start();
     }
     void start() {
         engine = std::make_unique<ime::IMEDriver>(home.path());
         window = std::make_unique<shell::FrmMain>(
-            *engine, shell::Services{QString::fromStdString(home.path().string()), prompts, store,
-                                     [] { return true; }, [this] { ++programEnds; }, {}, {}});
+            *engine, shell::Services{QString::fromStdString(home.path().string()),
+                                     prompts,
+                                     store,
+                                     [] { return true; },
+                                     [this] { ++programEnds; },
+                                     {},
+                                     {}});
         window->Load();
     }
     // Three input methods a.ini (甲), b.ini (乙), c.ini (丙), each with two character
@@ -63,15 +66,18 @@ struct MainWindowFixture {
         const char* names[] = {"甲", "乙", "丙"};
         const char* files[] = {"a", "b", "c"};
         for (int i = 0; i < 3; ++i)
-            writeMethod(home, files[i],
-                        definition(names[i], 4, "abcdefghijklmnopqrstuvwxy",
-                                   "[MenuOne]\nCaption0=一级简码\nTextStart0=1\nTextLength0=8\nIndex0=1\nVisible0=1\n"
-                                   "Caption1=二级简码\nTextStart1=9\nTextLength1=5\nIndex1=2\nVisible1=1\n"
-                                   "[MenuMulti]\nCaption0=四字词组\nTextStart0=14\nTextLength0=10\nIndex0=4\nVisible0=1\n"),
-                        entry("a", "工") + entry("b", "了") + entry("ab", "式") + entry("abcd", "中华人民"));
+            writeMethod(
+                home, files[i],
+                definition(names[i], 4, "abcdefghijklmnopqrstuvwxy",
+                           "[MenuOne]\nCaption0=一级简码\nTextStart0=1\nTextLength0=8\nIndex0="
+                           "1\nVisible0=1\n"
+                           "Caption1=二级简码\nTextStart1=9\nTextLength1=5\nIndex1=2\nVisible1=1\n"
+                           "[MenuMulti]\nCaption0=四字词组\nTextStart0=14\nTextLength0=10\nIndex0="
+                           "4\nVisible0=1\n"),
+                entry("a", "工") + entry("b", "了") + entry("ab", "式") +
+                    entry("abcd", "中华人民"));
     }
-    template <typename T = QAction>
-    T* find(const char* name) const {
+    template <typename T = QAction> T* find(const char* name) const {
         return window->findChild<T*>(QString::fromUtf8(name));
     }
 

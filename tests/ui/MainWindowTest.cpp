@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
 #include "ime/ImeMenus.h"
+#include "platform/Twips.h"
 #include "shell/DisplayCommands.h"
 #include "shell/MainMenu.h"
 #include "shell/MainPanes.h"
 #include "shell/WindowSettings.h"
-#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -18,10 +18,8 @@ using testing::MainWindowFixture;
 
 QString parentMenuOf(const QAction* action) {
     for (QObject* o : action->associatedObjects()) {
-        if (auto* menu = qobject_cast<QMenu*>(o))
-            return menu->objectName();
-        if (qobject_cast<QMenuBar*>(o))
-            return QStringLiteral("(bar)");
+        if (auto* menu = qobject_cast<QMenu*>(o)) return menu->objectName();
+        if (qobject_cast<QMenuBar*>(o)) return QStringLiteral("(bar)");
     }
     return QString();
 }
@@ -66,7 +64,8 @@ TEST(MainWindowTest, MenuBarMatchesTheDesign) {
         {"MnuExit", "MnuFunction", "退出(&E)", {}, true, false},
         {"MnuHelp", "(bar)", "帮助(&H)", {}, true, false},
         {"MnuCurrHelp", "MnuHelp", "实时帮助", QKeySequence(Qt::Key_F1), false, false},
-        {"MnuMainHelp", "MnuHelp", "帮助主题(&H)", QKeySequence(Qt::CTRL | Qt::Key_F1), true, false},
+        {"MnuMainHelp", "MnuHelp", "帮助主题(&H)", QKeySequence(Qt::CTRL | Qt::Key_F1), true,
+         false},
         {"MnuLineA", "MnuHelp", "", {}, true, false},
         {"mnuabout", "MnuHelp", "关于(&A)...", {}, true, false},
         {"MnuStop", "(bar)", "", {}, false, false},
@@ -82,7 +81,8 @@ TEST(MainWindowTest, MenuBarMatchesTheDesign) {
         EXPECT_EQ(action->isChecked(), item.checked) << item.name;
     }
     // Separators where the design has "-".
-    for (const char* line : {"MnuLine", "MnuLine1", "line(0)", "keyline", "lin", "line4", "MnuLineA"})
+    for (const char* line :
+         {"MnuLine", "MnuLine1", "line(0)", "keyline", "lin", "line4", "MnuLineA"})
         EXPECT_TRUE(f.find(line)->isSeparator()) << line;
     // The top-level order.
     QStringList bar;
@@ -139,7 +139,8 @@ TEST(MainWindowTest, FirstRunDefaults) {
     EXPECT_EQ(f.window->panes().stateHeight, 1635);
     EXPECT_EQ(f.engine->CodesNum, 1000);
     EXPECT_EQ(f.engine->WordNum, 1000);
-    EXPECT_EQ(f.window->sharedSettings().ErrOptions, (std::array<bool, 5>{false, true, true, false, false}));
+    EXPECT_EQ(f.window->sharedSettings().ErrOptions,
+              (std::array<bool, 5>{false, true, true, false, false}));
 }
 
 TEST(MainWindowTest, StoredIndexOutsideTheCatalogueBecomesZero) {
@@ -215,11 +216,12 @@ TEST(MainWindowTest, ShortcutsActOnlyWhileTheirItemIsShown) {
 
 TEST(MainWindowTest, HiddenTopicsKeepTheirIndex) {
     MainWindowFixture f(false);
-    testing::writeMethod(f.home, "a",
-                         testing::definition("甲", 4, "ab",
-                                             "[MenuOne]\nCaption0=隐藏\nIndex0=1\nVisible0=0\n"
-                                             "Caption1=可见\nTextStart1=1\nTextLength1=10\nIndex1=2\nVisible1=1\n"),
-                         testing::entry("ab", "式") + testing::entry("ba", "工"));
+    testing::writeMethod(
+        f.home, "a",
+        testing::definition("甲", 4, "ab",
+                            "[MenuOne]\nCaption0=隐藏\nIndex0=1\nVisible0=0\n"
+                            "Caption1=可见\nTextStart1=1\nTextLength1=10\nIndex1=2\nVisible1=1\n"),
+        testing::entry("ab", "式") + testing::entry("ba", "工"));
     f.start();
     const MainMenu& m = f.window->menu();
     EXPECT_FALSE(m.MnuCode->item(0)->isVisible());
@@ -263,23 +265,25 @@ TEST(MainWindowTest, SwitchingInputMethodsMovesTheTick) {
 }
 
 // A 20 by 5 blue GIF.
-const unsigned char kBlueGif20x5[] = {
-    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x14, 0x00, 0x05, 0x00, 0xf0, 0x00, 0x00, 0x00, 0x00,
-    0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
-    0x00, 0x00, 0x14, 0x00, 0x05, 0x00, 0x00, 0x02, 0x08, 0x84, 0x8f, 0xa9, 0xcb, 0xed, 0x0f,
-    0x63, 0x2b, 0x00, 0x3b};
+const unsigned char kBlueGif20x5[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x14, 0x00, 0x05, 0x00,
+                                      0xf0, 0x00, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x21,
+                                      0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+                                      0x00, 0x00, 0x14, 0x00, 0x05, 0x00, 0x00, 0x02, 0x08, 0x84,
+                                      0x8f, 0xa9, 0xcb, 0xed, 0x0f, 0x63, 0x2b, 0x00, 0x3b};
 
 TEST(MainWindowTest, WindowImagePrefersJpegOverGifOverBmp) {
     struct Case {
         std::vector<const char*> files;
         int expectedWidth; // each format gets its own width
-    } cases[] = {{{"bmp", "jpg"}, 30}, {{"bmp", "gif"}, 20}, {{"bmp"}, 10}, {{}, 0}, {{"gif", "jpg"}, 30}};
+    } cases[] = {
+        {{"bmp", "jpg"}, 30}, {{"bmp", "gif"}, 20}, {{"bmp"}, 10}, {{}, 0}, {{"gif", "jpg"}, 30}};
     for (const Case& c : cases) {
         MainWindowFixture f(false);
         for (const char* format : c.files) {
             const std::string name = "WinImage." + std::string(format);
             if (std::string(format) == "gif") { // Qt reads GIF but does not write it
-                f.home.writeBytes(name, std::string(reinterpret_cast<const char*>(kBlueGif20x5), sizeof kBlueGif20x5));
+                f.home.writeBytes(name, std::string(reinterpret_cast<const char*>(kBlueGif20x5),
+                                                    sizeof kBlueGif20x5));
                 continue;
             }
             QImage image(std::string(format) == "bmp" ? 10 : 30, 5, QImage::Format_RGB32);

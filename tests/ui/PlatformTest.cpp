@@ -72,8 +72,7 @@ TEST(RichTextBoxTest, KeyHandlersConsumeSuppressAndReplace) {
     std::vector<int> downs;
     QObject::connect(&box, &RichTextBox::KeyDown, [&](KeyArgs& k) {
         downs.push_back(k.keyCode);
-        if (k.keyCode == vk::Next)
-            k.keyCode = 0;
+        if (k.keyCode == vk::Next) k.keyCode = 0;
     });
     QObject::connect(&box, &RichTextBox::KeyPress, [&](int& c) {
         if (c == 'x')
@@ -120,7 +119,9 @@ TEST(RichTextBoxTest, LoadsCodePage936AndFindsWithinTheSelection) {
     ASSERT_TRUE(box.SaveFile(out, RichTextBox::FileKind::PlainText));
     QFile saved(out);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), QByteArray("\xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0\xA3\xAC\xD6\xD0\xCE\xC4"));
+    EXPECT_EQ(
+        saved.readAll(),
+        QByteArray("\xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0\xA3\xAC\xD6\xD0\xCE\xC4"));
 }
 
 TEST(VirtualKeysTest, QtKeysBecomeWindowsKeyCodes) {
@@ -129,19 +130,32 @@ TEST(VirtualKeysTest, QtKeysBecomeWindowsKeyCodes) {
         Qt::KeyboardModifiers modifiers;
         int expected;
     } cases[] = {
-        {Qt::Key_A, Qt::NoModifier, 65},         {Qt::Key_Z, Qt::ShiftModifier, 90},
-        {Qt::Key_5, Qt::NoModifier, 53},         {Qt::Key_5, Qt::KeypadModifier, 101},
-        {Qt::Key_Asterisk, Qt::KeypadModifier, 106}, {Qt::Key_Minus, Qt::KeypadModifier, 109},
-        {Qt::Key_Slash, Qt::KeypadModifier, 111}, {Qt::Key_Exclam, Qt::ShiftModifier, 49},
-        {Qt::Key_Escape, Qt::NoModifier, 27},    {Qt::Key_Space, Qt::NoModifier, 32},
-        {Qt::Key_PageUp, Qt::NoModifier, 33},    {Qt::Key_Down, Qt::NoModifier, 40},
-        {Qt::Key_Shift, Qt::NoModifier, 16},     {Qt::Key_Control, Qt::NoModifier, 17},
-        {Qt::Key_Alt, Qt::NoModifier, 18},       {Qt::Key_Semicolon, Qt::NoModifier, 186},
-        {Qt::Key_Comma, Qt::NoModifier, 188},    {Qt::Key_Less, Qt::ShiftModifier, 188},
-        {Qt::Key_Period, Qt::NoModifier, 190},   {Qt::Key_Slash, Qt::NoModifier, 191},
-        {Qt::Key_QuoteLeft, Qt::NoModifier, 192}, {Qt::Key_BracketLeft, Qt::NoModifier, 219},
-        {Qt::Key_Backslash, Qt::NoModifier, 220}, {Qt::Key_Apostrophe, Qt::NoModifier, 222},
-        {Qt::Key_F1, Qt::NoModifier, 112},       {Qt::Key_Backspace, Qt::NoModifier, 8},
+        {Qt::Key_A, Qt::NoModifier, 65},
+        {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_5, Qt::NoModifier, 53},
+        {Qt::Key_5, Qt::KeypadModifier, 101},
+        {Qt::Key_Asterisk, Qt::KeypadModifier, 106},
+        {Qt::Key_Minus, Qt::KeypadModifier, 109},
+        {Qt::Key_Slash, Qt::KeypadModifier, 111},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49},
+        {Qt::Key_Escape, Qt::NoModifier, 27},
+        {Qt::Key_Space, Qt::NoModifier, 32},
+        {Qt::Key_PageUp, Qt::NoModifier, 33},
+        {Qt::Key_Down, Qt::NoModifier, 40},
+        {Qt::Key_Shift, Qt::NoModifier, 16},
+        {Qt::Key_Control, Qt::NoModifier, 17},
+        {Qt::Key_Alt, Qt::NoModifier, 18},
+        {Qt::Key_Semicolon, Qt::NoModifier, 186},
+        {Qt::Key_Comma, Qt::NoModifier, 188},
+        {Qt::Key_Less, Qt::ShiftModifier, 188},
+        {Qt::Key_Period, Qt::NoModifier, 190},
+        {Qt::Key_Slash, Qt::NoModifier, 191},
+        {Qt::Key_QuoteLeft, Qt::NoModifier, 192},
+        {Qt::Key_BracketLeft, Qt::NoModifier, 219},
+        {Qt::Key_Backslash, Qt::NoModifier, 220},
+        {Qt::Key_Apostrophe, Qt::NoModifier, 222},
+        {Qt::Key_F1, Qt::NoModifier, 112},
+        {Qt::Key_Backspace, Qt::NoModifier, 8},
     };
     for (const Case& c : cases) {
         QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
@@ -178,8 +192,10 @@ TEST(MenuItemArrayTest, MembersAreCreatedAfterTheHighestAndRemovedAgain) {
 TEST(SystemColorsTest, ValuesBecomeColours) {
     EXPECT_EQ(colorFromValue(255), QColor(255, 0, 0));
     EXPECT_EQ(colorFromValue(0x00FF8000), QColor(0, 0x80, 0xFF));
-    EXPECT_EQ(colorFromValue(static_cast<std::int32_t>(0x8000000F)), QApplication::palette().color(QPalette::Button));
-    EXPECT_EQ(colorFromValue(static_cast<std::int32_t>(0x8000000D)), QApplication::palette().color(QPalette::Highlight));
+    EXPECT_EQ(colorFromValue(static_cast<std::int32_t>(0x8000000F)),
+              QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(colorFromValue(static_cast<std::int32_t>(0x8000000D)),
+              QApplication::palette().color(QPalette::Highlight));
     EXPECT_EQ(valueFromColor(QColor(0x11, 0x22, 0x33)), 0x00332211);
 }
 

@@ -1,10 +1,9 @@
 // Writes the code page 936 double-byte decoding table as C++ source, so the
 // program never has to build it at start-up. Run by the build with glibc iconv.
-#include <iconv.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iconv.h>
 #include <iostream>
 
 int main(int argc, char** argv) {

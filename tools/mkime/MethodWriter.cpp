@@ -12,8 +12,7 @@ namespace {
 class IniWriter {
 public:
     void section(std::u16string_view name) {
-        if (!text_.empty())
-            text_.append(u"\r\n");
+        if (!text_.empty()) text_.append(u"\r\n");
         text_.push_back(u'[');
         text_.append(name);
         text_.append(u"]\r\n");
@@ -70,8 +69,7 @@ WrittenMethod writeMethod(const MethodPlan& plan) {
             table.push_back(textMark);
             table.append(e.text);
             range.length = static_cast<int>(table.size()) + 1 - range.start;
-            if (e.practised)
-                range.practiceLength = range.length;
+            if (e.practised) range.practiceLength = range.length;
             ++out.entries;
         }
         ranges.push_back(range);
@@ -79,8 +77,7 @@ WrittenMethod writeMethod(const MethodPlan& plan) {
     // Code letters such as the comma end an unquoted table too.
     needsQuotes = needsQuotes || letters.count(u',');
     out.table = text::encodeCp936(table);
-    if (needsQuotes)
-        out.table = "\"" + out.table + "\"";
+    if (needsQuotes) out.table = "\"" + out.table + "\"";
 
     IniWriter ini;
     ini.section(u"Description");
@@ -96,19 +93,20 @@ WrittenMethod writeMethod(const MethodPlan& plan) {
     ini.section(u"CodesName");
     for (int length = 1; length <= longest; ++length)
         ini.key(u"Name", length,
-                length <= static_cast<int>(plan.codeNames.size()) ? plan.codeNames[length - 1] : u"");
+                length <= static_cast<int>(plan.codeNames.size()) ? plan.codeNames[length - 1]
+                                                                  : u"");
 
     for (bool single : {true, false}) {
         ini.section(single ? u"MenuOne" : u"MenuMulti");
         int n = 0;
         for (std::size_t t = 0; t < plan.topics.size(); ++t) {
             const PlannedTopic& topic = plan.topics[t];
-            if (topic.single != single)
-                continue;
+            if (topic.single != single) continue;
             const Range& r = ranges[t];
             ini.key(u"Caption", n, topic.caption);
             ini.key(u"TextStart", n, decimalText(r.start));
-            ini.key(u"TextLength", n, decimalText(r.practiceLength > 0 ? r.practiceLength : r.length));
+            ini.key(u"TextLength", n,
+                    decimalText(r.practiceLength > 0 ? r.practiceLength : r.length));
             ini.key(u"Index", n, decimalText(topic.index));
             ini.key(u"Visible", n, u"1");
             ++n;

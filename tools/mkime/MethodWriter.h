@@ -16,8 +16,8 @@ struct PlannedEntry {
 
 struct PlannedTopic {
     std::u16string caption;
-    bool single = true;  // a MenuOne topic (characters) or MenuMulti (phrases)
-    int index = 0;       // code length of a character topic, phrase length of a phrase topic
+    bool single = true; // a MenuOne topic (characters) or MenuMulti (phrases)
+    int index = 0;      // code length of a character topic, phrase length of a phrase topic
     std::vector<PlannedEntry> entries;
 };
 

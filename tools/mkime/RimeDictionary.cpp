@@ -19,11 +19,9 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
+        if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(line);
         pos = end + 1;
     }
@@ -36,8 +34,7 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     while (true) {
         std::size_t tab = line.find('\t', pos);
         fields.push_back(line.substr(pos, tab == std::string_view::npos ? line.npos : tab - pos));
-        if (tab == std::string_view::npos)
-            return fields;
+        if (tab == std::string_view::npos) return fields;
         pos = tab + 1;
     }
 }
@@ -46,39 +43,34 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
 
 RimeDictionary parseRimeDictionary(std::string_view utf8) {
     RimeDictionary dict;
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
-        utf8.remove_prefix(3);
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     std::vector<std::string_view> lines = splitLines(utf8);
 
     std::size_t body = 0;
     std::vector<std::string> columns{"text", "code", "weight"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (trimBlanks(lines[i]) != "---")
-            continue;
+        if (trimBlanks(lines[i]) != "---") continue;
         bool inColumns = false;
         std::vector<std::string> named;
         std::size_t j = i + 1;
         for (; j < lines.size() && trimBlanks(lines[j]) != "..."; ++j) {
             std::string_view raw = lines[j];
             std::string_view line = trimBlanks(raw);
-            if (line.empty() || line.front() == '#')
-                continue;
+            if (line.empty() || line.front() == '#') continue;
             bool indented = raw.front() == ' ' || raw.front() == '\t';
             if (inColumns && indented && line.front() == '-') {
                 named.emplace_back(unquote(trimBlanks(line.substr(1))));
                 continue;
             }
             inColumns = false;
-            if (indented)
-                continue;
+            if (indented) continue;
             if (line.rfind("columns:", 0) == 0) {
                 inColumns = true;
             } else if (line.rfind("name:", 0) == 0) {
                 dict.name = std::string(unquote(trimBlanks(line.substr(5))));
             }
         }
-        if (!named.empty())
-            columns = named;
+        if (!named.empty()) columns = named;
         body = j + 1;
         break;
     }
@@ -95,18 +87,16 @@ RimeDictionary parseRimeDictionary(std::string_view utf8) {
 
     for (std::size_t i = body; i < lines.size(); ++i) {
         std::string_view line = lines[i];
-        if (trimBlanks(line).empty() || line.front() == '#')
-            continue;
+        if (trimBlanks(line).empty() || line.front() == '#') continue;
         std::vector<std::string_view> fields = splitTabs(line);
         auto field = [&](int column) -> std::string_view {
             return column >= 0 && static_cast<std::size_t>(column) < fields.size() ? fields[column]
-                                                                                    : "";
+                                                                                   : "";
         };
         RimeEntry entry;
         entry.text = text::fromUtf8(field(textColumn));
         for (char c : field(codeColumn))
-            if (c != ' ')
-                entry.code.push_back(c);
+            if (c != ' ') entry.code.push_back(c);
         std::string weight(trimBlanks(field(weightColumn)));
         entry.weight = weight.empty() ? 0 : std::strtod(weight.c_str(), nullptr);
         entry.line = static_cast<int>(i + 1);

@@ -12,7 +12,7 @@ struct RimeEntry {
     std::u16string text;
     std::string code; // spaces between syllables removed
     double weight = 0;
-    int line = 0;     // 1-based line of the source, for stable ordering and messages
+    int line = 0; // 1-based line of the source, for stable ordering and messages
 };
 
 struct RimeDictionary {

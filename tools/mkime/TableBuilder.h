@@ -33,11 +33,11 @@ constexpr int kMaxTextLength = 31;
 struct BuildReport {
     int read = 0;
     int written = 0;
-    int notInCodePage = 0;    // a character code page 936 cannot hold
-    int singleByteText = 0;   // text with a character of one byte (ASCII letters, digits)
-    int badCode = 0;          // code empty, too long, or with a character unfit for a code
-    int tooLong = 0;          // text longer than kMaxTextLength
-    int duplicates = 0;       // same text under the same code again
+    int notInCodePage = 0;  // a character code page 936 cannot hold
+    int singleByteText = 0; // text with a character of one byte (ASCII letters, digits)
+    int badCode = 0;        // code empty, too long, or with a character unfit for a code
+    int tooLong = 0;        // text longer than kMaxTextLength
+    int duplicates = 0;     // same text under the same code again
 };
 
 struct BuiltMethod {

@@ -1,18 +1,16 @@
 #include "TopicSource.h"
 
-#include "core/text/Cp936.h"
 #include "SourceText.h"
+#include "core/text/Cp936.h"
 #include "core/text/Utf.h"
 
 namespace kelvo::mkime {
 namespace {
 
 bool fitsCode(std::string_view code) {
-    if (code.empty() || code.size() > 32)
-        return false;
+    if (code.empty() || code.size() > 32) return false;
     for (char c : code)
-        if (c <= ' ' || c >= 0x7F || c == '"')
-            return false;
+        if (c <= ' ' || c >= 0x7F || c == '"') return false;
     return true;
 }
 
@@ -30,18 +28,15 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
     std::size_t pos = 0;
     while (pos <= utf8.size()) {
         std::size_t end = utf8.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = utf8.size();
+        if (end == std::string_view::npos) end = utf8.size();
         std::string_view raw = utf8.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
         std::string_view line = trimBlanks(raw);
-        if (line.empty() || line.front() == '#')
-            continue;
+        if (line.empty() || line.front() == '#') continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            if (close == std::string_view::npos)
-                return fail("a topic line needs \"]\"");
+            if (close == std::string_view::npos) return fail("a topic line needs \"]\"");
             const std::string_view kind = line.substr(1, close - 1);
             PlannedTopic topic;
             if (kind == "单字")
@@ -51,8 +46,7 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
             else
                 return fail("a topic is [单字] or [词组]");
             topic.caption = text::fromUtf8(trimBlanks(line.substr(close + 1)));
-            if (topic.caption.empty())
-                return fail("the topic has no caption");
+            if (topic.caption.empty()) return fail("the topic has no caption");
             plan.topics.push_back(std::move(topic));
             continue;
         }
@@ -73,9 +67,9 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
                 return fail("unknown key \"" + std::string(key) + "\"");
             continue;
         }
-        if (plan.topics.empty())
-            return fail("an entry before the first topic");
-        PlannedEntry entry{text::fromUtf8(trimBlanks(line.substr(0, tab))), std::string(trimBlanks(line.substr(tab + 1))), true};
+        if (plan.topics.empty()) return fail("an entry before the first topic");
+        PlannedEntry entry{text::fromUtf8(trimBlanks(line.substr(0, tab))),
+                           std::string(trimBlanks(line.substr(tab + 1))), true};
         if (entry.text.empty() || entry.text.size() > 31)
             return fail("the text must have 1 to 31 characters");
         for (char16_t c : entry.text)
@@ -84,7 +78,8 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
         if (!fitsCode(entry.code))
             return fail("a code is 1 to 32 printable ASCII characters other than the double quote");
         PlannedTopic& topic = plan.topics.back();
-        const int index = topic.single ? static_cast<int>(entry.code.size()) : static_cast<int>(entry.text.size());
+        const int index = topic.single ? static_cast<int>(entry.code.size())
+                                       : static_cast<int>(entry.text.size());
         if (topic.entries.empty())
             topic.index = index;
         else if (topic.index != index)

@@ -3,7 +3,6 @@
 #include "RimeDictionary.h"
 #include "TableBuilder.h"
 #include "TopicSource.h"
-
 #include "core/text/Utf.h"
 
 #include <cstdio>
@@ -36,8 +35,7 @@ bool writeAtomically(const std::filesystem::path& path, const std::string& bytes
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
-        if (!out)
-            return false;
+        if (!out) return false;
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
@@ -141,9 +139,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const mkime::BuildReport& r = built.report;
-    std::cout << base << ": " << r.written << " of " << r.read << " entries written; left out: "
-              << r.notInCodePage << " not in code page 936, " << r.singleByteText
-              << " with one-byte characters, " << r.badCode << " with unfit codes, " << r.tooLong
-              << " too long, " << r.duplicates << " repeated\n";
+    std::cout << base << ": " << r.written << " of " << r.read
+              << " entries written; left out: " << r.notInCodePage << " not in code page 936, "
+              << r.singleByteText << " with one-byte characters, " << r.badCode
+              << " with unfit codes, " << r.tooLong << " too long, " << r.duplicates
+              << " repeated\n";
     return 0;
 }

@@ -15,8 +15,7 @@ std::u16string decimal(long long value) {
 
 // Integer division whose failure (a divisor of 0) leaves the figure at 0.
 int quotient(long long dividend, long long divisor) {
-    if (divisor == 0)
-        return 0;
+    if (divisor == 0) return 0;
     long long q = dividend / divisor;
     if (q > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();

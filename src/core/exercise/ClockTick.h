@@ -12,13 +12,13 @@ namespace kelvo::exercise {
 constexpr int kFullBarTwips = 5000;
 
 struct TickFigures {
-    std::array<int, 4> values{};               // speed, effective speed, correct ratio, position ratio
+    std::array<int, 4> values{}; // speed, effective speed, correct ratio, position ratio
     std::array<std::u16string, 4> captions;
-    std::array<int, 4> barWidths{};            // twips
-    std::u16string status;                     // time, correct count, wrong count
-    bool timed = false;                        // a timed speed test runs
-    bool timeUp = false;                       // ... and its time has run out
-    std::u16string timerCaption;               // the remaining time while it has not
+    std::array<int, 4> barWidths{}; // twips
+    std::u16string status;          // time, correct count, wrong count
+    bool timed = false;             // a timed speed test runs
+    bool timeUp = false;            // ... and its time has run out
+    std::u16string timerCaption;    // the remaining time while it has not
 };
 
 // Raises ElapsedSecs by one and works out the tick's figures. `modelSelStart` is the

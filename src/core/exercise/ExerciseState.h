@@ -12,9 +12,9 @@ enum WriteModeKind { NoExercise = 0, Characters = 1, Phrases = 2, Article = 3, F
 
 // Shared by every part of the program.
 struct ExerciseState {
-    int WriteMode = NoExercise;     // what kind of exercise runs
-    int TestMode = 0;               // kinds 3 and 4: 1 in a speed test; kinds 1 and 2: the group value
-    std::u16string TaskTitle;       // the task's name in the window caption
+    int WriteMode = NoExercise; // what kind of exercise runs
+    int TestMode = 0;           // kinds 3 and 4: 1 in a speed test; kinds 1 and 2: the group value
+    std::u16string TaskTitle;   // the task's name in the window caption
     std::int32_t ElapsedSecs = 0;
     std::u16string ArticleFile;
     bool TimeLimited = false;
@@ -24,7 +24,7 @@ struct ExerciseState {
     // The exercise's working variables.
     std::int32_t CorrectCount = 0;
     std::int32_t WrongCount = 0;
-    std::int32_t ItemStep = 0;      // item length + 2 in kinds 1 and 2, 1 in kind 3
+    std::int32_t ItemStep = 0; // item length + 2 in kinds 1 and 2, 1 in kind 3
     std::int32_t ModelLength = 0;
     settings::ColorValue WrongColor = 255;
     std::int32_t TopicIndex = 0;

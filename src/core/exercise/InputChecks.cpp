@@ -10,8 +10,7 @@ namespace {
 
 std::u16string trimSpaces(std::u16string s) {
     const auto first = s.find_first_not_of(u' ');
-    if (first == std::u16string::npos)
-        return u"";
+    if (first == std::u16string::npos) return u"";
     const auto last = s.find_last_not_of(u' ');
     return s.substr(first, last - first + 1);
 }
@@ -21,8 +20,7 @@ constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 // A typed character takes the format of the one before it, so most already have the
 // colour they need; restyling them anyway would lay the line out again for nothing.
 void setColor(TextLine& line, settings::ColorValue color) {
-    if (line.selColor() != color)
-        line.setSelColor(color);
+    if (line.selColor() != color) line.setSelColor(color);
 }
 
 } // namespace
@@ -34,18 +32,15 @@ InputChecks::InputChecks(ExerciseState& state, TextLine& model, TextLine& input,
       marks_(&marks), hooks_(std::move(hooks)) {}
 
 void InputChecks::onInputKeyUp() {
-    if (state_.WriteMode == Article && input_.selLength() > 0)
-        input_.setSelStart(input_.length());
-    if (state_.isItemPractice())
-        itemCheck();
+    if (state_.WriteMode == Article && input_.selLength() > 0) input_.setSelStart(input_.length());
+    if (state_.isItemPractice()) itemCheck();
 }
 
 void InputChecks::itemCheck() {
     // A damaged list can hold an item shorter than the step promises (the last one,
     // cut by the end of the text); it is typed at its own length.
     const int length = std::min(itemLength(), std::max(1, model_.selLength()));
-    if (input_.selStart() < length)
-        return;
+    if (input_.selStart() < length) return;
     state_.TypedText = input_.text();
     if (engine_.OpenIME()) {
         state_.ExpectedText = model_.selText();
@@ -61,19 +56,15 @@ void InputChecks::itemCheck() {
         ClearHelp();
     } else {
         ErrHelp();
-        if (!settings_.ErrOptions[settings::ErrEsay])
-            return;
+        if (!settings_.ErrOptions[settings::ErrEsay]) return;
         model_.setSelStyle(settings_.FontStyles[settings::WrongText], true);
         state_.WrongCount += length;
     }
     model_.setSelStart(static_cast<long long>(model_.selStart()) + state_.ItemStep);
     model_.setSelLength(itemLength());
-    if (model_.selLength() == 0 && hooks_.CompeteWrite)
-        hooks_.CompeteWrite();
-    if (hooks_.setBigCaptions)
-        hooks_.setBigCaptions(model_.selText());
-    if (settings_.ErrOptions[settings::NoEye])
-        ErrHelp();
+    if (model_.selLength() == 0 && hooks_.CompeteWrite) hooks_.CompeteWrite();
+    if (hooks_.setBigCaptions) hooks_.setBigCaptions(model_.selText());
+    if (settings_.ErrOptions[settings::NoEye]) ErrHelp();
     state_.SavedModelPos = model_.selStart();
 }
 
@@ -85,8 +76,7 @@ void InputChecks::onInputChange() {
 }
 
 void InputChecks::characterCheck() {
-    if (state_.TestMode == 0)
-        ClearHelp();
+    if (state_.TestMode == 0) ClearHelp();
     const int p = input_.selStart();
     if (p <= 0) {
         state_.CorrectCount = 0;
@@ -109,8 +99,7 @@ void InputChecks::characterCheck() {
                 setColor(input_, state_.WrongColor);
                 state_.WrongCount += 1;
                 const char16_t expected = state_.ExpectedText.empty() ? 0 : state_.ExpectedText[0];
-                if (text::ansiValue(expected) < 0 && state_.TestMode != 1)
-                    ErrHelp();
+                if (text::ansiValue(expected) < 0 && state_.TestMode != 1) ErrHelp();
             } else {
                 state_.CorrectCount += 1;
                 setColor(input_, 0);
@@ -122,8 +111,7 @@ void InputChecks::characterCheck() {
     model_.setSelStart(input_.selStart());
     if (input_.selStart() >= input_.maxLength()) {
         if (state_.TestMode != 0) {
-            if (hooks_.sendEscape)
-                hooks_.sendEscape();
+            if (hooks_.sendEscape) hooks_.sendEscape();
         } else if (hooks_.CompeteWrite) {
             hooks_.CompeteWrite();
         }
@@ -134,8 +122,7 @@ void InputChecks::characterCheck() {
 }
 
 void InputChecks::ErrHelp() {
-    if (state_.isSpeedTest())
-        return;
+    if (state_.isSpeedTest()) return;
     TextLine& subjectLine = state_.WriteMode == FreeInput ? input_ : model_;
     const std::u16string subject = trimSpaces(subjectLine.selText());
     if (settings_.ErrOptions[settings::ErrHelp]) {
@@ -146,25 +133,20 @@ void InputChecks::ErrHelp() {
             hooks_.setBigCaptions(trimSpaces(model_.selText()) + u":" + state_.HintCode);
         for (std::size_t n = 0; n < state_.HintCode.size(); ++n) {
             const int code = text::ansiValue(state_.HintCode[n]);
-            if (code < 32 || code > 126)
-                continue;
+            if (code < 32 || code > 126) continue;
             if (const int key = marks_->CharKeyIndex(code); key >= 0)
                 marks_->markKey(key, static_cast<int>(n) + 1);
         }
     }
-    if (settings_.ErrOptions[settings::ErrBeep] && hooks_.beep)
-        hooks_.beep();
-    if (state_.isItemPractice() && settings_.ErrOptions[settings::ErrDelete])
-        input_.clear();
+    if (settings_.ErrOptions[settings::ErrBeep] && hooks_.beep) hooks_.beep();
+    if (state_.isItemPractice() && settings_.ErrOptions[settings::ErrDelete]) input_.clear();
 }
 
 void InputChecks::ClearHelp() {
     for (char16_t c : state_.HintCode) {
         const int code = text::ansiValue(c);
-        if (code < 32 || code > 126)
-            continue;
-        if (const int key = marks_->CharKeyIndex(code); key >= 0)
-            marks_->unmarkKey(key);
+        if (code < 32 || code > 126) continue;
+        if (const int key = marks_->CharKeyIndex(code); key >= 0) marks_->unmarkKey(key);
     }
 }
 
@@ -183,11 +165,12 @@ void InputChecks::onInputFocus() {
 }
 
 void InputChecks::onInputMouseUp() {
-    if (state_.WriteMode == Article)
-        input_.setSelStart(input_.length());
+    if (state_.WriteMode == Article) input_.setSelStart(input_.length());
 }
 
-void InputChecks::onModelMouseUp() { pick(); }
+void InputChecks::onModelMouseUp() {
+    pick();
+}
 
 void InputChecks::onModelKeyUp(int keyCode) {
     const long long c = model_.selStart();

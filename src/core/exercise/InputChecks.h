@@ -17,8 +17,8 @@ class IMEDriver;
 namespace kelvo::exercise {
 
 struct CheckHooks {
-    std::function<void()> CompeteWrite;                 // the model text is used up
-    std::function<void()> sendEscape;                   // sends Esc and waits until handled
+    std::function<void()> CompeteWrite; // the model text is used up
+    std::function<void()> sendEscape;   // sends Esc and waits until handled
     std::function<void(const std::u16string&)> setBigCaptions;
     std::function<void()> beep;
 };

@@ -10,8 +10,7 @@ namespace {
 
 std::string lower(std::string s) {
     for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
     return s;
 }
 
@@ -20,25 +19,21 @@ std::string lower(std::string s) {
 std::filesystem::path findFolderIgnoringCase(const std::filesystem::path& parent,
                                              const std::string& name) {
     std::error_code ec;
-    if (std::filesystem::is_directory(parent / name, ec))
-        return parent / name;
+    if (std::filesystem::is_directory(parent / name, ec)) return parent / name;
     std::vector<std::string> matches;
     for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (lower(entry) == lower(name) && it->is_directory(ec))
-            matches.push_back(entry);
+        if (lower(entry) == lower(name) && it->is_directory(ec)) matches.push_back(entry);
     }
-    if (matches.empty())
-        return {};
+    if (matches.empty()) return {};
     return parent / *std::min_element(matches.begin(), matches.end());
 }
 
 std::vector<IMEEntry> scanCatalogue(const std::filesystem::path& programFolder) {
     std::vector<IMEEntry> catalogue;
     std::filesystem::path folder = findFolderIgnoringCase(programFolder, "IME");
-    if (folder.empty())
-        return catalogue;
+    if (folder.empty()) return catalogue;
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
@@ -53,10 +48,9 @@ std::vector<IMEEntry> scanCatalogue(const std::filesystem::path& programFolder) 
     });
     for (const std::string& name : names) {
         std::string path = (folder / name).string();
-        std::u16string displayName = profile::ProfileFile::load(path).readString(
-            u"Description", u"Name", u"");
-        if (!displayName.empty())
-            catalogue.push_back({std::move(path), std::move(displayName)});
+        std::u16string displayName =
+            profile::ProfileFile::load(path).readString(u"Description", u"Name", u"");
+        if (!displayName.empty()) catalogue.push_back({std::move(path), std::move(displayName)});
     }
     return catalogue;
 }

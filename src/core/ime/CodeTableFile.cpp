@@ -31,11 +31,9 @@ std::string_view firstField(std::string_view bytes) {
 
 std::optional<std::u16string> readCodeTable(const std::filesystem::path& path) {
     std::ifstream in(resolveIgnoringCase(path), std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     std::u16string table = text::decodeCp936(firstField(bytes));
     table.shrink_to_fit(); // decoding reserves a unit per byte; two-byte characters need one
     return table;
@@ -43,8 +41,7 @@ std::optional<std::u16string> readCodeTable(const std::filesystem::path& path) {
 
 std::filesystem::path resolveIgnoringCase(const std::filesystem::path& path) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec))
-        return path;
+    if (std::filesystem::exists(path, ec)) return path;
     std::filesystem::path folder = path.parent_path();
     std::string wanted = path.filename().string();
     std::filesystem::path best;

@@ -19,8 +19,7 @@ void appendNumber(std::u16string& out, int n) {
 
 // Mid(s, start, length) with positions from 1; what lies outside s is left out.
 std::u16string_view mid(std::u16string_view s, long long start, long long length) {
-    if (start < 1 || length <= 0 || start > static_cast<long long>(s.size()))
-        return {};
+    if (start < 1 || length <= 0 || start > static_cast<long long>(s.size())) return {};
     return s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(length));
 }
 
@@ -59,8 +58,7 @@ void IMEDriver::PrCurrentCode(const std::u16string& InputStr) {
     dispStartPoint_ = -1;
     searchDone_ = true;
     candidates_.clear();
-    if (InputStr.empty())
-        return;
+    if (InputStr.empty()) return;
     currentCode_ = InputStr;
     int found = 0;
     for (long long length = static_cast<long long>(currentCode_.size()); length <= maxCode_;
@@ -86,13 +84,12 @@ void IMEDriver::PrCurrentCode(const std::u16string& InputStr) {
 
 std::u16string_view IMEDriver::candidateText(int index) const {
     const TextSpan& span = candidates_[static_cast<std::size_t>(index)];
-    return std::u16string_view(table_.text()).substr(static_cast<std::size_t>(span.start),
-                                                     static_cast<std::size_t>(span.length));
+    return std::u16string_view(table_.text())
+        .substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length));
 }
 
 std::u16string IMEDriver::GetIMECode(int Index) const {
-    if (Index < 0 || Index >= codesEndPoint_)
-        return u"";
+    if (Index < 0 || Index >= codesEndPoint_) return u"";
     return std::u16string(candidateText(Index));
 }
 
@@ -108,8 +105,7 @@ void IMEDriver::PageDown() {
             searchPos_ = p;
             if (p == 0) {
                 // The next length is searched from the start of the table.
-                if (++length <= maxCode_)
-                    matches = table_.matches(length, currentCode_);
+                if (++length <= maxCode_) matches = table_.matches(length, currentCode_);
                 continue;
             }
             collectCandidate(p, length, found);
@@ -136,8 +132,7 @@ void IMEDriver::PageDown() {
 }
 
 void IMEDriver::PageUp() {
-    if (dispStartPoint_ < 9)
-        return;
+    if (dispStartPoint_ < 9) return;
     helpText_.clear();
     dispEndPoint_ = dispStartPoint_ - 1;
     dispStartPoint_ = dispEndPoint_ - 8;
@@ -173,15 +168,14 @@ std::u16string IMEDriver::FindCodes(const std::u16string& sString) {
         }
         previousP = p;
         previousB = b;
-        std::u16string_view code = source.substr(static_cast<std::size_t>(b - 1),
-                                                 static_cast<std::size_t>(p - b));
+        std::u16string_view code =
+            source.substr(static_cast<std::size_t>(b - 1), static_cast<std::size_t>(p - b));
         if (first) {
             minLenCode_ = code;
             first = false;
         }
         if (code.size() <= maxCode_) {
-            if (code.size() < codeNames_.size())
-                out.append(codeNames_[code.size()]);
+            if (code.size() < codeNames_.size()) out.append(codeNames_[code.size()]);
             out.append(u": ");
             out.append(code);
             out.push_back(u' ');

@@ -30,30 +30,26 @@ int readTopics(const ProfileFile& ini, std::u16string_view section, std::vector<
             profile::wholeNumber(ini.readString(section, numbered(u"TextLength", n), u""));
         g.Caption = ini.readString(section, numbered(u"Caption", n), u"");
         g.Index = profile::wholeNumber(ini.readString(section, numbered(u"Index", n), u""));
-        g.Visible = profile::wholeNumber(ini.readString(section, numbered(u"Visible", n), u"0")) != 0;
+        g.Visible =
+            profile::wholeNumber(ini.readString(section, numbered(u"Visible", n), u"0")) != 0;
         bool last = g.Caption.empty();
         out.push_back(std::move(g));
-        if (last)
-            return n - 1;
+        if (last) return n - 1;
     }
 }
 
-template <typename T>
-const T& at(const std::vector<T>& v, int index, const char* what) {
-    if (index < 0 || static_cast<std::size_t>(index) >= v.size())
-        throw std::out_of_range(what);
+template <typename T> const T& at(const std::vector<T>& v, int index, const char* what) {
+    if (index < 0 || static_cast<std::size_t>(index) >= v.size()) throw std::out_of_range(what);
     return v[static_cast<std::size_t>(index)];
 }
 
 class BusyScope {
 public:
     explicit BusyScope(const IMEDriver::BusyHook& hook) : hook_(hook) {
-        if (hook_)
-            hook_(true);
+        if (hook_) hook_(true);
     }
     ~BusyScope() {
-        if (hook_)
-            hook_(false);
+        if (hook_) hook_(false);
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
@@ -67,8 +63,7 @@ private:
 IMEDriver::IMEDriver(std::filesystem::path programFolder, BusyHook busy)
     : programFolder_(std::move(programFolder)), busy_(std::move(busy)),
       catalogue_(scanCatalogue(programFolder_)) {
-    if (!catalogue_.empty())
-        iniFile_ = catalogue_.back().FilePath;
+    if (!catalogue_.empty()) iniFile_ = catalogue_.back().FilePath;
 }
 
 void IMEDriver::resetConversion() {
@@ -106,9 +101,9 @@ bool IMEDriver::LoadIME() {
     usedCodeSet_.assign(65536, false);
     for (char16_t c : usedCodes_)
         usedCodeSet_[c] = true;
-    minHelp_ = profile::truthValue(ini.readString(u"Description", u"MinHelp", u"True")).value_or(true);
-    if (name_.empty() || maxCode_ == 0 || usedCodes_.empty())
-        return false;
+    minHelp_ =
+        profile::truthValue(ini.readString(u"Description", u"MinHelp", u"True")).value_or(true);
+    if (name_.empty() || maxCode_ == 0 || usedCodes_.empty()) return false;
 
     openIME_ = profile::truthValue(ini.readString(u"Description", u"OpenIME", u"1")).value_or(true);
     codeNames_.assign(maxCode_ + 1u, u"");
@@ -123,7 +118,9 @@ bool IMEDriver::LoadIME() {
     return true;
 }
 
-bool IMEDriver::isCodeLetter(char16_t c) const { return usedCodeSet_[c]; }
+bool IMEDriver::isCodeLetter(char16_t c) const {
+    return usedCodeSet_[c];
+}
 
 const std::u16string& IMEDriver::PrIMEName(int Index) const {
     return at(catalogue_, Index, "PrIMEName").DisplayName;
@@ -153,13 +150,23 @@ bool IMEDriver::WordVisible(int Index) const {
     return Index >= 0 && static_cast<std::size_t>(Index) < wordGroups_.size() &&
            wordGroups_[Index].Visible;
 }
-int IMEDriver::CodesStart(int Index) const { return at(codesGroups_, Index, "CodesStart").TextStart; }
-int IMEDriver::WordStart(int Index) const { return at(wordGroups_, Index, "WordStart").TextStart; }
+int IMEDriver::CodesStart(int Index) const {
+    return at(codesGroups_, Index, "CodesStart").TextStart;
+}
+int IMEDriver::WordStart(int Index) const {
+    return at(wordGroups_, Index, "WordStart").TextStart;
+}
 int IMEDriver::CodesLength(int Index) const {
     return at(codesGroups_, Index, "CodesLength").TextLength;
 }
-int IMEDriver::WordLength(int Index) const { return at(wordGroups_, Index, "WordLength").TextLength; }
-int IMEDriver::CodesIndex(int Index) const { return at(codesGroups_, Index, "CodesIndex").Index; }
-int IMEDriver::WordIndex(int Index) const { return at(wordGroups_, Index, "WordIndex").Index; }
+int IMEDriver::WordLength(int Index) const {
+    return at(wordGroups_, Index, "WordLength").TextLength;
+}
+int IMEDriver::CodesIndex(int Index) const {
+    return at(codesGroups_, Index, "CodesIndex").Index;
+}
+int IMEDriver::WordIndex(int Index) const {
+    return at(wordGroups_, Index, "WordIndex").Index;
+}
 
 } // namespace kelvo::ime

@@ -19,8 +19,8 @@
 namespace kelvo::ime {
 
 struct IMEEntry {
-    std::string FilePath;        // full path of the definition file
-    std::u16string DisplayName;  // its "Name"
+    std::string FilePath;       // full path of the definition file
+    std::u16string DisplayName; // its "Name"
 };
 
 struct CodeGroup {
@@ -59,8 +59,8 @@ public:
 
     // Catalogue and topic properties. Those marked "throws" take only valid indexes
     // and throw std::out_of_range otherwise.
-    const std::u16string& PrIMEName(int Index) const;  // throws
-    const std::string& PrIMEFile(int Index) const;     // throws
+    const std::u16string& PrIMEName(int Index) const;   // throws
+    const std::string& PrIMEFile(int Index) const;      // throws
     const std::u16string& PrCodesName(int Index) const; // throws
     std::u16string CodesCaption(int Index) const;
     std::u16string WordCaption(int Index) const;

@@ -37,7 +37,8 @@ bool InternalInput::keyDown(int keyCode) {
             return true;
         }
         const int count = engine_.DispEndPoint() - engine_.DispStartPoint() + 1;
-        if (keyCode >= '1' && keyCode <= '9' && keyCode - '0' <= count && engine_.DispStartPoint() >= 0) {
+        if (keyCode >= '1' && keyCode <= '9' && keyCode - '0' <= count &&
+            engine_.DispStartPoint() >= 0) {
             commit(keyCode - '0');
             return true;
         }
@@ -47,8 +48,7 @@ bool InternalInput::keyDown(int keyCode) {
 }
 
 int InternalInput::keyPress(int character) {
-    if (!engine_.OpenIME() || !InternalIMEOn)
-        return character;
+    if (!engine_.OpenIME() || !InternalIMEOn) return character;
     const bool space = character == kSpace;
     int c = character;
     std::u16string code = surface_.code();
@@ -62,20 +62,17 @@ int InternalInput::keyPress(int character) {
         if (static_cast<int>(code.size()) >= engine_.MaxCode()) {
             // A letter while the code is full: candidate 1 goes in, and the letter
             // begins the next code; with nothing to commit it is dropped.
-            if (engine_.CodesEndPoint() != 0 && commit(1))
-                return keyPress(character);
+            if (engine_.CodesEndPoint() != 0 && commit(1)) return keyPress(character);
             return 0;
         }
-        if (c != 0)
-            code.push_back(static_cast<char16_t>(c));
+        if (c != 0) code.push_back(static_cast<char16_t>(c));
         surface_.setCode(code);
         engine_.PrCurrentCode(code);
         surface_.setCandidates(engine_.IMEHelpText());
         c = 0;
     }
     IMECodeLen = static_cast<int>(code.size());
-    if (!(static_cast<int>(code.size()) >= engine_.MaxCode() || (space && !code.empty())))
-        return c;
+    if (!(static_cast<int>(code.size()) >= engine_.MaxCode() || (space && !code.empty()))) return c;
     if (engine_.CodesEndPoint() == 0) {
         surface_.beep();
         return 0;

@@ -7,7 +7,9 @@
 namespace kelvo::ime {
 
 // The code-length mark of an L-letter code: the character whose code is L.
-inline char16_t codeLengthMark(int length) { return text::charFromAnsi(length); }
+inline char16_t codeLengthMark(int length) {
+    return text::charFromAnsi(length);
+}
 
 // The text-length mark of an n-character text; a seven-character text carries the space.
 inline char16_t textLengthMark(int length) {

@@ -1,7 +1,6 @@
 // Random practice texts drawn from a topic's range of the code table.
 #include "IMEDriver.h"
 #include "Marks.h"
-
 #include "core/text/Cp936.h"
 
 #include <algorithm>
@@ -24,8 +23,7 @@ public:
 
     // The first mark at or after position a, 0 when there is none.
     long long markFrom(long long a) const {
-        if (a > static_cast<long long>(r_.text.size()))
-            return 0;
+        if (a > static_cast<long long>(r_.text.size())) return 0;
         std::size_t at = r_.text.find(mark_, static_cast<std::size_t>(a - 1));
         return at == std::u16string_view::npos ? 0 : static_cast<long long>(at) + 1;
     }
@@ -34,19 +32,15 @@ public:
     std::u16string_view itemAt(long long pos) const {
         std::u16string_view next = charAt(pos + 1);
         if (singles_) {
-            if (next.empty() || !letters_[next.front()])
-                return {};
+            if (next.empty() || !letters_[next.front()]) return {};
             std::u16string_view t = charAt(pos + width_ + 2);
             return t.empty() || t.front() == u'\n' ? std::u16string_view{} : t;
         }
-        if (next.empty() || !text::isDoubleByte(next.front()))
-            return {};
+        if (next.empty() || !text::isDoubleByte(next.front())) return {};
         // A phrase cut short by the end of the range would break the fixed step
         // from item to item that the practice relies on: such a draw fails too.
-        if (pos + width_ > static_cast<long long>(r_.text.size()))
-            return {};
-        return r_.text.substr(static_cast<std::size_t>(pos),
-                              static_cast<std::size_t>(width_));
+        if (pos + width_ > static_cast<long long>(r_.text.size())) return {};
+        return r_.text.substr(static_cast<std::size_t>(pos), static_cast<std::size_t>(width_));
     }
 
     // Every outcome that succeeds, with the number of draw positions leading to it.
@@ -73,8 +67,7 @@ public:
 
 private:
     std::u16string_view charAt(long long pos) const {
-        if (pos < 1 || pos > static_cast<long long>(r_.text.size()))
-            return {};
+        if (pos < 1 || pos > static_cast<long long>(r_.text.size())) return {};
         return r_.text.substr(static_cast<std::size_t>(pos - 1), 1);
     }
 
@@ -89,10 +82,10 @@ private:
 
 std::u16string IMEDriver::GetSomeWord(int WordType, int FindIndex) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::mt19937_64 generator(static_cast<std::uint64_t>(now) ^ (++drawCalls_ * 0x9E3779B97F4A7C15ull));
-    return GetSomeWord(WordType, FindIndex, [&generator] {
-        return static_cast<double>(generator() >> 11) * 0x1.0p-53;
-    });
+    std::mt19937_64 generator(static_cast<std::uint64_t>(now) ^
+                              (++drawCalls_ * 0x9E3779B97F4A7C15ull));
+    return GetSomeWord(WordType, FindIndex,
+                       [&generator] { return static_cast<double>(generator() >> 11) * 0x1.0p-53; });
 }
 
 std::u16string IMEDriver::GetSomeWord(int WordType, int FindIndex, const UniformSource& uniform) {
@@ -102,8 +95,7 @@ std::u16string IMEDriver::GetSomeWord(int WordType, int FindIndex, const Uniform
     if (FindIndex >= 0 && static_cast<std::size_t>(FindIndex) < groups.size())
         out = drawItems(groups[static_cast<std::size_t>(FindIndex)], singles,
                         singles ? CodesNum : WordNum, uniform);
-    if (busy_)
-        busy_(false);
+    if (busy_) busy_(false);
     return out;
 }
 
@@ -125,7 +117,8 @@ std::u16string IMEDriver::drawItems(const CodeGroup& group, bool singles, int co
     int failures = 0;
     long long scanned = 0;
     const long long scanBudget =
-        kPracticeScanBudgetRanges * static_cast<long long>(range.text.size()) + kPracticeScanBudgetSlack;
+        kPracticeScanBudgetRanges * static_cast<long long>(range.text.size()) +
+        kPracticeScanBudgetSlack;
     for (int taken = 0; taken < count;) {
         const double r = uniform();
         std::u16string_view item;
@@ -135,11 +128,9 @@ std::u16string IMEDriver::drawItems(const CodeGroup& group, bool singles, int co
             item = drawer.itemAt(pos);
             if (item.empty()) {
                 scanned += (pos != 0 ? pos : static_cast<long long>(range.text.size())) - a + 1;
-                if (++failures < kPracticeFailureStreak && scanned < scanBudget)
-                    continue;
+                if (++failures < kPracticeFailureStreak && scanned < scanBudget) continue;
                 outcomes = drawer.successfulOutcomes();
-                if (outcomes.empty())
-                    return u"";
+                if (outcomes.empty()) return u"";
                 listed = true;
                 continue;
             }
@@ -147,10 +138,9 @@ std::u16string IMEDriver::drawItems(const CodeGroup& group, bool singles, int co
             scanned = 0;
         } else {
             const auto target = static_cast<long long>(std::floor(outcomes.back().cumulative * r));
-            auto it = std::upper_bound(outcomes.begin(), outcomes.end(), target,
-                                       [](long long t, const Drawer::Outcome& o) {
-                                           return t < o.cumulative;
-                                       });
+            auto it = std::upper_bound(
+                outcomes.begin(), outcomes.end(), target,
+                [](long long t, const Drawer::Outcome& o) { return t < o.cumulative; });
             item = drawer.itemAt(it == outcomes.end() ? outcomes.back().pos : it->pos);
         }
         out.append(item);

@@ -16,21 +16,19 @@ LayoutResult layOut(const LayoutInput& in) {
     // The keyboard's minimum replaces the usual one, it is not added to it.
     if (in.state != WindowState::Maximised) {
         out.minimumWidth = in.keyboardShown ? in.picKeyWidth + 100 : kMinimumWidth;
-        const bool tooNarrow = in.keyboardShown ? in.picKeyWidth + 100 > in.width
-                                                : in.width < kMinimumWidth;
-        if (tooNarrow)
-            out.newWidth = out.minimumWidth;
+        const bool tooNarrow =
+            in.keyboardShown ? in.picKeyWidth + 100 > in.width : in.width < kMinimumWidth;
+        if (tooNarrow) out.newWidth = out.minimumWidth;
     }
 
     out.textDisp.left = 0;
     out.textDisp.top = in.helpKeyHeight;
     out.textDisp.width = in.clientWidth;
 
-    int freeHeight = in.clientHeight - in.stateHeight - in.helpKeyHeight - in.imeHeight -
-                     in.bigDispHeight;
+    int freeHeight =
+        in.clientHeight - in.stateHeight - in.helpKeyHeight - in.imeHeight - in.bigDispHeight;
     if (freeHeight < 0) {
-        if (in.state != WindowState::Maximised)
-            out.newHeight = in.height - freeHeight;
+        if (in.state != WindowState::Maximised) out.newHeight = in.height - freeHeight;
         freeHeight = 0;
     }
     out.freeHeight = freeHeight;
@@ -57,8 +55,7 @@ LayoutResult layOut(const LayoutInput& in) {
         out.textInput = {0, in.helpKeyHeight, out.textDisp.width, freeHeight};
         out.placeTextInput = out.placeTextInputSize = true;
         break;
-    default:
-        break;
+    default: break;
     }
     out.image = {0, 0, in.clientWidth, in.clientHeight};
     return out;

@@ -12,9 +12,9 @@ enum class WindowState { Normal, Minimised, Maximised };
 
 struct LayoutInput {
     WindowState state = WindowState::Normal;
-    int width = 0;        // the window's outer size
+    int width = 0; // the window's outer size
     int height = 0;
-    int clientWidth = 0;  // its client area
+    int clientWidth = 0; // its client area
     int clientHeight = 0;
     bool keyboardShown = false; // the keyboard pane's menu item is ticked
     int picKeyWidth = 0;
@@ -31,19 +31,19 @@ struct Box {
 };
 
 struct LayoutResult {
-    bool skipped = false;      // minimised: nothing is laid out
+    bool skipped = false; // minimised: nothing is laid out
     int frame2Left = 0;
     int picKeyLeft = 0;
-    int minimumWidth = 0;      // the width the window may not go below (0 when maximised)
-    int newWidth = 0;          // non-zero: the window must be made this wide
-    int newHeight = 0;         // non-zero: the window must be made this high
+    int minimumWidth = 0; // the width the window may not go below (0 when maximised)
+    int newWidth = 0;     // non-zero: the window must be made this wide
+    int newHeight = 0;    // non-zero: the window must be made this high
     int freeHeight = 0;
-    Box textDisp;              // the model line (top and width always; height by kind)
+    Box textDisp; // the model line (top and width always; height by kind)
     bool placeTextDispHeight = false;
-    Box textInput;             // the input line, by kind
+    Box textInput; // the input line, by kind
     bool placeTextInput = false;
     bool placeTextInputSize = false;
-    int bigLabelWidth = -1;    // the big-character labels, kinds 1 and 2
+    int bigLabelWidth = -1; // the big-character labels, kinds 1 and 2
     Box image;
 };
 

@@ -11,12 +11,13 @@ namespace {
 std::u16string foldCase(std::u16string_view s) {
     std::u16string out(s);
     for (char16_t& c : out)
-        if (c >= u'A' && c <= u'Z')
-            c = static_cast<char16_t>(c - u'A' + u'a');
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
     return out;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
@@ -50,16 +51,14 @@ std::u16string finishValue(std::string_view bytes) {
 } // namespace
 
 std::string_view cutToWholeCharacters(std::string_view bytes, std::size_t maxBytes) {
-    if (bytes.size() <= maxBytes)
-        return bytes;
+    if (bytes.size() <= maxBytes) return bytes;
     std::size_t i = 0;
     while (i < maxBytes) {
         auto b = static_cast<unsigned char>(bytes[i]);
         bool pair = b >= 0x81 && b <= 0xFE && i + 1 < bytes.size() &&
                     static_cast<unsigned char>(bytes[i + 1]) >= 0x40;
         std::size_t width = pair ? 2 : 1;
-        if (i + width > maxBytes)
-            break;
+        if (i + width > maxBytes) break;
         i += width;
     }
     return bytes.substr(0, i);
@@ -67,8 +66,7 @@ std::string_view cutToWholeCharacters(std::string_view bytes, std::size_t maxByt
 
 ProfileFile ProfileFile::load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
+    if (!in) return {};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return parse(bytes);
 }
@@ -79,15 +77,14 @@ ProfileFile ProfileFile::parse(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos)
-            end = bytes.size();
+        if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = trimBlanks(bytes.substr(pos, end - pos));
         pos = end + 1;
-        if (line.empty() || line.front() == ';')
-            continue;
+        if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             std::size_t close = line.find(']');
-            std::string_view name = trimBlanks(line.substr(1, close == line.npos ? line.npos : close - 1));
+            std::string_view name =
+                trimBlanks(line.substr(1, close == line.npos ? line.npos : close - 1));
             std::u16string folded = foldCase(text::decodeCp936(name));
             // The first of two sections of one name is the one that counts: keys under
             // a repeated header are skipped.
@@ -102,8 +99,7 @@ ProfileFile ProfileFile::parse(std::string_view bytes) {
             continue;
         }
         std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos || !current)
-            continue;
+        if (eq == std::string_view::npos || !current) continue;
         std::u16string key = foldCase(text::decodeCp936(trimBlanks(line.substr(0, eq))));
         std::string_view value = unquote(trimBlanks(line.substr(eq + 1)));
         current->entries.push_back({std::move(key), std::string(value)});
@@ -115,11 +111,9 @@ const std::string* ProfileFile::find(std::u16string_view section, std::u16string
     std::u16string s = foldCase(trimSpaces(section));
     std::u16string k = foldCase(trimSpaces(key));
     for (const Section& sec : sections_) {
-        if (sec.name != s)
-            continue;
+        if (sec.name != s) continue;
         for (const Entry& e : sec.entries)
-            if (e.key == k)
-                return &e.value;
+            if (e.key == k) return &e.value;
         return nullptr;
     }
     return nullptr;
@@ -131,8 +125,7 @@ bool ProfileFile::hasKey(std::u16string_view section, std::u16string_view key) c
 
 std::u16string ProfileFile::readString(std::u16string_view section, std::u16string_view key,
                                        std::u16string_view fallback) const {
-    if (const std::string* v = find(section, key))
-        return finishValue(*v);
+    if (const std::string* v = find(section, key)) return finishValue(*v);
     return finishValue(text::encodeCp936(fallback));
 }
 

@@ -1,16 +1,20 @@
 #include "ValueReading.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
 namespace kelvo::profile {
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
 
 // Parses a number at the start of `text`; returns the count of units consumed
 // (0 when there is no number) and the value through `value`.
@@ -76,8 +80,7 @@ int wholeNumber(std::u16string_view text) {
 bool isNumber(std::u16string_view text) {
     double value = 0;
     std::size_t used = scanNumber(text, value);
-    if (used == 0)
-        return false;
+    if (used == 0) return false;
     while (used < text.size() && isBlank(text[used]))
         ++used;
     return used == text.size();
@@ -90,14 +93,10 @@ std::optional<bool> truthValue(std::u16string_view text) {
         text.remove_suffix(1);
     std::u16string folded(text);
     for (char16_t& c : folded)
-        if (c >= u'A' && c <= u'Z')
-            c = static_cast<char16_t>(c + 32);
-    if (folded == u"true")
-        return true;
-    if (folded == u"false")
-        return false;
-    if (isNumber(text))
-        return leadingNumber(text) != 0;
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    if (folded == u"true") return true;
+    if (folded == u"false") return false;
+    if (isNumber(text)) return leadingNumber(text) != 0;
     return std::nullopt;
 }
 

@@ -16,13 +16,11 @@ public:
 
     bool boolean(std::string_view key, bool fallback) const {
         auto text = store_.value(key);
-        if (!text)
-            return fallback;
+        if (!text) return fallback;
         return profile::truthValue(text::fromUtf8(*text)).value_or(fallback);
     }
 
-    template <typename Int>
-    Int whole(std::string_view key, Int fallback) const {
+    template <typename Int> Int whole(std::string_view key, Int fallback) const {
         return numberIn<Int>(key, fallback, [](double v) { return std::nearbyint(v); });
     }
 
@@ -40,11 +38,9 @@ private:
     template <typename T, typename Shape>
     T numberIn(std::string_view key, T fallback, Shape shape) const {
         auto stored = store_.value(key);
-        if (!stored)
-            return fallback;
+        if (!stored) return fallback;
         const std::u16string t = text::fromUtf8(*stored);
-        if (!profile::isNumber(t))
-            return fallback;
+        if (!profile::isNumber(t)) return fallback;
         const double v = shape(profile::leadingNumber(t));
         if (!std::isfinite(v) || v < static_cast<double>(std::numeric_limits<T>::lowest()) ||
             v > static_cast<double>(std::numeric_limits<T>::max()))
@@ -58,8 +54,7 @@ private:
 void readStyle(const Reader& r, char prefix, FontStyle& style, bool hasStrikeAndUnder) {
     auto key = [prefix](const char* name) { return std::string(1, prefix) + name; };
     style.Bold = r.boolean(key("Bold"), style.Bold);
-    if (hasStrikeAndUnder)
-        style.Color = r.whole<std::int32_t>(key("Color"), style.Color);
+    if (hasStrikeAndUnder) style.Color = r.whole<std::int32_t>(key("Color"), style.Color);
     style.Italic = r.boolean(key("Italic"), style.Italic);
     style.Name = r.text(key("Name"), style.Name);
     style.Size = r.whole<std::int32_t>(key("Size"), style.Size);
@@ -74,8 +69,7 @@ void readStyle(const Reader& r, char prefix, FontStyle& style, bool hasStrikeAnd
 void writeStyle(KeyValueStore& store, char prefix, const FontStyle& style, bool hasStrikeAndUnder) {
     auto key = [prefix](const char* name) { return std::string(1, prefix) + name; };
     store.setValue(key("Bold"), booleanText(style.Bold));
-    if (hasStrikeAndUnder)
-        store.setValue(key("Color"), std::to_string(style.Color));
+    if (hasStrikeAndUnder) store.setValue(key("Color"), std::to_string(style.Color));
     store.setValue(key("Italic"), booleanText(style.Italic));
     store.setValue(key("Name"), text::toUtf8(style.Name));
     store.setValue(key("Size"), std::to_string(style.Size));
@@ -91,7 +85,9 @@ const char* const kErrKeys[5] = {"ErrBeep", "ErrHelp", "ErrDelete", "ErrEsay", "
 
 } // namespace
 
-std::string booleanText(bool value) { return value ? "True" : "False"; }
+std::string booleanText(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string singleText(float value) {
     char buffer[32];

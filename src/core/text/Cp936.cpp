@@ -30,10 +30,9 @@ const std::array<std::uint16_t, 65536>& encodeTable() {
         t[kEuro] = 0x80;
         for (int lead = kLeadFirst; lead <= kLeadLast; ++lead) {
             for (int trail = kTrailFirst; trail <= kTrailLast; ++trail) {
-                char16_t u = decodePair(static_cast<unsigned char>(lead),
-                                        static_cast<unsigned char>(trail));
-                if (u != 0 && t[u] == 0)
-                    t[u] = static_cast<std::uint16_t>((lead << 8) | trail);
+                char16_t u =
+                    decodePair(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+                if (u != 0 && t[u] == 0) t[u] = static_cast<std::uint16_t>((lead << 8) | trail);
             }
         }
         return t;
@@ -44,27 +43,24 @@ const std::array<std::uint16_t, 65536>& encodeTable() {
 } // namespace
 
 std::uint16_t cp936Code(char16_t c) {
-    if (c < 0x80)
-        return c;
+    if (c < 0x80) return c;
     return encodeTable()[c];
 }
 
-bool isDoubleByte(char16_t c) { return cp936Code(c) > 0xFF; }
+bool isDoubleByte(char16_t c) {
+    return cp936Code(c) > 0xFF;
+}
 
 std::int16_t ansiValue(char16_t c) {
-    if (c < 0x80)
-        return static_cast<std::int16_t>(c);
+    if (c < 0x80) return static_cast<std::int16_t>(c);
     std::uint16_t code = cp936Code(c);
-    if (code == 0)
-        return '?';
+    if (code == 0) return '?';
     return static_cast<std::int16_t>(code);
 }
 
 char16_t charFromAnsi(int code) {
-    if (code >= 0 && code < 0x80)
-        return static_cast<char16_t>(code);
-    if (code == 0x80)
-        return kEuro;
+    if (code >= 0 && code < 0x80) return static_cast<char16_t>(code);
+    if (code == 0x80) return kEuro;
     return 0xFFFF;
 }
 

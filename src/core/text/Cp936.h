@@ -31,6 +31,8 @@ std::int16_t ansiValue(char16_t c);
 char16_t charFromAnsi(int code);
 
 // Byte length of the character's code page 936 form ("?" for none counts one).
-inline int cp936Width(char16_t c) { return isDoubleByte(c) ? 2 : 1; }
+inline int cp936Width(char16_t c) {
+    return isDoubleByte(c) ? 2 : 1;
+}
 
 } // namespace kelvo::text
