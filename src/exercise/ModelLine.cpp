@@ -14,7 +14,7 @@ using platform::toQString;
 using platform::toU16;
 
 ModelLine::ModelLine(platform::RichTextBox& box, ModelBlocks& blocks)
-    : box_(box), blocks_(blocks) {}
+    : box_(box), whole_(box), blocks_(blocks) {}
 
 void ModelLine::showItems(const QString& text, int itemStep, const QTextCharFormat& base) {
     windowed_ = true;
@@ -60,15 +60,15 @@ void ModelLine::showWindowFor(int start, int end) {
 }
 
 int ModelLine::length() const {
-    return windowed_ ? static_cast<int>(text_.size()) : box_.documentLength();
+    return windowed_ ? static_cast<int>(text_.size()) : whole_.length();
 }
 
 std::u16string ModelLine::text() const {
-    return toU16(windowed_ ? text_ : box_.Text());
+    return windowed_ ? toU16(text_) : whole_.text();
 }
 
 char16_t ModelLine::charAt(int position) const {
-    if (!windowed_) return box_.charAt(position).unicode();
+    if (!windowed_) return whole_.charAt(position);
     return position >= 0 && position < text_.size() ? text_.at(position).unicode() : 0;
 }
 
@@ -78,7 +78,7 @@ int ModelLine::selStart() const {
 
 void ModelLine::setSelStart(long long start) {
     if (!windowed_) {
-        box_.setSelStart(start);
+        whole_.setSelStart(start);
         return;
     }
     const int total = static_cast<int>(text_.size());
@@ -106,7 +106,7 @@ void ModelLine::setSelLength(long long length) {
 }
 
 std::u16string ModelLine::selText() const {
-    if (!windowed_) return toU16(box_.SelText());
+    if (!windowed_) return whole_.selText();
     return toU16(text_.mid(selStart(), selLength()));
 }
 
@@ -118,7 +118,7 @@ void ModelLine::clear() {
 }
 
 settings::ColorValue ModelLine::selColor() const {
-    return platform::valueFromColor(box_.SelColor());
+    return whole_.selColor();
 }
 
 void ModelLine::applyFormat(const QTextCharFormat& format) {
@@ -144,15 +144,15 @@ void ModelLine::setSelStyle(const settings::FontStyle& style, bool strikeAndUnde
 }
 
 int ModelLine::maxLength() const {
-    return box_.MaxLength();
+    return whole_.maxLength();
 }
 
 void ModelLine::setToolTip(std::u16string_view text) {
-    box_.setToolTip(toQString(text));
+    whole_.setToolTip(text);
 }
 
 bool ModelLine::find(std::u16string_view text) {
-    if (!windowed_) return box_.Find(toQString(text));
+    if (!windowed_) return whole_.find(text);
     const QString needle = toQString(text);
     const int from = selStart();
     const int at = static_cast<int>(text_.indexOf(needle, from));

@@ -5,6 +5,7 @@
 // window costs, not what the list holds; positions, texts and styles are those of
 // the whole list.
 
+#include "RichTextLine.h"
 #include "core/exercise/TextLine.h"
 
 #include <QString>
@@ -56,6 +57,7 @@ private:
     void applyFormat(const QTextCharFormat& format);
 
     platform::RichTextBox& box_;
+    RichTextLine whole_; // the box as it is: an article, or the window's own formats
     ModelBlocks& blocks_;
     bool windowed_ = false;
     QString text_; // the whole list
