@@ -14,7 +14,7 @@ fi
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     rime-data-wubi rime-data-pinyin-simp
     fonts-noto-cjk fonts-arphic-ukai
     xvfb xauth

@@ -5,12 +5,13 @@
 #include "core/settings/SettingsStore.h"
 #include "core/text/Cp936.h"
 #include "exercise/Exercises.h"
+#include "platform/MenuItemArray.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
-#include "platform/UserPrompts.h"
 #include "shell/FrmMain.h"
 #include "shell/MainMenu.h"
-#include "shell/MainPanes.h"
+#include "support/MemoryStore.h"
+#include "support/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,37 +32,6 @@ namespace {
 
 using namespace kelvo;
 
-class Prompts : public platform::UserPrompts {
-public:
-    void message(QWidget*, const QString&, bool) override {}
-    platform::Answer askYesNoCancel(QWidget*, const QString&) override {
-        return platform::Answer::Cancel;
-    }
-    std::optional<QString> openFile(QWidget*, const QString&, const QString&,
-                                    const QString&) override {
-        return article;
-    }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QString&,
-                                    const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-    QString article;
-};
-
-class Store : public settings::KeyValueStore {
-public:
-    std::optional<std::string> value(std::string_view key) const override {
-        auto it = values.find(std::string(key));
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    void setValue(std::string_view key, std::string_view text) override {
-        values[std::string(key)] = text;
-    }
-    std::map<std::string, std::string> values;
-};
-
 struct Window {
     Window() {
         engine = std::make_unique<ime::IMEDriver>(KELVO_PROGRAM_DIR);
@@ -76,15 +46,17 @@ struct Window {
         frm->show();
         QApplication::processEvents();
     }
-    platform::RichTextBox& input() { return *frm->panes().TextInput; }
-    platform::RichTextBox& model() { return *frm->panes().TextDisp; }
+    platform::RichTextBox& input() { return frm->exercises().view().TextInput(); }
+    platform::RichTextBox& model() { return frm->exercises().view().TextDisp(); }
+    QLabel& candidateLine() { return *frm->findChild<QLabel*>(QStringLiteral("LblDisIME")); }
+    QPushButton& codeButton() { return *frm->findChild<QPushButton*>(QStringLiteral("CmdIME")); }
     void commit(const QString& text) {
         QInputMethodEvent event;
         event.setCommitString(text);
         QApplication::sendEvent(&input(), &event);
     }
-    Prompts prompts;
-    Store store;
+    testing::ScriptedPrompts prompts;
+    testing::MemoryStore store;
     std::unique_ptr<ime::IMEDriver> engine;
     std::unique_ptr<shell::FrmMain> frm;
 };
@@ -157,9 +129,10 @@ QString writeArticle(const QTemporaryDir& dir, int chars) {
 void BM_CharacterCheck(benchmark::State& state) {
     QTemporaryDir dir;
     Window w;
-    w.prompts.article = writeArticle(dir, static_cast<int>(state.range(0)));
+    const QString article = writeArticle(dir, static_cast<int>(state.range(0)));
     std::vector<double> micros, setups;
     for (auto _ : state) {
+        w.prompts.files = {article};
         auto start = std::chrono::steady_clock::now();
         w.frm->menu().MnuIO3->trigger();
         QApplication::processEvents();
@@ -211,8 +184,8 @@ void BM_ImeKeystroke(benchmark::State& state) {
                     QApplication::sendEvent(&w.input(), &release);
                     QApplication::processEvents();
                     micros.push_back(millisSince(start) * 1000);
-                    if (w.frm->panes().LblDisIME->text().isEmpty() &&
-                        w.frm->panes().CmdIME->text().isEmpty() == false)
+                    if (w.candidateLine().text().isEmpty() &&
+                        w.codeButton().text().isEmpty() == false)
                         ++emptyLines;
                 }
                 // Whatever is still pending goes in with Space.
@@ -223,9 +196,9 @@ void BM_ImeKeystroke(benchmark::State& state) {
         }
     }
     report(state, micros);
-    if (w.frm->panes().TextInput->Text().isEmpty()) state.SkipWithError("nothing was committed");
+    if (w.input().Text().isEmpty()) state.SkipWithError("nothing was committed");
     state.counters["codes_without_candidates"] = emptyLines;
-    state.counters["typed_chars"] = static_cast<double>(w.frm->panes().TextInput->Text().size());
+    state.counters["typed_chars"] = static_cast<double>(w.input().Text().size());
 }
 BENCHMARK(BM_ImeKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,27 +1,18 @@
 #include "Exercises.h"
 
 #include "FrmQuitWork.h"
-#include "ModelBlocks.h"
-#include "StatisticsFrame.h"
 #include "core/exercise/ExerciseState.h"
 #include "core/ime/IMEDriver.h"
+#include "core/ime/InternalInput.h"
+#include "core/keys/VirtualKeys.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
-#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "platform/UserPrompts.h"
-#include "platform/VirtualKeys.h"
-#include "shell/DisplayCommands.h"
-#include "shell/MainMenu.h"
-#include "shell/MainPanes.h"
 
 #include <QAction>
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenu>
-#include <QPushButton>
 #include <QTimer>
 
 namespace kelvo::exercise {
@@ -32,35 +23,28 @@ using platform::toU16;
 
 namespace {
 
-constexpr int kBigDisplayTwips = 555;
+// Kinds 1 and 2: the input line is a small box at the right of the big characters.
 constexpr int kItemInputWidth = 2865;
 constexpr int kItemInputHeight = 375;
-
-void resetFont(platform::RichTextBox& box, const QString& face, int size, bool bold) {
-    QFont base(face);
-    base.setPointSize(size);
-    base.setBold(bold);
-    box.setFont(base);
-    QTextCharFormat format;
-    format.setFont(base);
-    format.setForeground(Qt::black);
-    box.setCurrentCharFormat(format);
-}
+// Kind 3: a wrong character is red in practice, and in a test a colour that cannot
+// be told from black (the report shows it in red).
+constexpr settings::ColorValue kWrongInPractice = 255;
+constexpr settings::ColorValue kWrongInTest = 1;
+constexpr int kClockMs = 1000;
 
 } // namespace
 
-Exercises::Exercises(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes& panes,
-                     shell::DisplayCommands& display, ExerciseState& state, ime::IMEDriver& engine,
-                     const settings::SharedSettings& settings, Wiring wiring)
-    : window_(window), menu_(menu), panes_(panes), display_(display), state_(state),
-      engine_(engine), settings_(settings), wiring_(std::move(wiring)),
-      blocks_(std::make_unique<ModelBlocks>(*panes.TextDisp, state)),
-      model_(*panes.TextDisp, *blocks_), input_(*panes.TextInput),
-      checks_(state, model_, input_, engine, settings, noMarks_,
+Exercises::Exercises(QWidget* client, ExerciseState& state, ime::IMEDriver& engine,
+                     const settings::SharedSettings& settings, ime::InternalInput& ime,
+                     ExerciseMenuItems menu, Wiring wiring)
+    : window_(client->window()), state_(state), engine_(engine), settings_(settings), ime_(ime),
+      menu_(menu), wiring_(std::move(wiring)), view_(client, state),
+      checks_(state, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
               {[this] { CompeteWrite(); }, [this] { wiring_.sendEscape(); },
-               [this](const std::u16string& s) { setBigCaptions(s); }, [] { platform::beep(); }}) {
+               [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
+               [] { platform::beep(); }}) {
     clock_ = new QTimer(this);
-    clock_->setInterval(1000);
+    clock_->setInterval(kClockMs);
     connect(clock_, &QTimer::timeout, this, &Exercises::onClockTick);
     wireLines();
 }
@@ -68,8 +52,14 @@ Exercises::Exercises(QMainWindow& window, shell::MainMenu& menu, shell::MainPane
 Exercises::~Exercises() = default;
 
 void Exercises::wireLines() {
-    platform::RichTextBox* input = panes_.TextInput;
-    platform::RichTextBox* model = panes_.TextDisp;
+    platform::RichTextBox* input = &view_.TextInput();
+    platform::RichTextBox* model = &view_.TextDisp();
+    // The internal input method sees the input line's keys first.
+    connect(input, &platform::RichTextBox::KeyDown, this, [this](platform::KeyArgs& key) {
+        if (ime_.keyDown(key.keyCode)) key.keyCode = vk::Consumed;
+    });
+    connect(input, &platform::RichTextBox::KeyPress, this,
+            [this](int& character) { character = ime_.keyPress(character); });
     connect(input, &platform::RichTextBox::KeyUp, this,
             [this](platform::KeyArgs&) { checks_.onInputKeyUp(); });
     connect(input, &platform::RichTextBox::Change, this, [this] { checks_.onInputChange(); });
@@ -82,17 +72,18 @@ void Exercises::wireLines() {
             [this](platform::KeyArgs& key) { checks_.onModelKeyUp(key.keyCode); });
 }
 
-void Exercises::setBigCaptions(const std::u16string& text) {
-    for (QLabel* label : panes_.LblDisp)
-        label->setText(toQString(text));
+void Exercises::typeIntoInputLine(std::u16string_view text) {
+    view_.TextInput().insertTyped(toQString(text));
 }
 
-void Exercises::InitWrite(int kind, int mode, int topic) {
-    const std::u16string title = state_.TaskTitle;
-    if (state_.WriteMode != NoExercise) {
+void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title) {
+    if (state_.running()) {
         wiring_.sendEscape();
-        if (state_.WriteMode != NoExercise) return; // the learner went on with the running exercise
+        if (state_.running()) return; // the learner went on with the running exercise
     }
+    // Every exercise starts from an empty input line, whatever reached it since the
+    // last stop; with no exercise running, emptying it is checked by nobody.
+    view_.TextInput().clear();
     state_.TaskTitle = title;
     state_.WriteMode = kind;
     state_.TestMode = mode;
@@ -101,17 +92,19 @@ void Exercises::InitWrite(int kind, int mode, int topic) {
     state_.LastInputPos = 0;
     state_.LastCharColor = 0;
 
-    const bool ready = kind == Characters || kind == Phrases ? setUpItems(kind, mode, topic)
-                                                             : setUpArticleOrFree(mode);
+    const bool ready =
+        state_.isItemPractice() ? setUpItems(kind, mode, topic) : setUpArticleOrFree(mode);
     if (!ready) return;
+    if (state_.isItemPractice()) topicTitle_ = title;
 
+    platform::RichTextBox& input = view_.TextInput();
     state_.SavedModelPos = 0;
-    panes_.TextInput->show();
-    wiring_.relayout();
-    panes_.TextInput->setFocus();
+    input.show();
+    emit arrangementChanged();
+    input.setFocus();
     QTextCharFormat face;
     face.setFontFamilies({QStringLiteral("宋体")});
-    panes_.TextInput->mergeCurrentCharFormat(face);
+    input.mergeCurrentCharFormat(face);
     menu_.MnuStop->setVisible(true);
     if (!state_.isSpeedTest()) menu_.MnuCurrHelp->setVisible(true);
     clock_->start();
@@ -120,49 +113,53 @@ void Exercises::InitWrite(int kind, int mode, int topic) {
                            QStringLiteral("(&E)"));
 }
 
-bool Exercises::setUpItems(int kind, int mode, int topic) {
-    const std::u16string practice = engine_.GetSomeWord(kind, topic);
+bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
+    const std::u16string practice = engine_.GetSomeWord(static_cast<int>(kind), topic);
     if (practice.empty()) {
         // The topic's range holds nothing that can be drawn.
-        wiring_.prompts->message(&window_, QStringLiteral("这个练习主题中没有可以练习的内容！"),
+        wiring_.prompts->message(window_, QStringLiteral("这个练习主题中没有可以练习的内容！"),
                                  false);
         StopInPut();
         return false;
     }
-    state_.ItemStep = kind == Characters ? 3 : mode + 2;
+    // An item and the two spaces after it.
+    state_.ItemStep = kind == Kind::Characters ? 3 : mode + 2;
+    ModelLine& model = view_.modelLine();
     // The demo style: bold, face, italic, size and colour (no strike-through or underline).
-    panes_.TextDisp->show();
-    model_.showItems(toQString(practice), state_.ItemStep,
-                     charFormatOf(settings_.FontStyles[settings::ModelText], false));
-    model_.setSelStart(0);
-    model_.setSelLength(state_.ItemStep - 2);
-    panes_.bigDispHeight = kBigDisplayTwips;
-    setBigCaptions(model_.selText());
-    panes_.TextInput->resize(toPixels(kItemInputWidth), toPixels(kItemInputHeight));
-    panes_.TextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    panes_.TextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_.TextDisp().show();
+    model.showItems(toQString(practice), state_.ItemStep,
+                    charFormatOf(settings_.FontStyles[settings::ModelText], false));
+    model.setSelStart(0);
+    model.setSelLength(state_.ItemStep - 2);
+    view_.bigDisplay().setOpen(true);
+    view_.bigDisplay().setCaptions(toQString(model.selText()));
+    platform::RichTextBox& input = view_.TextInput();
+    input.resize(toPixels(kItemInputWidth), toPixels(kItemInputHeight));
+    input.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    input.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (settings_.ErrOptions[settings::NoEye]) checks_.ErrHelp();
-    state_.ModelLength = model_.length();
+    state_.ModelLength = model.length();
     return true;
 }
 
-bool Exercises::setUpArticleOrFree(int mode) {
-    if (mode == 1) {
-        display_.DropTopMost();
+bool Exercises::setUpArticleOrFree(std::int32_t mode) {
+    const bool test = mode == Mode::SpeedTest;
+    if (test) {
+        wiring_.dropTopMost();
         if (wiring_.runTestDialog)
             wiring_.runTestDialog();
         else
-            state_.WriteMode = NoExercise;
-        if (state_.WriteMode == NoExercise) {
+            state_.WriteMode = Kind::None;
+        if (!state_.running()) {
             StopInPut();
             return false;
         }
     }
-    platform::RichTextBox& model = *panes_.TextDisp;
-    platform::RichTextBox& input = *panes_.TextInput;
-    if (state_.WriteMode == Article) {
+    platform::RichTextBox& model = view_.TextDisp();
+    platform::RichTextBox& input = view_.TextInput();
+    if (state_.WriteMode == Kind::Article) {
         const auto file = wiring_.prompts->openFile(
-            &window_, QStringLiteral("打开文章"),
+            window_, QStringLiteral("打开文章"),
             QDir(wiring_.programFolder).filePath(QStringLiteral("Samples")),
             QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
         state_.ArticleFile = file ? toU16(*file) : u"";
@@ -170,96 +167,70 @@ bool Exercises::setUpArticleOrFree(int mode) {
             StopInPut();
             return false;
         }
-        model_.clear();
+        view_.modelLine().clear();
         if (!model.LoadFile(*file) || model.documentLength() == 0) {
-            wiring_.prompts->message(&window_, QStringLiteral("此文件为空！"), false);
+            wiring_.prompts->message(window_, QStringLiteral("此文件为空！"), false);
             StopInPut();
             return false;
         }
-        model_.showWhole();
-        state_.WrongColor = mode == 0 ? 255 : 1;
+        view_.modelLine().showWhole();
+        state_.WrongColor = test ? kWrongInTest : kWrongInPractice;
         input.move(0, input.y());
         input.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         model.setSelStart(0);
         model.setSelLength(model.documentLength());
-        model_.setSelStyle(settings::FontStyle{false, false, u"宋体", 12, false, false, 0}, false);
+        view_.modelLine().setSelStyle(
+            settings::FontStyle{false, false, u"宋体", 12, false, false, 0}, false);
         model.show();
         model.setSelStart(0);
         model.setSelLength(1);
         state_.ItemStep = 1;
         input.setMaxLength(model.documentLength());
-        state_.TaskTitle = mode == 0 ? u"内部对照练习" : u"内部测试";
+        state_.TaskTitle = test ? u"内部测试" : u"内部对照练习";
         state_.ModelLength = model.documentLength();
     } else {
         input.move(0, input.y());
         input.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        state_.TaskTitle = mode == 0 ? u"自由录入练习" : u"外部测试";
+        state_.TaskTitle = test ? u"外部测试" : u"自由录入练习";
         state_.ModelLength = 0;
     }
-    if (mode == 1) {
-        display_.DropTopMost();
-        wiring_.prompts->message(&window_, QStringLiteral("准备好后按 Enter 开始测试"), false);
-        lockForTest();
+    if (test) {
+        wiring_.dropTopMost();
+        wiring_.prompts->message(window_, QStringLiteral("准备好后按 Enter 开始测试"), false);
+        if (wiring_.lockForTest) wiring_.lockForTest();
+        if (state_.TimeLimited) menu_.MnuTimer->setVisible(true);
     }
     return true;
 }
 
-void Exercises::lockForTest() {
-    if (wiring_.layoutLast && wiring_.layoutLast() >= 0) menu_.MnuKey->setEnabled(false);
-    for (int i : {0, 1}) {
-        menu_.MnuShow[static_cast<std::size_t>(i)]->setChecked(true);
-        display_.MnuShowClick(i);
-        menu_.MnuShow[static_cast<std::size_t>(i)]->setEnabled(false);
-    }
-    if (state_.TimeLimited) menu_.MnuTimer->setVisible(true);
-}
-
 void Exercises::StopInPut() {
-    engine_.PrCurrentCode(u"");
-    panes_.LblDisIME->clear();
-    panes_.CmdIME->setText(QString());
+    ime_.clearPendingCode();
     state_.TaskTitle = u"停止";
-    state_.WriteMode = NoExercise;
+    state_.WriteMode = Kind::None;
     state_.TestMode = 0;
     state_.CorrectCount = 0;
     state_.WrongCount = 0;
     state_.ElapsedSecs = 0;
     menu_.MnuCurrHelp->setVisible(false);
-
-    platform::RichTextBox& model = *panes_.TextDisp;
-    platform::RichTextBox& input = *panes_.TextInput;
-    model.hide();
-    model_.clear();
-    model.clear();
-    resetFont(model, QStringLiteral("宋体"), 12, false);
-    input.hide();
-    input.setMaxLength(0);
-    input.setText(QString());
-    input.clear();
-    resetFont(input, QStringLiteral("宋体"),
-              input.font().pointSize() > 0 ? input.font().pointSize() : 12, false);
+    view_.reset();
     checks_.ClearHelp();
-    panes_.bigDispHeight = 0;
+    view_.bigDisplay().setOpen(false);
     clock_->stop();
     showCaption();
     menu_.MnuStop->setVisible(false);
-    wiring_.relayout();
+    emit arrangementChanged();
 }
 
 void Exercises::CompeteWrite() {
-    display_.DropTopMost();
-    switch (wiring_.prompts->askYesNoCancel(&window_,
+    wiring_.dropTopMost();
+    switch (wiring_.prompts->askYesNoCancel(window_,
                                             QStringLiteral("你已完成本次任务，是否继续打字？"))) {
     case platform::Answer::Cancel: StopInPut(); break;
     case platform::Answer::Yes: {
-        const int kind = state_.WriteMode, mode = state_.TestMode, topic = state_.TopicIndex;
+        const Kind kind = state_.WriteMode;
+        const std::int32_t mode = state_.TestMode, topic = state_.TopicIndex;
         StopInPut();
-        if (kind == Characters || kind == Phrases) {
-            platform::MenuItemArray& items =
-                kind == Characters ? *menu_.MnuCode : *menu_.MnuMulCode;
-            if (QAction* item = items.item(topic)) state_.TaskTitle = toU16(item->text()) + u"练习";
-        }
-        InitWrite(kind, mode, topic);
+        InitWrite(kind, mode, topic, topicTitle_);
         break;
     }
     case platform::Answer::No: wiring_.endProgram(); break;
@@ -267,38 +238,32 @@ void Exercises::CompeteWrite() {
 }
 
 bool Exercises::onWindowKeyDown(int keyCode) {
-    if (state_.WriteMode == NoExercise || keyCode != platform::vk::Escape) return false;
-    // An Esc with a code pending only drops the code.
-    if (!panes_.LblDisIME->text().isEmpty()) {
-        engine_.PrCurrentCode(u"");
-        panes_.LblDisIME->clear();
-        panes_.CmdIME->setText(QString());
+    if (!state_.running() || keyCode != vk::Escape) return false;
+    // An Esc while candidates are shown only drops the code.
+    if (ime_.showsCandidates()) {
+        ime_.clearPendingCode();
         return true;
     }
-    const int kind = state_.WriteMode;
-    const int mode = state_.TestMode;
-    const bool testComplete = kind == Article && mode == 1 &&
-                              panes_.TextInput->SelStart() >= panes_.TextInput->MaxLength();
+    const Kind kind = state_.WriteMode;
+    const std::int32_t mode = state_.TestMode;
+    const bool testComplete = kind == Kind::Article && mode == Mode::SpeedTest &&
+                              view_.TextInput().SelStart() >= view_.TextInput().MaxLength();
     if (!testComplete) {
-        display_.DropTopMost();
-        FrmQuitWork prompt(state_, menu_.MnuStop->text(), window_.windowIcon(), &window_);
+        wiring_.dropTopMost();
+        FrmQuitWork prompt(state_, menu_.MnuStop->text(), window_->windowIcon(), window_);
         prompt.exec();
-        if (state_.WriteMode != NoExercise) return true; // "继续"
+        if (state_.running()) return true; // "继续"
     }
-    if ((kind == Article || kind == FreeInput) && state_.TestMode == 1 && wiring_.writeTest)
+    if ((kind == Kind::Article || kind == Kind::FreeInput) && state_.TestMode == Mode::SpeedTest &&
+        wiring_.writeTest)
         wiring_.writeTest(kind);
     StopInPut();
     return true;
 }
 
 void Exercises::onClockTick() {
-    const TickFigures f = tick(state_, model_.selStart());
-    for (int i = 0; i < 4; ++i)
-        panes_.Frame2->setBar(i, toQString(f.captions[static_cast<std::size_t>(i)]),
-                              f.barWidths[static_cast<std::size_t>(i)]);
-    QString status = toQString(f.status);
-    status.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    panes_.LblStatus->setText(status);
+    const TickFigures f = tick(state_, view_.modelLine().selStart());
+    view_.progress().showFigures(f);
     if (f.timed) {
         if (!f.timeUp)
             menu_.MnuTimer->setText(toQString(f.timerCaption));
@@ -312,7 +277,8 @@ bool Exercises::clockRunning() const {
 }
 
 void Exercises::showCaption() {
-    window_.setWindowTitle(QStringLiteral("KelvoV3.0 全能版 - ") + toQString(engine_.IMEName()) +
+    if (wiring_.setCaption)
+        wiring_.setCaption(QStringLiteral("KelvoV3.0 全能版 - ") + toQString(engine_.IMEName()) +
                            QStringLiteral(" - ") + toQString(state_.TaskTitle));
 }
 

@@ -3,91 +3,100 @@
 // input and model lines, the one-second clock, the task-finished prompt
 // (CompeteWrite), the Esc handling with its stop prompt, and StopInPut.
 
-#include "ModelLine.h"
-#include "RichTextLine.h"
+#include "ExerciseView.h"
 #include "core/exercise/ClockTick.h"
+#include "core/exercise/ExerciseControl.h"
 #include "core/exercise/InputChecks.h"
 #include "core/exercise/KeyMarks.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
-class QMainWindow;
+class QAction;
 class QTimer;
 
 namespace kelvo::ime {
 class IMEDriver;
-}
+class InternalInput;
+} // namespace kelvo::ime
 namespace kelvo::platform {
 class UserPrompts;
 }
-namespace kelvo::shell {
-class DisplayCommands;
-struct MainMenu;
-struct MainPanes;
-} // namespace kelvo::shell
 
 namespace kelvo::exercise {
 
-class ModelBlocks;
+// The menu items an exercise drives.
+struct ExerciseMenuItems {
+    QAction* MnuStop;     // "终止…(&E)" on the menu bar
+    QAction* MnuCurrHelp; // "实时帮助", F1
+    QAction* MnuTimer;    // the remaining time of a timed test
+};
 
-class Exercises : public QObject {
+class Exercises : public QObject, public ExerciseControl {
     Q_OBJECT
 public:
     struct Wiring {
         QString programFolder;
         platform::UserPrompts* prompts = nullptr;
-        std::function<void()> relayout;
-        std::function<void()> sendEscape;
-        std::function<void()> endProgram;    // at once, nothing saved
-        std::function<void()> runTestDialog; // the speed-test dialog: sets WriteMode and the test
-        std::function<void(int kind)> writeTest; // the report of a finished test
-        std::function<int()> layoutLast;         // index of the last keyboard layout, -1 for none
-        std::function<void()> keyboardPaneOff;   // the keyboard pane's command, closing it
+        std::function<void()> sendEscape; // sends Esc to the window and waits
+        // "No" to the task-finished prompt: the program ends at once.
+        std::function<void()> endProgram;
+        // The speed-test dialog: sets WriteMode to 3 or 4 and the test's name and time
+        // limit, or WriteMode to 0 when cancelled.
+        std::function<void()> runTestDialog;
+        std::function<void(Kind kind)> writeTest; // the report of a finished test
+        std::function<void()> dropTopMost;        // before any dialog of ours
+        // A speed test closes the keyboard and progress panes and locks their items.
+        std::function<void()> lockForTest;
+        std::function<void(const QString&)> setCaption; // the window caption
     };
 
-    Exercises(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes& panes,
-              shell::DisplayCommands& display, ExerciseState& state, ime::IMEDriver& engine,
-              const settings::SharedSettings& settings, Wiring wiring);
+    // The widgets are made on `client`; `ime` is the internal input method that sees
+    // the input line's keys first.
+    Exercises(QWidget* client, ExerciseState& state, ime::IMEDriver& engine,
+              const settings::SharedSettings& settings, ime::InternalInput& ime,
+              ExerciseMenuItems menu, Wiring wiring);
     ~Exercises() override;
 
-    void InitWrite(int kind, int mode, int topic);
-    void StopInPut();
+    void InitWrite(Kind kind, std::int32_t mode, std::int32_t topic,
+                   std::u16string title = {}) override;
+    void StopInPut() override;
     void CompeteWrite();
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
     void ErrHelp() { checks_.ErrHelp(); }
-    void showCaption();
+    // Text that the internal input method commits, typed into the input line.
+    void typeIntoInputLine(std::u16string_view text);
     // One tick of the clock (the timer calls it every second).
     void onClockTick();
     bool clockRunning() const;
     InputChecks& checks() { return checks_; }
-    ModelLine& modelLine() { return model_; }
+    ExerciseView& view() { return view_; }
     void setKeyMarks(KeyMarks& marks) { checks_.setKeyMarks(marks); }
 
-private:
-    void setBigCaptions(const std::u16string& text);
-    void wireLines();
-    bool setUpItems(int kind, int mode, int topic);
-    bool setUpArticleOrFree(int mode);
-    void lockForTest();
+signals:
+    // The exercise kind changed: the window lays the lines out again.
+    void arrangementChanged();
 
-    QMainWindow& window_;
-    shell::MainMenu& menu_;
-    shell::MainPanes& panes_;
-    shell::DisplayCommands& display_;
+private:
+    void showCaption();
+    void wireLines();
+    bool setUpItems(Kind kind, std::int32_t mode, std::int32_t topic);
+    bool setUpArticleOrFree(std::int32_t mode);
+
+    QWidget* window_;
     ExerciseState& state_;
     ime::IMEDriver& engine_;
     const settings::SharedSettings& settings_;
+    ime::InternalInput& ime_;
+    ExerciseMenuItems menu_;
     Wiring wiring_;
-    std::unique_ptr<ModelBlocks> blocks_;
-    ModelLine model_;
-    RichTextLine input_;
+    ExerciseView view_;
     NoKeyMarks noMarks_;
     InputChecks checks_;
     QTimer* clock_;
+    std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
 };
 
 } // namespace kelvo::exercise

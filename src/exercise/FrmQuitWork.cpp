@@ -70,7 +70,7 @@ bool FrmQuitWork::timerRunning() const {
 }
 
 void FrmQuitWork::stopExercise() {
-    state_.WriteMode = NoExercise;
+    state_.WriteMode = Kind::None;
     reject();
 }
 

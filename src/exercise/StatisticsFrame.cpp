@@ -13,6 +13,9 @@ constexpr int kGrid[] = {960, 2200, 3470, 4695, 5940};
 constexpr int kTop = 105;
 constexpr int kRowHeight = 330;
 constexpr int kBarHeight = 255;
+// Pixels between a mark and its grid line, and around a figure.
+constexpr int kMarkGap = 4;
+constexpr int kFigurePadding = 3;
 
 QColor barColor(int index) {
     static const std::int32_t colors[] = {0x0000C000, 0x008080FF, 0x000080FF,
@@ -54,6 +57,41 @@ void StatisticsFrame::setBar(int index, const QString& caption, int widthTwips) 
     update();
 }
 
+QRect StatisticsFrame::band(int row) const {
+    using platform::toPixels;
+    return QRect(0, toPixels(kTop + row * kRowHeight), width(), toPixels(kBarHeight));
+}
+
+QRect StatisticsFrame::barRect(int row) const {
+    using platform::toPixels;
+    const QRect b = band(row);
+    return QRect(toPixels(kBarLeft), b.top(), toPixels(widths_[static_cast<std::size_t>(row)]),
+                 b.height());
+}
+
+QRect StatisticsFrame::markRect(int row, int mark) const {
+    using platform::toPixels;
+    const QString text = QString::fromUtf8(kMarks[row < 2 ? 0 : 1][mark]);
+    const int textWidth = fontMetrics().horizontalAdvance(text);
+    const int right = toPixels(kGrid[mark + 1]) - kMarkGap;
+    const QRect b = band(row);
+    return QRect(right - textWidth, b.top(), textWidth, b.height());
+}
+
+QRect StatisticsFrame::figureRect(int row) const {
+    const QRect bar = barRect(row);
+    const QString caption = captions_[static_cast<std::size_t>(row)].trimmed();
+    const int textWidth = fontMetrics().horizontalAdvance(caption) + 2 * kFigurePadding;
+    if (bar.width() >= textWidth) return bar;
+    int left = bar.left() + bar.width() + kFigurePadding;
+    for (int m = 0; m < 4; ++m) {
+        const QRect mark = markRect(row, m);
+        if (left < mark.right() + 1 && left + textWidth > mark.left())
+            left = mark.right() + 1 + kFigurePadding;
+    }
+    return QRect(left, bar.top(), textWidth, bar.height());
+}
+
 void StatisticsFrame::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     using platform::toPixels;
@@ -71,32 +109,27 @@ void StatisticsFrame::paintEvent(QPaintEvent* event) {
 
     for (int row = 0; row < 4; ++row) {
         const QColor color = barColor(row);
-        const QRect band(0, toPixels(kTop + row * kRowHeight), width(), toPixels(kBarHeight));
+        const QRect b = band(row);
         // The scale behind the bar: its name before the bars, its marks at the grid lines.
         p.setPen(color);
-        p.drawText(QRect(toPixels(40), band.top(), toPixels(kBarLeft - 100), band.height()),
+        p.drawText(QRect(toPixels(40), b.top(), toPixels(kBarLeft - 100), b.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(kNames[row]));
-        for (int m = 0; m < 4; ++m) {
-            const int x = toPixels(kGrid[m + 1]);
-            p.drawText(QRect(x - 44, band.top(), 40, band.height()),
-                       Qt::AlignRight | Qt::AlignVCenter,
+        for (int m = 0; m < 4; ++m)
+            p.drawText(markRect(row, m), Qt::AlignRight | Qt::AlignVCenter,
                        QString::fromUtf8(kMarks[row < 2 ? 0 : 1][m]));
-        }
-        // The bar in front of its scale, its figure on it in yellow.
-        const int barWidth = toPixels(widths_[static_cast<std::size_t>(row)]);
-        const QRect bar(toPixels(kBarLeft), band.top(), barWidth, band.height());
-        if (barWidth > 0) p.fillRect(bar, color);
+        // The bar in front of its scale, its figure on it in yellow; a bar too short for
+        // its figure has it beside, in the bar's colour.
+        const QRect bar = barRect(row);
+        if (bar.width() > 0) p.fillRect(bar, color);
+        const QRect figure = figureRect(row);
         const QString caption = captions_[static_cast<std::size_t>(row)].trimmed();
-        const int textWidth = p.fontMetrics().horizontalAdvance(caption) + 8;
-        if (bar.width() >= textWidth) {
+        if (figure == bar) {
             p.setPen(QColor(255, 255, 0));
             p.drawText(bar, Qt::AlignCenter, caption);
         } else {
-            // Too short to hold its figure: the figure follows the bar, on the pane's colour.
-            const QRect after(bar.right() + 3, band.top(), textWidth, band.height());
-            p.fillRect(after, palette().color(QPalette::Window));
+            p.fillRect(figure, palette().color(QPalette::Window)); // over the grid line
             p.setPen(color.darker(130));
-            p.drawText(after, Qt::AlignLeft | Qt::AlignVCenter, caption);
+            p.drawText(figure, Qt::AlignCenter, caption);
         }
     }
 }

@@ -23,10 +23,19 @@ public:
     // The exact scale captions, for screen readers.
     static QString scaleCaption(int index);
 
+    // Where bar `row`'s figure is drawn: on the bar when it fits there, else after it,
+    // past any scale mark it would cover.
+    QRect figureRect(int row) const;
+    // Where scale mark `mark` (0 to 3) of bar `row` is drawn.
+    QRect markRect(int row, int mark) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect band(int row) const;
+    QRect barRect(int row) const;
+
     std::array<QString, 4> captions_;
     std::array<int, 4> widths_{};
 };

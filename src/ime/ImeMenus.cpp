@@ -1,45 +1,39 @@
 #include "ImeMenus.h"
 
-#include "core/exercise/ExerciseState.h"
+#include "ImeStatusBar.h"
+#include "core/exercise/ExerciseControl.h"
 #include "core/ime/IMEDriver.h"
-#include "core/ime/InternalInput.h"
-#include "exercise/Exercises.h"
-#include "keyboard/KeyboardPane.h"
+#include "platform/MenuItemArray.h"
 #include "platform/QtText.h"
-#include "shell/MainMenu.h"
-#include "shell/MainPanes.h"
 
 #include <QAction>
-#include <QLabel>
-#include <QMainWindow>
 #include <QMenu>
 
 namespace kelvo::imeui {
 
 using platform::toQString;
 
-ImeMenus::ImeMenus(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes& panes,
-                   ime::IMEDriver& engine, exercise::ExerciseState& state,
-                   exercise::Exercises& exercises, keyboard::KeyboardPane& keyboard,
-                   ime::InternalInput& input, Wiring wiring)
-    : window_(window), menu_(menu), panes_(panes), engine_(engine), state_(state),
-      exercises_(exercises), keyboard_(keyboard), input_(input), wiring_(std::move(wiring)) {
-    QObject::connect(menu_.MnuCode, &platform::MenuItemArray::triggered, &window_,
-                     [this](int i) { startCharacters(i); });
-    QObject::connect(menu_.MnuMulCode, &platform::MenuItemArray::triggered, &window_,
-                     [this](int i) { startPhrases(i); });
-    QObject::connect(menu_.MnuImeName, &platform::MenuItemArray::triggered, &window_,
-                     [this](int i) {
-                         // The menu flips a check mark by itself; the ticks are the command's to
-                         // move.
-                         if (QAction* item = menu_.MnuImeName->item(i))
-                             item->setChecked(!item->isChecked());
-                         switchTo(i);
-                     });
+ImeMenus::ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, exercise::ExerciseState& state,
+                   exercise::ExerciseControl& exercises, ImeStatusBar& bar, Wiring wiring)
+    : items_(items), engine_(engine), state_(state), exercises_(exercises), bar_(bar),
+      wiring_(std::move(wiring)) {
+    connect(items_.MnuCode, &platform::MenuItemArray::triggered, this,
+            [this](int i) { startCharacters(i); });
+    connect(items_.MnuMulCode, &platform::MenuItemArray::triggered, this,
+            [this](int i) { startPhrases(i); });
+    connect(items_.MnuImeName, &platform::MenuItemArray::triggered, this, [this](int i) {
+        // The menu flips a check mark by itself; the ticks are the command's to move.
+        if (QAction* item = items_.MnuImeName->item(i)) item->setChecked(!item->isChecked());
+        switchTo(i);
+    });
+    connect(items_.MnuIme, &QAction::triggered, this, [this] {
+        items_.MnuIme->setChecked(!items_.MnuIme->isChecked());
+        toggle();
+    });
 }
 
 void ImeMenus::fillTopics(bool characters) {
-    platform::MenuItemArray& items = characters ? *menu_.MnuCode : *menu_.MnuMulCode;
+    platform::MenuItemArray& items = characters ? *items_.MnuCode : *items_.MnuMulCode;
     const int total = characters ? engine_.CodesMsgTotal() : engine_.WordMsgTotal();
     // Item i is always topic i, hidden topics included.
     for (int i = 0; i <= total; ++i) {
@@ -53,65 +47,63 @@ void ImeMenus::fillTopics(bool characters) {
 }
 
 void ImeMenus::LoadIMEMenu() {
-    shell::setMenuShown(menu_.MnuWord1, false);
-    shell::setMenuShown(menu_.MnuWord2, false);
-    menu_.MnuCode->item(0)->setVisible(false);
-    for (platform::MenuItemArray* items : {menu_.MnuCode, menu_.MnuMulCode})
+    platform::setMenuShown(items_.MnuWord1, false);
+    platform::setMenuShown(items_.MnuWord2, false);
+    items_.MnuCode->item(0)->setVisible(false);
+    for (platform::MenuItemArray* items : {items_.MnuCode, items_.MnuMulCode})
         for (int i = items->highestIndex(); i > 0; --i)
             items->remove(i);
     fillTopics(true);
     fillTopics(false);
-    shell::setMenuShown(menu_.MnuWord1, engine_.CodesMsgTotal() >= 0);
-    shell::setMenuShown(menu_.MnuWord2, engine_.WordMsgTotal() >= 0);
+    platform::setMenuShown(items_.MnuWord1, engine_.CodesMsgTotal() >= 0);
+    platform::setMenuShown(items_.MnuWord2, engine_.WordMsgTotal() >= 0);
 
     const bool offered = engine_.MaxCode() != 0 && engine_.OpenIME();
-    menu_.MnuIme->setChecked(offered);
-    input_.InternalIMEOn = offered;
-    panes_.imeHeight = offered ? 399 : 0;
-    menu_.MnuIme->setVisible(offered);
-    panes_.Label4->setVisible(offered);
-    menu_.MnuSet->setVisible(engine_.MaxCode() != 0);
+    items_.MnuIme->setChecked(offered);
+    bar_.input().InternalIMEOn = offered;
+    bar_.setOpen(offered ? kBarHeightLoaded : 0);
+    items_.MnuIme->setVisible(offered);
+    if (wiring_.showSwitchLabel) wiring_.showSwitchLabel(offered);
+    items_.MnuSet->setVisible(engine_.MaxCode() != 0);
 
-    keyboard_.selectLayoutFor(toQString(engine_.IMEName()));
+    if (wiring_.selectKeyboardFor) wiring_.selectKeyboardFor(engine_.IMEName());
+    // Stopping also names the method and the task in the window caption.
     exercises_.StopInPut();
-    exercises_.showCaption();
 }
 
 void ImeMenus::switchTo(int index) {
     if (index == engine_.IMEFileIndex) return;
-    if (state_.WriteMode == exercise::Characters || state_.WriteMode == exercise::Phrases) {
+    if (state_.isItemPractice()) {
         wiring_.sendEscape();
-        if (state_.WriteMode != exercise::NoExercise) return; // the learner chose to go on
+        if (state_.running()) return; // the learner chose to go on
     }
-    if (QAction* old = menu_.MnuImeName->item(engine_.IMEFileIndex)) old->setChecked(false);
-    if (QAction* chosen = menu_.MnuImeName->item(index)) chosen->setChecked(true);
+    if (QAction* old = items_.MnuImeName->item(engine_.IMEFileIndex)) old->setChecked(false);
+    if (QAction* chosen = items_.MnuImeName->item(index)) chosen->setChecked(true);
     engine_.IMEFileIndex = index;
     engine_.LoadIME();
     LoadIMEMenu();
-    window_.activateWindow();
-    window_.setFocus();
+    if (wiring_.focusWindow) wiring_.focusWindow();
 }
 
 bool ImeMenus::internalIMEOn() const {
-    return input_.InternalIMEOn;
+    return bar_.input().InternalIMEOn;
 }
 
 void ImeMenus::toggle() {
-    menu_.MnuIme->setChecked(!menu_.MnuIme->isChecked());
-    input_.InternalIMEOn = menu_.MnuIme->isChecked();
+    items_.MnuIme->setChecked(!items_.MnuIme->isChecked());
+    bar_.input().InternalIMEOn = items_.MnuIme->isChecked();
     // A pending code stays pending for when the method is switched on again.
-    panes_.imeHeight = input_.InternalIMEOn ? 390 : 0;
-    wiring_.relayout();
+    bar_.setOpen(bar_.input().InternalIMEOn ? kBarHeightToggled : 0);
 }
 
 void ImeMenus::startCharacters(int topic) {
-    state_.TaskTitle = platform::toU16(menu_.MnuCode->item(topic)->text()) + u"练习";
-    exercises_.InitWrite(exercise::Characters, engine_.CodesIndex(topic), topic);
+    exercises_.InitWrite(exercise::Kind::Characters, engine_.CodesIndex(topic), topic,
+                         engine_.CodesCaption(topic) + u"练习");
 }
 
 void ImeMenus::startPhrases(int topic) {
-    state_.TaskTitle = platform::toU16(menu_.MnuMulCode->item(topic)->text()) + u"练习";
-    exercises_.InitWrite(exercise::Phrases, engine_.WordIndex(topic), topic);
+    exercises_.InitWrite(exercise::Kind::Phrases, engine_.WordIndex(topic), topic,
+                         engine_.WordCaption(topic) + u"练习");
 }
 
 } // namespace kelvo::imeui

@@ -2,36 +2,51 @@
 // The practice-topic menus built from the loaded input method, the internal input
 // method's on/off state, and switching to another input method.
 
+#include <QObject>
 #include <functional>
+#include <string>
+
+class QAction;
+class QMenu;
 
 namespace kelvo::exercise {
-class Exercises;
+class ExerciseControl;
 struct ExerciseState;
 } // namespace kelvo::exercise
 namespace kelvo::ime {
 class IMEDriver;
-class InternalInput;
-} // namespace kelvo::ime
-namespace kelvo::keyboard {
-class KeyboardPane;
 }
-namespace kelvo::shell {
-struct MainMenu;
-struct MainPanes;
-} // namespace kelvo::shell
-class QMainWindow;
+namespace kelvo::platform {
+class MenuItemArray;
+}
 
 namespace kelvo::imeui {
 
-class ImeMenus {
+class ImeStatusBar;
+
+// The menu items these commands drive.
+struct ImeMenuItems {
+    QMenu* MnuWord1;                  // "单字练习(&O)"
+    platform::MenuItemArray* MnuCode; //   its topics
+    QMenu* MnuWord2;                  // "词组练习(&M)"
+    platform::MenuItemArray* MnuMulCode;
+    QAction* MnuIme; // "内部输入法", F4
+    QAction* MnuSet; // "基本设置(&S)..."
+    platform::MenuItemArray* MnuImeName;
+};
+
+class ImeMenus : public QObject {
+    Q_OBJECT
 public:
     struct Wiring {
-        std::function<void()> relayout;
         std::function<void()> sendEscape; // sends Esc to the window and waits
+        // Picks the keyboard layout that suits the input method of that name.
+        std::function<void(const std::u16string& imeName)> selectKeyboardFor;
+        std::function<void(bool shown)> showSwitchLabel; // "中英文切换:F4"
+        std::function<void()> focusWindow;
     };
-    ImeMenus(QMainWindow& window, shell::MainMenu& menu, shell::MainPanes& panes,
-             ime::IMEDriver& engine, exercise::ExerciseState& state, exercise::Exercises& exercises,
-             keyboard::KeyboardPane& keyboard, ime::InternalInput& input, Wiring wiring);
+    ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, exercise::ExerciseState& state,
+             exercise::ExerciseControl& exercises, ImeStatusBar& bar, Wiring wiring);
 
     // Rebuilds the topic menus after every load of an input method.
     void LoadIMEMenu();
@@ -48,14 +63,11 @@ public:
 private:
     void fillTopics(bool characters);
 
-    QMainWindow& window_;
-    shell::MainMenu& menu_;
-    shell::MainPanes& panes_;
+    ImeMenuItems items_;
     ime::IMEDriver& engine_;
     exercise::ExerciseState& state_;
-    exercise::Exercises& exercises_;
-    keyboard::KeyboardPane& keyboard_;
-    ime::InternalInput& input_;
+    exercise::ExerciseControl& exercises_;
+    ImeStatusBar& bar_;
     Wiring wiring_;
 };
 

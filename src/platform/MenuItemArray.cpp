@@ -50,4 +50,12 @@ void MenuItemArray::remove(int index) {
     items_.erase(it);
 }
 
+void setMenuShown(QMenu* menu, bool shown) {
+    menu->menuAction()->setVisible(shown);
+}
+
+bool menuShown(const QMenu* menu) {
+    return menu->menuAction()->isVisible();
+}
+
 } // namespace kelvo::platform

@@ -38,4 +38,8 @@ private:
 // Sets an item's caption: "&" marks the access letter, "-" makes a separator.
 void setCaption(QAction* item, const QString& caption);
 
+// Shows or hides a submenu's entry in its parent.
+void setMenuShown(QMenu* menu, bool shown);
+bool menuShown(const QMenu* menu);
+
 } // namespace kelvo::platform

@@ -1,15 +1,48 @@
 #include "UserPrompts.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace kelvo::platform {
+namespace {
+
+// Our message boxes open while the learner is typing; a code letter, digit or Space
+// typed on must not answer them. Enter, Esc, Tab, Alt+letter and clicks still do.
+class TypingGuard : public QObject {
+public:
+    explicit TypingGuard(QMessageBox& box) : QObject(&box) {
+        box.installEventFilter(this);
+        for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return false;
+        default: return !key->text().isEmpty();
+        }
+    }
+};
+
+} // namespace
 
 void DialogPrompts::message(QWidget* owner, const QString& text, bool information) {
     QMessageBox box(information ? QMessageBox::Information : QMessageBox::NoIcon,
                     QStringLiteral("Kelvo"), text, QMessageBox::Ok, owner);
+    TypingGuard guard(box);
     box.exec();
 }
 
@@ -17,6 +50,7 @@ Answer DialogPrompts::askYesNoCancel(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvo"), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.setDefaultButton(QMessageBox::Yes);
+    TypingGuard guard(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -1,42 +1,34 @@
 #include "DisplayCommands.h"
 
-#include "MainMenu.h"
-#include "MainPanes.h"
-#include "core/layout/WindowLayout.h"
-#include "platform/RichTextBox.h"
-#include "platform/Twips.h"
+#include "exercise/ProgressPane.h"
+#include "keyboard/KeyboardPane.h"
 #include "platform/WindowBand.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMainWindow>
 
 namespace kelvo::shell {
 
-DisplayCommands::DisplayCommands(QMainWindow& window, MainMenu& menu, MainPanes& panes,
+DisplayCommands::DisplayCommands(QMainWindow& window, std::array<QAction*, 3> MnuShow,
+                                 keyboard::KeyboardPane& keyboard, exercise::ProgressPane& progress,
                                  std::function<void()> relayout)
-    : window_(window), menu_(menu), panes_(panes), relayout_(std::move(relayout)) {}
+    : window_(window), MnuShow_(MnuShow), keyboard_(keyboard), progress_(progress),
+      relayout_(std::move(relayout)) {}
 
 void DisplayCommands::MnuShowClick(int index) {
-    if (index < 0 || index > 2) return;
-    QAction* item = menu_.MnuShow[static_cast<std::size_t>(index)];
+    if (index < KeyboardPaneItem || index > AlwaysOnTopItem) return;
+    QAction* item = MnuShow_[static_cast<std::size_t>(index)];
     item->setChecked(!item->isChecked());
     const bool ticked = item->isChecked();
     switch (index) {
-    case 0:
-        // The pane's visibility stays as it is: hidden until a layout is built.
-        panes_.helpKeyHeight = ticked ? panes_.picKeyHeight + 100 : 0;
-        panes_.TextDisp->move(0, platform::toPixels(panes_.helpKeyHeight));
-        break;
-    case 1:
-        panes_.stateHeight = ticked ? layout::kProgressPaneHeight : 0;
-        panes_.PicState->setVisible(ticked);
-        break;
-    case 2:
+    case KeyboardPaneItem: keyboard_.setOpen(ticked); break;
+    case ProgressPaneItem: progress_.setOpen(ticked); break;
+    case AlwaysOnTopItem:
         TopMostArmed = ticked;
         platform::setTopmost(&window_, ticked);
         break;
     }
+    // The keyboard's tick alone changes the window's minimum width.
     relayout_();
 }
 
@@ -46,11 +38,22 @@ void DisplayCommands::DropTopMost() {
 }
 
 void DisplayCommands::onActivate() {
-    if (menu_.MnuShow[2]->isChecked()) TopMostArmed = true;
+    if (MnuShow_[AlwaysOnTopItem]->isChecked()) TopMostArmed = true;
 }
 
 void DisplayCommands::onPaint() {
-    if (menu_.MnuShow[2]->isChecked() && TopMostArmed) platform::setTopmost(&window_, true);
+    if (MnuShow_[AlwaysOnTopItem]->isChecked() && TopMostArmed)
+        platform::setTopmost(&window_, true);
+}
+
+void DisplayCommands::lockForTest() {
+    // Given their tick first, so that the toggle closes them.
+    for (int i : {KeyboardPaneItem, ProgressPaneItem}) {
+        QAction* item = MnuShow_[static_cast<std::size_t>(i)];
+        item->setChecked(true);
+        MnuShowClick(i);
+        item->setEnabled(false);
+    }
 }
 
 } // namespace kelvo::shell

@@ -2,18 +2,27 @@
 // The display commands (keyboard pane F2, progress pane F3, always on top F8) and
 // keeping the window in the topmost band across the dialogs it opens.
 
+#include <array>
 #include <functional>
 
+class QAction;
 class QMainWindow;
+
+namespace kelvo::exercise {
+class ProgressPane;
+}
+namespace kelvo::keyboard {
+class KeyboardPane;
+}
 
 namespace kelvo::shell {
 
-struct MainMenu;
-struct MainPanes;
+enum DisplayItem { KeyboardPaneItem = 0, ProgressPaneItem = 1, AlwaysOnTopItem = 2 };
 
 class DisplayCommands {
 public:
-    DisplayCommands(QMainWindow& window, MainMenu& menu, MainPanes& panes,
+    DisplayCommands(QMainWindow& window, std::array<QAction*, 3> MnuShow,
+                    keyboard::KeyboardPane& keyboard, exercise::ProgressPane& progress,
                     std::function<void()> relayout);
 
     // The command of MnuShow(i), i from 0 to 2.
@@ -23,13 +32,16 @@ public:
     void DropTopMost();
     void onActivate();
     void onPaint();
+    // A speed test: the keyboard and progress panes closed, their items locked.
+    void lockForTest();
 
     bool TopMostArmed = false;
 
 private:
     QMainWindow& window_;
-    MainMenu& menu_;
-    MainPanes& panes_;
+    std::array<QAction*, 3> MnuShow_;
+    keyboard::KeyboardPane& keyboard_;
+    exercise::ProgressPane& progress_;
     std::function<void()> relayout_;
 };
 

@@ -4,14 +4,13 @@
 #include "DisplayCommands.h"
 #include "MainLayout.h"
 #include "MainMenu.h"
-#include "MainPanes.h"
 #include "WindowAppearance.h"
 #include "WindowSettings.h"
 #include "core/ime/IMEDriver.h"
-#include "exercise/BigDisplay.h"
+#include "core/keys/VirtualKeys.h"
 #include "exercise/Exercises.h"
 #include "ime/ImeMenus.h"
-#include "ime/InputLineIme.h"
+#include "ime/ImeStatusBar.h"
 #include "keyboard/KeyboardPane.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
@@ -36,42 +35,83 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     : MainIME_(MainIME), services_(std::move(services)) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Kelvo"));
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    setCentralWidget(client);
-
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client_);
     menu_ = std::make_unique<MainMenu>(menuBar());
-    panes_ = std::make_unique<MainPanes>(client);
-    layout_ = std::make_unique<MainLayout>(*this, *panes_, *menu_, exercise_);
-    auto relayout = [this] { Relayout(); };
-    display_ = std::make_unique<DisplayCommands>(*this, *menu_, *panes_, relayout);
-    appearance_ =
-        std::make_unique<WindowAppearance>(*this, *panes_, shared_, services_.programFolder);
-    settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_, shared_,
-                                                 services_.store);
-    keyboard_ = std::make_unique<keyboard::KeyboardPane>();
+
+    // The window image lies behind every pane, over the whole client area, whether or
+    // not a picture was found: it is what a right click on the free area reaches.
+    ImgMain_ = new QLabel(client_);
+    ImgMain_->setObjectName(QStringLiteral("ImgMain"));
+    ImgMain_->setAccessibleName(QStringLiteral("窗口图片"));
+    ImgMain_->setScaledContents(true);
+    keyboard_ = new keyboard::KeyboardPane(client_);
+    imeBar_ =
+        new imeui::ImeStatusBar(client_, MainIME_, exercise_, [this](std::u16string_view text) {
+            exercises_->typeIntoInputLine(text);
+        });
+    imeBar_->setPopupMenu(menu_->MnuIMESet);
+
     exercise::Exercises::Wiring exerciseWiring;
     exerciseWiring.programFolder = services_.programFolder;
     exerciseWiring.prompts = &services_.prompts;
-    exerciseWiring.relayout = relayout;
     exerciseWiring.sendEscape = [this] { sendEscape(); };
+    // A learner who ends the program from the task-finished prompt keeps what they set.
     exerciseWiring.endProgram = [this] {
+        saveSettings();
         if (services_.endProgram) services_.endProgram();
     };
     exerciseWiring.runTestDialog = services_.runTestDialog;
     exerciseWiring.writeTest = services_.writeTest;
-    exerciseWiring.layoutLast = [] { return -1; };
+    exerciseWiring.dropTopMost = [this] { display_->DropTopMost(); };
+    exerciseWiring.lockForTest = [this] {
+        if (keyboard_->layoutLast() >= 0) menu_->MnuKey->setEnabled(false);
+        display_->lockForTest();
+    };
+    exerciseWiring.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
     exercises_ = std::make_unique<exercise::Exercises>(
-        *this, *menu_, *panes_, *display_, exercise_, MainIME_, shared_, std::move(exerciseWiring));
-    inputIme_ = std::make_unique<imeui::InputLineIme>(*panes_, *menu_, MainIME_, exercise_);
-    imeMenus_ = std::make_unique<imeui::ImeMenus>(
-        *this, *menu_, *panes_, MainIME_, exercise_, *exercises_, *keyboard_, inputIme_->input(),
-        imeui::ImeMenus::Wiring{relayout, [this] { sendEscape(); }});
+        client_, exercise_, MainIME_, shared_, imeBar_->input(),
+        exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
+        std::move(exerciseWiring));
+    exercise::ExerciseView& view = exercises_->view();
 
-    bigDisplay_ = std::make_unique<exercise::BigDisplay>(*panes_->Label4, *panes_->PicBigDisp,
-                                                         [this] { imeMenus_->toggle(); });
+    imeMenus_ = std::make_unique<imeui::ImeMenus>(
+        imeui::ImeMenuItems{menu_->MnuWord1, menu_->MnuCode, menu_->MnuWord2, menu_->MnuMulCode,
+                            menu_->MnuIme, menu_->MnuSet, menu_->MnuImeName},
+        MainIME_, exercise_, *exercises_, *imeBar_,
+        imeui::ImeMenus::Wiring{
+            [this] { sendEscape(); },
+            [this](const std::u16string& name) { keyboard_->selectLayoutFor(name); },
+            [&view](bool shown) { view.bigDisplay().setSwitchShown(shown); },
+            [this] {
+                activateWindow();
+                setFocus();
+            }});
+    connect(&view.bigDisplay(), &exercise::BigDisplayPane::switchClicked, imeMenus_.get(),
+            &imeui::ImeMenus::toggle);
+
+    layout_ = std::make_unique<MainLayout>(LayoutParts{
+        *this, *client_, *ImgMain_, *keyboard_, *menu_->MnuShow[0], *imeBar_, view, exercise_});
+    display_ = std::make_unique<DisplayCommands>(*this, menu_->MnuShow, *keyboard_, view.progress(),
+                                                 [this] { Relayout(); });
+    appearance_ = std::make_unique<WindowAppearance>(
+        AppearanceParts{*client_, *ImgMain_, *keyboard_, *imeBar_, view}, shared_,
+        services_.programFolder);
+    settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_, shared_,
+                                                 services_.store);
+
+    // The layout pulls the panes' heights whenever one says it changed.
+    for (platform::DockedPane* pane : {static_cast<platform::DockedPane*>(keyboard_),
+                                       static_cast<platform::DockedPane*>(imeBar_),
+                                       static_cast<platform::DockedPane*>(&view.bigDisplay()),
+                                       static_cast<platform::DockedPane*>(&view.progress())})
+        connect(pane, &platform::DockedPane::heightChanged, this, &FrmMain::Relayout);
+    connect(exercises_.get(), &exercise::Exercises::arrangementChanged, this, &FrmMain::Relayout);
+
+    ImgMain_->lower();
     wireMenuCommands();
-    panes_->ImgMain->installEventFilter(this);
+    ImgMain_->installEventFilter(this);
     qApp->installEventFilter(this);
 }
 
@@ -98,13 +138,18 @@ void FrmMain::Load() {
     names.remove(MainIME_.IMECount() + 1);
     names.item(MainIME_.IMEFileIndex)->setChecked(true);
     menu_->MnuIme->setVisible(true);
-    setMenuShown(menu_->MnuIMESet, true);
+    platform::setMenuShown(menu_->MnuIMESet, true);
     MainIME_.LoadIME();
     imeMenus_->LoadIMEMenu();
 }
 
 void FrmMain::Relayout() {
     layout_->Relayout();
+}
+
+void FrmMain::saveSettings() {
+    settings_->ReadWriteReg(1);
+    if (services_.flushStore) services_.flushStore();
 }
 
 void FrmMain::wireMenuCommands() {
@@ -118,19 +163,20 @@ void FrmMain::wireMenuCommands() {
             display_->MnuShowClick(i);
         });
     }
-    connect(m.MnuIme, &QAction::triggered, this, [this] {
-        menu_->MnuIme->setChecked(!menu_->MnuIme->isChecked());
-        imeMenus_->toggle();
-    });
-    connect(m.MnuIO3, &QAction::triggered, this, [this] { exercises_->InitWrite(3, 0, 0); });
-    connect(m.MnuIO4, &QAction::triggered, this, [this] { exercises_->InitWrite(4, 0, 0); });
+    using exercise::Kind;
+    namespace Mode = exercise::Mode;
+    connect(m.MnuIO3, &QAction::triggered, this,
+            [this] { exercises_->InitWrite(Kind::Article, Mode::Practice, 0); });
+    connect(m.MnuIO4, &QAction::triggered, this,
+            [this] { exercises_->InitWrite(Kind::FreeInput, Mode::Practice, 0); });
+    // The test dialog decides between an article and free input.
     connect(m.mnuSpeedTest12, &QAction::triggered, this,
-            [this] { exercises_->InitWrite(3, 1, 0); });
+            [this] { exercises_->InitWrite(Kind::Article, Mode::SpeedTest, 0); });
     connect(m.MnuSet, &QAction::triggered, this, [this] { display_->DropTopMost(); });
     connect(m.mnuTestResult, &QAction::triggered, this, [this] { display_->DropTopMost(); });
     connect(m.MnuArea, &QAction::triggered, this, [this] { display_->DropTopMost(); });
     connect(m.MnuExit, &QAction::triggered, this, [this] {
-        if (exercise_.WriteMode != exercise::NoExercise)
+        if (exercise_.running())
             sendEscape();
         else
             close();
@@ -192,14 +238,13 @@ bool FrmMain::event(QEvent* event) {
 
 void FrmMain::closeEvent(QCloseEvent* event) {
     // Every close writes the settings and ends the program; nothing asks.
-    settings_->ReadWriteReg(1);
-    if (services_.flushStore) services_.flushStore();
+    saveSettings();
     event->accept();
     if (services_.endProgram) services_.endProgram();
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panes_->ImgMain && event->type() == QEvent::MouseButtonPress) {
+    if (watched == ImgMain_ && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton &&
             !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {

@@ -1,6 +1,7 @@
 #pragma once
-// The main window: it owns the menu bar and the panes, wires the subsystems that
-// work on them, runs the start-up sequence and ends the program.
+// The main window: it owns the menu bar and the window image, makes the subsystems
+// that own the panes, wires them to each other and to the menus, runs the start-up
+// sequence and ends the program.
 
 #include "core/exercise/ExerciseState.h"
 #include "core/settings/Settings.h"
@@ -10,17 +11,18 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
+
 namespace kelvo::ime {
 class IMEDriver;
 }
 namespace kelvo::imeui {
 class ImeMenus;
-class InputLineIme;
+class ImeStatusBar;
 } // namespace kelvo::imeui
 namespace kelvo::exercise {
-class BigDisplay;
 class Exercises;
-} // namespace kelvo::exercise
+}
 namespace kelvo::keyboard {
 class KeyboardPane;
 }
@@ -38,7 +40,6 @@ class MainLayout;
 class WindowAppearance;
 class WindowSettings;
 struct MainMenu;
-struct MainPanes;
 
 // What the window is given from outside: places, dialogs and the process.
 struct Services {
@@ -50,7 +51,7 @@ struct Services {
     // The speed-test dialog: sets WriteMode to 3 or 4 and the test's name and time
     // limit, or WriteMode to 0 when cancelled.
     std::function<void()> runTestDialog;
-    std::function<void(int kind)> writeTest; // the report of a finished test
+    std::function<void(exercise::Kind kind)> writeTest; // the report of a finished test
 };
 
 class FrmMain : public QMainWindow {
@@ -63,18 +64,19 @@ public:
     void Load();
     // Sends one Esc key stroke to the active window and returns once it is handled.
     void sendEscape();
+    void Relayout();
 
     MainMenu& menu() { return *menu_; }
-    MainPanes& panes() { return *panes_; }
     DisplayCommands& display() { return *display_; }
+    keyboard::KeyboardPane& keyboardPane() { return *keyboard_; }
+    imeui::ImeStatusBar& imeBar() { return *imeBar_; }
     imeui::ImeMenus& imeMenus() { return *imeMenus_; }
-    imeui::InputLineIme& inputIme() { return *inputIme_; }
+    exercise::Exercises& exercises() { return *exercises_; }
     WindowAppearance& appearance() { return *appearance_; }
     WindowSettings& windowSettings() { return *settings_; }
     exercise::ExerciseState& exerciseState() { return exercise_; }
-    exercise::Exercises& exercises() { return *exercises_; }
     settings::SharedSettings& sharedSettings() { return shared_; }
-    void Relayout();
+    QLabel& windowImage() { return *ImgMain_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -85,22 +87,24 @@ protected:
 private:
     void wireMenuCommands();
     bool previewKeyDown(int keyCode);
+    // ReadWriteReg(1) and the store written out.
+    void saveSettings();
 
     ime::IMEDriver& MainIME_;
     Services services_;
     exercise::ExerciseState exercise_;
     settings::SharedSettings shared_;
     std::unique_ptr<MainMenu> menu_;
-    std::unique_ptr<MainPanes> panes_;
+    QWidget* client_;
+    QLabel* ImgMain_; // the window image, behind everything
+    keyboard::KeyboardPane* keyboard_;
+    imeui::ImeStatusBar* imeBar_;
+    std::unique_ptr<exercise::Exercises> exercises_;
+    std::unique_ptr<imeui::ImeMenus> imeMenus_;
     std::unique_ptr<MainLayout> layout_;
     std::unique_ptr<DisplayCommands> display_;
     std::unique_ptr<WindowAppearance> appearance_;
     std::unique_ptr<WindowSettings> settings_;
-    std::unique_ptr<keyboard::KeyboardPane> keyboard_;
-    std::unique_ptr<exercise::Exercises> exercises_;
-    std::unique_ptr<imeui::InputLineIme> inputIme_;
-    std::unique_ptr<imeui::ImeMenus> imeMenus_;
-    std::unique_ptr<exercise::BigDisplay> bigDisplay_;
     const QEvent* lastPreviewed_ = nullptr;
     QPointer<QWidget> lastReceiver_;
 };

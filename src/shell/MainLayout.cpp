@@ -1,94 +1,88 @@
 #include "MainLayout.h"
 
-#include "MainMenu.h"
-#include "MainPanes.h"
 #include "core/exercise/ExerciseState.h"
-#include "core/layout/WindowLayout.h"
-#include "exercise/StatisticsFrame.h"
-#include "platform/RichTextBox.h"
+#include "core/window/WindowLayout.h"
+#include "exercise/ExerciseView.h"
+#include "ime/ImeStatusBar.h"
+#include "keyboard/KeyboardPane.h"
 #include "platform/Twips.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
-#include <algorithm>
 
 namespace kelvo::shell {
 
 using platform::toPixels;
 using platform::toTwips;
 
-MainLayout::MainLayout(QMainWindow& window, MainPanes& panes, const MainMenu& menu,
-                       const exercise::ExerciseState& exercise)
-    : window_(window), panes_(panes), menu_(menu), exercise_(exercise) {}
+namespace {
+
+window::Arrangement arrangementOf(exercise::Kind kind) {
+    switch (kind) {
+    case exercise::Kind::Characters:
+    case exercise::Kind::Phrases: return window::Arrangement::Items;
+    case exercise::Kind::Article: return window::Arrangement::Article;
+    case exercise::Kind::FreeInput: return window::Arrangement::FreeInput;
+    case exercise::Kind::None: break;
+    }
+    return window::Arrangement::NoExercise;
+}
+
+int twipsOf(int pixels) {
+    return static_cast<int>(toTwips(pixels));
+}
+
+} // namespace
 
 void MainLayout::Relayout() {
+    QMainWindow& window = p_.window;
     // Before the window is first shown its client area has no size yet; showing it
     // brings the first resize.
-    if (!window_.isVisible()) return;
-    layout::LayoutInput in;
-    in.state = window_.isMinimized()   ? layout::WindowState::Minimised
-               : window_.isMaximized() ? layout::WindowState::Maximised
-                                       : layout::WindowState::Normal;
-    in.width = static_cast<int>(toTwips(window_.width()));
-    in.height = static_cast<int>(toTwips(window_.height()));
-    in.clientWidth = static_cast<int>(toTwips(panes_.client->width()));
-    in.clientHeight = static_cast<int>(toTwips(panes_.client->height()));
-    in.keyboardShown = menu_.MnuShow[0]->isChecked();
-    in.picKeyWidth = panes_.picKeyWidth;
-    in.helpKeyHeight = panes_.helpKeyHeight;
-    in.stateHeight = panes_.stateHeight;
-    in.imeHeight = panes_.imeHeight;
-    in.bigDispHeight = panes_.bigDispHeight;
-    in.frame2Width = panes_.frame2Width;
-    in.writeMode = exercise_.WriteMode;
-    const layout::LayoutResult r = layout::layOut(in);
+    if (!window.isVisible()) return;
+    exercise::BigDisplayPane& bigDisplay = p_.exercise.bigDisplay();
+    exercise::ProgressPane& progress = p_.exercise.progress();
+    window::LayoutInput in;
+    in.state = window.isMinimized()   ? window::WindowState::Minimised
+               : window.isMaximized() ? window::WindowState::Maximised
+                                      : window::WindowState::Normal;
+    in.width = twipsOf(window.width());
+    in.height = twipsOf(window.height());
+    in.clientWidth = twipsOf(p_.client.width());
+    in.clientHeight = twipsOf(p_.client.height());
+    in.keyboardShown = p_.keyboardItem.isChecked();
+    in.picKeyWidth = p_.keyboard.pictureWidthTwips();
+    in.helpKeyHeight = p_.keyboard.heightTwips();
+    in.stateHeight = progress.heightTwips();
+    in.imeHeight = p_.imeBar.heightTwips();
+    in.bigDispHeight = bigDisplay.heightTwips();
+    in.arrangement = arrangementOf(p_.state.WriteMode);
+    const window::LayoutResult r = window::layOut(in);
     if (r.skipped) return;
 
-    panes_.Frame2->move(toPixels(r.frame2Left), panes_.Frame2->y());
-    // The counter frame keeps to the room left of the centred statistics.
-    panes_.Frame3->resize(toPixels(std::clamp(r.frame2Left - 180, 0, 1500)),
-                          panes_.Frame3->height());
-    panes_.PicKey->move(toPixels(r.picKeyLeft), 0);
     // A minimum size keeps the window from being dragged below what its content needs;
     // a window already below it is widened at once.
-    window_.setMinimumWidth(r.minimumWidth > 0 ? toPixels(r.minimumWidth) : 0);
+    window.setMinimumWidth(r.minimumWidth > 0 ? toPixels(r.minimumWidth) : 0);
     if (r.newWidth > 0 || r.newHeight > 0)
-        window_.resize(r.newWidth > 0 ? toPixels(r.newWidth) : window_.width(),
-                       r.newHeight > 0 ? toPixels(r.newHeight) : window_.height());
+        window.resize(r.newWidth > 0 ? toPixels(r.newWidth) : window.width(),
+                      r.newHeight > 0 ? toPixels(r.newHeight) : window.height());
 
     // Docked panes: the keyboard at the top; from the bottom up the progress pane,
     // the big-character row and the input-method bar.
-    const int clientWidth = panes_.client->width();
-    const int clientHeight = panes_.client->height();
-    panes_.PicHelpKey->setGeometry(0, 0, clientWidth, toPixels(panes_.helpKeyHeight));
+    const int clientWidth = p_.client.width();
+    const int clientHeight = p_.client.height();
+    p_.keyboard.setGeometry(0, 0, clientWidth, toPixels(in.helpKeyHeight));
     int bottom = clientHeight;
-    for (auto [pane, height] : {std::pair{panes_.PicState, panes_.stateHeight},
-                                std::pair{panes_.PicBigDisp, panes_.bigDispHeight},
-                                std::pair{panes_.PicIME, panes_.imeHeight}}) {
-        const int h = toPixels(height);
+    for (platform::DockedPane* pane : {static_cast<platform::DockedPane*>(&progress),
+                                       static_cast<platform::DockedPane*>(&bigDisplay),
+                                       static_cast<platform::DockedPane*>(&p_.imeBar)}) {
+        const int h = toPixels(pane->heightTwips());
         pane->setGeometry(0, bottom - h, clientWidth, h);
         pane->setVisible(h > 0);
         bottom -= h;
     }
-
-    panes_.TextDisp->setGeometry(toPixels(r.textDisp.left), toPixels(r.textDisp.top), clientWidth,
-                                 r.placeTextDispHeight ? toPixels(r.textDisp.height)
-                                                       : panes_.TextDisp->height());
-    if (r.placeTextInput) {
-        if (r.placeTextInputSize)
-            panes_.TextInput->setGeometry(toPixels(r.textInput.left), toPixels(r.textInput.top),
-                                          toPixels(r.textInput.width),
-                                          toPixels(r.textInput.height));
-        else
-            panes_.TextInput->move(toPixels(r.textInput.left), toPixels(r.textInput.top));
-        panes_.TextInput->raise();
-    }
-    if (r.bigLabelWidth >= 0)
-        for (QLabel* label : panes_.LblDisp)
-            label->resize(toPixels(r.bigLabelWidth), label->height());
-    panes_.ImgMain->setGeometry(0, 0, clientWidth, clientHeight);
+    p_.exercise.place(r);
+    p_.ImgMain.setGeometry(0, 0, clientWidth, clientHeight);
 }
 
 } // namespace kelvo::shell

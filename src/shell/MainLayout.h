@@ -1,29 +1,44 @@
 #pragma once
-// The main window's re-layout: runs on every size change and whenever a pane's
-// height or the exercise kind changes.
+// The main window's re-layout: runs on every size change, whenever a pane says its
+// height changed, and whenever the exercise kind changes. It reads the panes'
+// heights and gives every pane and box its place.
 
+class QAction;
+class QLabel;
 class QMainWindow;
+class QWidget;
 
 namespace kelvo::exercise {
+class ExerciseView;
 struct ExerciseState;
+} // namespace kelvo::exercise
+namespace kelvo::imeui {
+class ImeStatusBar;
+}
+namespace kelvo::keyboard {
+class KeyboardPane;
 }
 
 namespace kelvo::shell {
 
-struct MainMenu;
-struct MainPanes;
+struct LayoutParts {
+    QMainWindow& window;
+    QWidget& client;
+    QLabel& ImgMain;
+    keyboard::KeyboardPane& keyboard;
+    const QAction& keyboardItem; // MnuShow(0): its tick sets the minimum width
+    imeui::ImeStatusBar& imeBar;
+    exercise::ExerciseView& exercise;
+    const exercise::ExerciseState& state;
+};
 
 class MainLayout {
 public:
-    MainLayout(QMainWindow& window, MainPanes& panes, const MainMenu& menu,
-               const exercise::ExerciseState& exercise);
+    explicit MainLayout(LayoutParts parts) : p_(parts) {}
     void Relayout();
 
 private:
-    QMainWindow& window_;
-    MainPanes& panes_;
-    const MainMenu& menu_;
-    const exercise::ExerciseState& exercise_;
+    LayoutParts p_;
 };
 
 } // namespace kelvo::shell

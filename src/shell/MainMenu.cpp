@@ -5,6 +5,9 @@
 #include <QMenuBar>
 
 namespace kelvo::shell {
+
+using platform::setMenuShown;
+
 namespace {
 
 QMenu* submenu(QWidget* parent, const char* name, const char* caption) {
@@ -27,13 +30,6 @@ void separator(QMenu* menu, const char* name) {
 }
 
 } // namespace
-
-void setMenuShown(QMenu* menu, bool shown) {
-    menu->menuAction()->setVisible(shown);
-}
-bool menuShown(const QMenu* menu) {
-    return menu->menuAction()->isVisible();
-}
 
 MainMenu::MainMenu(QMenuBar* bar) {
     MnuWord1 = submenu(bar, "MnuWord(1)", "单字练习(&O)");

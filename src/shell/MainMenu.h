@@ -45,8 +45,4 @@ struct MainMenu {
     QAction* MnuTimer; // top-level, caption set at run time
 };
 
-// Shows or hides a submenu's entry in its parent.
-void setMenuShown(QMenu* menu, bool shown);
-bool menuShown(const QMenu* menu);
-
 } // namespace kelvo::shell

@@ -1,42 +1,32 @@
 #include "WindowAppearance.h"
 
-#include "MainPanes.h"
 #include "core/settings/Settings.h"
-#include "exercise/StatisticsFrame.h"
+#include "exercise/ExerciseView.h"
+#include "ime/ImeStatusBar.h"
+#include "keyboard/KeyboardPane.h"
 #include "platform/Pictures.h"
-#include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 
 #include <QDir>
-#include <QFrame>
 #include <QLabel>
-#include <QMainWindow>
 
 namespace kelvo::shell {
-namespace {
 
-void paintBackground(QWidget* widget, const QColor& color,
-                     QPalette::ColorRole role = QPalette::Window) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+namespace {
+enum BackColorIndex { WindowColor = 0, ModelColor = 1, InputColor = 2, ProgressColor = 3 };
 }
 
-} // namespace
-
-WindowAppearance::WindowAppearance(QMainWindow& window, MainPanes& panes,
-                                   const settings::SharedSettings& settings, QString programFolder)
-    : window_(window), panes_(panes), settings_(settings),
-      programFolder_(std::move(programFolder)) {}
+WindowAppearance::WindowAppearance(AppearanceParts parts, const settings::SharedSettings& settings,
+                                   QString programFolder)
+    : p_(parts), settings_(settings), programFolder_(std::move(programFolder)) {}
 
 void WindowAppearance::LoadGUI() {
     loadWindowImage();
-    for (int i = 0; i < 4; ++i)
+    for (int i = WindowColor; i <= ProgressColor; ++i)
         SetBackColor(i);
-    panes_.helpKeyHeight = 0;
-    panes_.imeHeight = 0;
-    panes_.bigDispHeight = 0;
+    p_.keyboard.collapse();
+    p_.imeBar.setOpen(0);
+    p_.exercise.bigDisplay().setOpen(false);
 }
 
 void WindowAppearance::loadWindowImage() {
@@ -44,30 +34,25 @@ void WindowAppearance::loadWindowImage() {
     for (const char* name : {"WinImage.bmp", "WinImage.gif", "WinImage.jpg"}) {
         if (auto picture =
                 platform::loadPicture(QDir(programFolder_).filePath(QString::fromLatin1(name)))) {
-            panes_.ImgMain->setPixmap(*picture);
+            p_.ImgMain.setPixmap(*picture);
             hasImage_ = true;
         }
     }
-    panes_.ImgMain->setVisible(hasImage_);
 }
 
 void WindowAppearance::SetBackColor(int index) {
-    if (index < 0 || index > 3) return;
+    if (index < WindowColor || index > ProgressColor) return;
     const QColor color =
         platform::colorFromValue(settings_.BackColors[static_cast<std::size_t>(index)]);
     switch (index) {
-    case 0:
-        paintBackground(panes_.client, color);
-        paintBackground(panes_.PicBigDisp, color);
-        paintBackground(panes_.PicIME, color);
+    case WindowColor:
+        platform::paintBackground(&p_.client, color);
+        p_.exercise.bigDisplay().setBackground(color);
+        p_.imeBar.setBackground(color);
         break;
-    case 1: paintBackground(panes_.TextDisp, color, QPalette::Base); break;
-    case 2: paintBackground(panes_.TextInput, color, QPalette::Base); break;
-    case 3:
-        paintBackground(panes_.Frame3, color);
-        paintBackground(panes_.Frame2, color);
-        paintBackground(panes_.PicState, color);
-        break;
+    case ModelColor: p_.exercise.setModelColor(color); break;
+    case InputColor: p_.exercise.setInputColor(color); break;
+    case ProgressColor: p_.exercise.progress().setPaneColor(color); break;
     }
 }
 

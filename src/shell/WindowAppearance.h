@@ -3,20 +3,36 @@
 
 #include <QString>
 
-class QMainWindow;
+class QLabel;
+class QWidget;
 
+namespace kelvo::exercise {
+class ExerciseView;
+}
+namespace kelvo::imeui {
+class ImeStatusBar;
+}
+namespace kelvo::keyboard {
+class KeyboardPane;
+}
 namespace kelvo::settings {
 struct SharedSettings;
 }
 
 namespace kelvo::shell {
 
-struct MainPanes;
+struct AppearanceParts {
+    QWidget& client;
+    QLabel& ImgMain;
+    keyboard::KeyboardPane& keyboard;
+    imeui::ImeStatusBar& imeBar;
+    exercise::ExerciseView& exercise;
+};
 
 class WindowAppearance {
 public:
-    WindowAppearance(QMainWindow& window, MainPanes& panes,
-                     const settings::SharedSettings& settings, QString programFolder);
+    WindowAppearance(AppearanceParts parts, const settings::SharedSettings& settings,
+                     QString programFolder);
 
     // The window image, the colours, and the keyboard pane, input-method bar and
     // big-character row collapsed; each step on its own.
@@ -28,8 +44,7 @@ public:
 private:
     void loadWindowImage();
 
-    QMainWindow& window_;
-    MainPanes& panes_;
+    AppearanceParts p_;
     const settings::SharedSettings& settings_;
     QString programFolder_;
     bool hasImage_ = false;

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Translations.h"
 #include "platform/UserPrompts.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     platform::installFontSubstitutions();
+    platform::installChineseTranslations();
     QApplication::setWindowIcon(shell::appIcon());
 
     const QString home = platform::programFolder(QApplication::arguments());

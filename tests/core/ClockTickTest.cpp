@@ -11,7 +11,7 @@ using testing::u8;
 
 TEST(ClockTickTest, FirstTickWithNothingTyped) {
     ExerciseState s;
-    s.WriteMode = Characters;
+    s.WriteMode = Kind::Characters;
     s.ModelLength = 100;
     TickFigures f = tick(s, 0);
     EXPECT_EQ(s.ElapsedSecs, 1);
@@ -26,7 +26,7 @@ TEST(ClockTickTest, FirstTickWithNothingTyped) {
 
 TEST(ClockTickTest, NinetyTypedTenWrongInAMinute) {
     ExerciseState s;
-    s.WriteMode = Phrases;
+    s.WriteMode = Kind::Phrases;
     s.ElapsedSecs = 59;
     s.CorrectCount = 80;
     s.WrongCount = 10;
@@ -40,7 +40,7 @@ TEST(ClockTickTest, NinetyTypedTenWrongInAMinute) {
 
 TEST(ClockTickTest, BarsStopAtFullScale) {
     ExerciseState s;
-    s.WriteMode = FreeInput;
+    s.WriteMode = Kind::FreeInput;
     s.CorrectCount = 500;
     s.ModelLength = 10;
     TickFigures f = tick(s, 50);
@@ -53,7 +53,7 @@ TEST(ClockTickTest, BarsStopAtFullScale) {
 
 TEST(ClockTickTest, TimedTestCountsDown) {
     ExerciseState s;
-    s.WriteMode = Article;
+    s.WriteMode = Kind::Article;
     s.TestMode = 1;
     s.TimeLimited = true;
     s.TimeLimitSecs = 60;
@@ -73,7 +73,7 @@ TEST(ClockTickTest, TimedTestCountsDown) {
     EXPECT_EQ(u8(tick(t, 0).timerCaption), "9:59");
     // A kind-1 practice whose group value happens to be 1 is no test.
     ExerciseState u = s;
-    u.WriteMode = Characters;
+    u.WriteMode = Kind::Characters;
     EXPECT_FALSE(tick(u, 0).timed);
 }
 

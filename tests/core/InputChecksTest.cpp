@@ -39,7 +39,7 @@ struct CheckFixture {
                  {[this] { ++competes; }, [this] { ++escapes; },
                   [this](const std::u16string& s) { big = s; }, [this] { ++beeps; }}) {}
 
-    void startItems(int kind, std::u16string text, int itemLength) {
+    void startItems(Kind kind, std::u16string text, int itemLength) {
         state.WriteMode = kind;
         state.ItemStep = itemLength + 2;
         model.setText(std::move(text));
@@ -47,7 +47,7 @@ struct CheckFixture {
         model.setSelLength(itemLength);
     }
     void startArticle(std::u16string text, int testMode = 0) {
-        state.WriteMode = Article;
+        state.WriteMode = Kind::Article;
         state.TestMode = testMode;
         state.WrongColor = testMode == 0 ? 255 : 1;
         state.ItemStep = 1;
@@ -82,7 +82,7 @@ struct CheckFixture {
 
 TEST(ItemCheckTest, RightCharacterMovesOn) {
     CheckFixture f;
-    f.startItems(Characters, u16("工  了  中"), 1);
+    f.startItems(Kind::Characters, u16("工  了  中"), 1);
     f.typeItem(u16("工"));
     EXPECT_EQ(f.state.CorrectCount, 1);
     EXPECT_EQ(f.input.length(), 0);
@@ -96,7 +96,7 @@ TEST(ItemCheckTest, RightCharacterMovesOn) {
 
 TEST(ItemCheckTest, WaitsUntilTheItemIsComplete) {
     CheckFixture f;
-    f.startItems(Phrases, u16("中华人民  一心一意"), 4);
+    f.startItems(Kind::Phrases, u16("中华人民  一心一意"), 4);
     f.typeItem(u16("中华"));
     EXPECT_EQ(f.input.length(), 2);
     EXPECT_EQ(f.state.CorrectCount, 0);
@@ -107,7 +107,7 @@ TEST(ItemCheckTest, WaitsUntilTheItemIsComplete) {
 
 TEST(ItemCheckTest, WrongPhraseWithoutSkippingStaysAndHints) {
     CheckFixture f;
-    f.startItems(Phrases, u16("中华人民  一心一意"), 4);
+    f.startItems(Kind::Phrases, u16("中华人民  一心一意"), 4);
     f.typeItem(u16("中华人名"));
     EXPECT_EQ(f.input.length(), 0);
     EXPECT_EQ(f.state.WrongCount, 0);
@@ -123,7 +123,7 @@ TEST(ItemCheckTest, WrongPhraseWithoutSkippingStaysAndHints) {
 TEST(ItemCheckTest, WrongPhraseWithSkippingIsCountedAndPassed) {
     CheckFixture f;
     f.settings.ErrOptions[settings::ErrEsay] = true;
-    f.startItems(Phrases, u16("中华人民  一心一意"), 4);
+    f.startItems(Kind::Phrases, u16("中华人民  一心一意"), 4);
     f.typeItem(u16("中华人名"));
     EXPECT_EQ(f.state.WrongCount, 4);
     EXPECT_EQ(f.model.colorAt(0), 255);
@@ -132,7 +132,7 @@ TEST(ItemCheckTest, WrongPhraseWithSkippingIsCountedAndPassed) {
 
 TEST(ItemCheckTest, LastItemCompletesTheTask) {
     CheckFixture f;
-    f.startItems(Characters, u16("工  了"), 1);
+    f.startItems(Kind::Characters, u16("工  了"), 1);
     f.typeItem(u16("工"));
     EXPECT_EQ(f.competes, 0);
     f.typeItem(u16("了"));
@@ -142,7 +142,7 @@ TEST(ItemCheckTest, LastItemCompletesTheTask) {
 
 TEST(ItemCheckTest, AShortLastItemIsTypedAtItsOwnLength) {
     CheckFixture f;
-    f.startItems(Phrases, u16("中华人民  一心"), 4); // the last item cut short
+    f.startItems(Kind::Phrases, u16("中华人民  一心"), 4); // the last item cut short
     f.typeItem(u16("中华人民"));
     ASSERT_EQ(u8(f.model.selText()), "一心");
     f.typeItem(u16("一心"));
@@ -154,7 +154,7 @@ TEST(ItemCheckTest, CodeTypingItemsAreTypedAsTheirLongestCode) {
     // Items shown as full-width keys, typed as the key letters.
     CheckFixture f(entry("a", "ａ") + entry("as", "ａｓ") + entry("sdf", "ｓ"), "OpenIME=0\n");
     ASSERT_FALSE(f.method->OpenIME());
-    f.startItems(Characters, u16("ａ  ｓ  ａ"), 1);
+    f.startItems(Kind::Characters, u16("ａ  ｓ  ａ"), 1);
     f.typeItem(u"a");
     EXPECT_EQ(f.state.CorrectCount, 1);
     // The check fires at the first letter, so a longer code cannot be right.
@@ -168,7 +168,7 @@ TEST(ItemCheckTest, TouchTypingWithBeepHintsAndBeepsForEveryItem) {
     CheckFixture f;
     f.settings.ErrOptions[settings::NoEye] = true;
     f.settings.ErrOptions[settings::ErrBeep] = true;
-    f.startItems(Characters, u16("工  了  中"), 1);
+    f.startItems(Kind::Characters, u16("工  了  中"), 1);
     f.typeItem(u16("工"));
     f.typeItem(u16("了"));
     EXPECT_EQ(f.beeps, 2);
@@ -177,7 +177,7 @@ TEST(ItemCheckTest, TouchTypingWithBeepHintsAndBeepsForEveryItem) {
 
 TEST(ItemCheckTest, OnDemandHintClearsAHalfTypedPhrase) {
     CheckFixture f;
-    f.startItems(Phrases, u16("中华人民  一心一意"), 4);
+    f.startItems(Kind::Phrases, u16("中华人民  一心一意"), 4);
     f.input.type(u16("中华"));
     f.checks.ErrHelp();
     EXPECT_EQ(f.input.length(), 0);
@@ -186,7 +186,7 @@ TEST(ItemCheckTest, OnDemandHintClearsAHalfTypedPhrase) {
 
 TEST(ItemCheckTest, HintNumbersTheKeysOfTheCode) {
     CheckFixture f(entry("aab", "丫"));
-    f.startItems(Characters, u16("丫"), 1);
+    f.startItems(Kind::Characters, u16("丫"), 1);
     f.checks.ErrHelp();
     EXPECT_EQ(f.marks.labels['A'], " 1 2");
     EXPECT_EQ(f.marks.labels['B'], " 3");
@@ -199,7 +199,7 @@ TEST(ItemCheckTest, HintNumbersTheKeysOfTheCode) {
 TEST(ItemCheckTest, ShortestOrLongestCodeAsHint) {
     for (bool minHelp : {true, false}) {
         CheckFixture f(chineseTable(), minHelp ? "" : "MinHelp=False\n");
-        f.startItems(Characters, u16("工"), 1);
+        f.startItems(Kind::Characters, u16("工"), 1);
         f.checks.ErrHelp();
         EXPECT_EQ(f.state.HintCode, minHelp ? u"a" : u"aaaa");
     }
@@ -289,7 +289,7 @@ TEST(CharacterCheckTest, LineBreaksCompareEqual) {
 
 TEST(FreeInputTest, EveryCharacterCounts) {
     CheckFixture f;
-    f.state.WriteMode = FreeInput;
+    f.state.WriteMode = Kind::FreeInput;
     for (int i = 0; i < 10; ++i) {
         f.input.type(u"字");
         f.checks.onInputChange();
@@ -300,7 +300,7 @@ TEST(FreeInputTest, EveryCharacterCounts) {
 
 TEST(PickingTest, SeparatorPicksTheNextItemAndFocusReturns) {
     CheckFixture f;
-    f.startItems(Phrases, u16("中华人民  一心一意  中华人民"), 4);
+    f.startItems(Kind::Phrases, u16("中华人民  一心一意  中华人民"), 4);
     f.typeItem(u16("中华人民"));
     ASSERT_EQ(f.state.SavedModelPos, 6);
     for (int caret : {4, 5, 7, 9}) { // on the separator or inside the second item
@@ -320,7 +320,7 @@ TEST(PickingTest, SeparatorPicksTheNextItemAndFocusReturns) {
 
 TEST(PickingTest, ArrowsPickThePreviousAndNextItem) {
     CheckFixture f;
-    f.startItems(Characters, u16("工  了  中"), 1);
+    f.startItems(Kind::Characters, u16("工  了  中"), 1);
     f.model.setSelStart(3);
     f.checks.onModelKeyUp(39);
     EXPECT_EQ(u8(f.model.selText()), "中");

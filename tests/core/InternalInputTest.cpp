@@ -3,6 +3,7 @@
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kelvo::ime {
@@ -14,12 +15,12 @@ using testing::u8;
 
 class FakeSurface : public InputSurface {
 public:
-    std::u16string code() const override { return code_; }
-    void setCode(const std::u16string& code) override { code_ = code; }
-    void setCandidates(const std::u16string& line) override { candidates = line; }
+    void showCode(const std::u16string& code) override { code_ = code; }
+    void showCandidates(const std::u16string& line) override { candidates = line; }
     void insert(std::u16string_view text) override {
         typed += text;
         ++insertions;
+        if (onInsert) onInsert();
     }
     void beep() override { ++beeps; }
     bool articleRunning() const override { return article; }
@@ -27,6 +28,7 @@ public:
     std::u16string code_, candidates, typed;
     int insertions = 0, beeps = 0;
     bool article = false;
+    std::function<void()> onInsert; // what the input line's checks do on a change
 };
 
 // wubi-like: 4-letter codes of a to y.
@@ -200,6 +202,49 @@ TEST(InternalInputTest, OffOrCodeTypingMethodTypesLettersAsUsual) {
     input.InternalIMEOn = true;
     EXPECT_EQ(input.keyPress('a'), 'a');
     EXPECT_EQ(surface.code_, u"");
+}
+
+TEST(InternalInputTest, EscDroppingTheCodeLetsTheNextBackspaceDeleteText) {
+    Fixture f;
+    f.letters("a");
+    f.key(' ', ' ');
+    f.letters("a");
+    f.key(' ', ' ');
+    EXPECT_EQ(u8(f.surface.typed), "工工");
+    f.letters("g");
+    ASSERT_TRUE(f.input.showsCandidates() || f.input.code() == u"g");
+    f.input.clearPendingCode(); // Esc with a code pending
+    EXPECT_EQ(f.input.code(), u"");
+    EXPECT_EQ(f.surface.code_, u"");
+    EXPECT_FALSE(f.input.showsCandidates());
+    // Backspace is not taken for a code letter any more: the input line deletes.
+    EXPECT_FALSE(f.input.keyDown(8));
+    EXPECT_EQ(f.input.keyPress(8), 8);
+}
+
+TEST(InternalInputTest, APhraseThatEndsTheExerciseStopsInsertingThere) {
+    testing::LoadedMethod m(entry("gg", "国家"), 4, "g");
+    FakeSurface surface;
+    InternalInput input(m.engine(), surface);
+    input.InternalIMEOn = true;
+    // The first character completes the exercise, which stops (dropping any code).
+    surface.onInsert = [&] { input.clearPendingCode(); };
+    input.keyPress('g');
+    input.keyPress('g');
+    EXPECT_EQ(input.keyPress(' '), 0);
+    EXPECT_EQ(u8(surface.typed), "国");
+    EXPECT_EQ(surface.insertions, 1);
+    EXPECT_EQ(input.code(), u"");
+    // A full code whose commit ends the exercise does not begin a new code either.
+    surface.typed.clear();
+    testing::LoadedMethod full(entry("gggg", "国家") + entry("gggg", "中国"), 4, "g");
+    InternalInput input4(full.engine(), surface);
+    input4.InternalIMEOn = true;
+    surface.onInsert = [&] { input4.clearPendingCode(); };
+    for (int i = 0; i < 5; ++i)
+        input4.keyPress('g');
+    EXPECT_EQ(u8(surface.typed), "国");
+    EXPECT_EQ(input4.code(), u"");
 }
 
 } // namespace

@@ -1,9 +1,12 @@
-#include "core/layout/WindowLayout.h"
+#include "core/window/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
-namespace kelvo::layout {
+namespace kelvo::window {
 namespace {
+
+constexpr int kProgressPaneHeight = 1635;
+constexpr int kBigDisplayHeight = 555;
 
 LayoutInput window(int width, int height) {
     LayoutInput in;
@@ -12,7 +15,6 @@ LayoutInput window(int width, int height) {
     in.clientWidth = width - 120;
     in.clientHeight = height - 600;
     in.stateHeight = kProgressPaneHeight;
-    in.frame2Width = 6400;
     return in;
 }
 
@@ -53,7 +55,7 @@ TEST(WindowLayoutTest, MaximisedKeepsItsWidthAndMinimisedIsNotLaidOut) {
 
 TEST(WindowLayoutTest, ArticleSplitsTheFreeHeight) {
     LayoutInput in = window(10000, 6000);
-    in.writeMode = 3;
+    in.arrangement = Arrangement::Article;
     in.helpKeyHeight = 300;
     in.clientHeight = 2001 + kProgressPaneHeight + 300;
     LayoutResult r = layOut(in);
@@ -78,7 +80,7 @@ TEST(WindowLayoutTest, GrowsByTheShortfall) {
 TEST(WindowLayoutTest, ExerciseKindsPlaceTheBoxes) {
     LayoutInput in = window(10395, 6930);
     in.bigDispHeight = kBigDisplayHeight;
-    in.writeMode = 1;
+    in.arrangement = Arrangement::Items;
     LayoutResult r = layOut(in);
     EXPECT_EQ(r.textDisp.height, in.clientHeight - kProgressPaneHeight - kBigDisplayHeight);
     EXPECT_EQ(r.bigLabelWidth, in.clientWidth - 3200);
@@ -89,14 +91,14 @@ TEST(WindowLayoutTest, ExerciseKindsPlaceTheBoxes) {
     in.stateHeight = 0;
     EXPECT_EQ(layOut(in).textInput.top, r.textInput.top + kProgressPaneHeight);
 
-    in.writeMode = 4;
+    in.arrangement = Arrangement::FreeInput;
     in.bigDispHeight = 0;
     r = layOut(in);
     EXPECT_EQ(r.textInput.top, 0);
     EXPECT_EQ(r.textInput.height, in.clientHeight);
     EXPECT_FALSE(r.placeTextDispHeight);
 
-    in.writeMode = 0;
+    in.arrangement = Arrangement::NoExercise;
     r = layOut(in);
     EXPECT_FALSE(r.placeTextInput);
     EXPECT_EQ(r.image.width, in.clientWidth);
@@ -104,18 +106,30 @@ TEST(WindowLayoutTest, ExerciseKindsPlaceTheBoxes) {
 }
 
 TEST(WindowLayoutTest, CentresTheFrames) {
-    LayoutInput in = window(10000, 6930);
-    in.picKeyWidth = 9000;
-    LayoutResult r = layOut(in);
-    EXPECT_EQ(r.frame2Left, (10000 - 6400) / 2 - 80);
-    EXPECT_EQ(r.picKeyLeft, (10000 - 9000) / 2 - 100);
+    EXPECT_EQ(placeProgressPane(10000, 6400, 1200).frame2Left, (10000 - 6400) / 2 - 80);
+    EXPECT_EQ(keyboardPictureLeft(10000, 9000), (10000 - 9000) / 2 - 100);
+}
+
+TEST(WindowLayoutTest, CountersKeepTheirWidthAtEveryAllowedWidth) {
+    // The statistics frame moves right rather than squeeze the counters, and never
+    // overlaps them.
+    for (int width = kMinimumWidth; width <= 30000; width += 250) {
+        for (int counters : {900, 1400, 1800}) {
+            const ProgressPlacement p = placeProgressPane(width, 6100, counters);
+            EXPECT_GE(p.frame3Width, counters) << width;
+            EXPECT_GE(p.frame2Left, kCountersLeft + p.frame3Width) << width;
+            EXPECT_LE(p.frame3Width, std::max(counters, kCountersRoomyWidth)) << width;
+        }
+    }
+    // With room to spare the design's centring holds.
+    EXPECT_EQ(placeProgressPane(12000, 6100, 1400).frame2Left, (12000 - 6100) / 2 - 80);
 }
 
 TEST(WindowLayoutTest, NarrowClientKeepsLabelWidthsAtZero) {
     LayoutInput in = window(3000, 6930);
-    in.writeMode = 2;
+    in.arrangement = Arrangement::Items;
     EXPECT_EQ(layOut(in).bigLabelWidth, 0);
 }
 
 } // namespace
-} // namespace kelvo::layout
+} // namespace kelvo::window

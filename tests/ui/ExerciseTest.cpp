@@ -3,9 +3,9 @@
 #include "exercise/FrmQuitWork.h"
 #include "exercise/StatisticsFrame.h"
 #include "ime/ImeMenus.h"
+#include "platform/MenuItemArray.h"
 #include "platform/RichTextBox.h"
 #include "shell/MainMenu.h"
-#include "shell/MainPanes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,12 +39,9 @@ struct ExerciseFixture : MainWindowFixture {
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
     }
-    shell::MainPanes& panes() { return window->panes(); }
     shell::MainMenu& menu() { return window->menu(); }
     ExerciseState& state() { return window->exerciseState(); }
     Exercises& exercises() { return window->exercises(); }
-    platform::RichTextBox& input() { return *panes().TextInput; }
-    platform::RichTextBox& model() { return *panes().TextDisp; }
     void startCharacters() { menu().MnuCode->item(0)->trigger(); }
 };
 
@@ -52,16 +49,16 @@ TEST(ExerciseTest, CharacterPracticeSetsUpTheWindow) {
     ExerciseFixture f;
     f.engine->CodesNum = 10;
     f.startCharacters();
-    EXPECT_EQ(f.state().WriteMode, Characters);
+    EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().ItemStep, 3);
     EXPECT_EQ(f.model().Text().size(), 10 * 3 - 2);
     EXPECT_EQ(f.model().SelStart(), 0);
     EXPECT_EQ(f.model().SelLength(), 1);
     EXPECT_TRUE(f.model().isVisible());
     EXPECT_TRUE(f.input().isVisible());
-    EXPECT_EQ(f.panes().bigDispHeight, 555);
-    EXPECT_EQ(f.panes().LblDisp[1]->text(), f.model().SelText());
-    EXPECT_EQ(f.panes().LblDisp[0]->text(), f.model().SelText());
+    EXPECT_EQ(f.view().bigDisplay().heightTwips(), 555);
+    EXPECT_EQ(f.bigCharacters(1).text(), f.model().SelText());
+    EXPECT_EQ(f.bigCharacters(0).text(), f.model().SelText());
     EXPECT_TRUE(f.menu().MnuStop->isVisible());
     EXPECT_EQ(f.menu().MnuStop->text(), QStringLiteral("终止一级简码练习(&E)"));
     EXPECT_TRUE(f.menu().MnuCurrHelp->isVisible());
@@ -74,7 +71,7 @@ TEST(ExerciseTest, PhrasePracticeStepsByThePhraseLength) {
     ExerciseFixture f;
     f.engine->WordNum = 3;
     f.menu().MnuMulCode->item(0)->trigger();
-    EXPECT_EQ(f.state().WriteMode, Phrases);
+    EXPECT_EQ(f.state().WriteMode, Kind::Phrases);
     EXPECT_EQ(f.state().TestMode, 4); // the topic's WordIndex
     EXPECT_EQ(f.state().ItemStep, 6);
     EXPECT_EQ(f.model().Text(), QStringLiteral("中华人民  中华人民  中华人民"));
@@ -94,7 +91,7 @@ TEST(ExerciseTest, TopicWithNothingToDrawSaysSo) {
     f.window->menu().MnuCode->item(0)->trigger();
     EXPECT_EQ(f.prompts.messages,
               QStringList{QStringLiteral("这个练习主题中没有可以练习的内容！")});
-    EXPECT_EQ(f.window->exerciseState().WriteMode, NoExercise);
+    EXPECT_EQ(f.window->exerciseState().WriteMode, Kind::None);
 }
 
 TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
@@ -108,7 +105,7 @@ TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
         EXPECT_TRUE(prompt.CmdSure(1)->isDefault());
     });
     f.window->sendEscape();
-    EXPECT_EQ(f.state().WriteMode, Characters);
+    EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().CorrectCount, 5);
     EXPECT_TRUE(f.exercises().clockRunning());
 }
@@ -118,26 +115,27 @@ TEST(ExerciseTest, EscWithStopResetsTheWindow) {
     f.startCharacters();
     answerStopPrompt(0);
     f.window->sendEscape();
-    EXPECT_EQ(f.state().WriteMode, NoExercise);
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
     EXPECT_EQ(f.state().CorrectCount, 0);
     EXPECT_EQ(f.state().ElapsedSecs, 0);
     EXPECT_FALSE(f.menu().MnuStop->isVisible());
     EXPECT_FALSE(f.menu().MnuCurrHelp->isVisible());
     EXPECT_FALSE(f.model().isVisible());
     EXPECT_FALSE(f.exercises().clockRunning());
-    EXPECT_EQ(f.panes().bigDispHeight, 0);
+    EXPECT_EQ(f.view().bigDisplay().heightTwips(), 0);
     EXPECT_TRUE(f.window->windowTitle().endsWith(QStringLiteral(" - 停止")));
 }
 
 TEST(ExerciseTest, EscWithAPendingCodeOnlyDropsTheCode) {
     ExerciseFixture f;
     f.startCharacters();
-    f.panes().CmdIME->setText(QStringLiteral("ab"));
-    f.panes().LblDisIME->setText(QStringLiteral(" 1:式"));
+    QTest::keyClicks(&f.input(), QStringLiteral("ab"));
+    ASSERT_EQ(f.codeButton().text(), QStringLiteral("ab"));
+    ASSERT_EQ(f.candidateLine().text(), QStringLiteral(" 1:式 2:中华人民cd"));
     f.window->sendEscape();
-    EXPECT_EQ(f.state().WriteMode, Characters);
-    EXPECT_EQ(f.panes().LblDisIME->text(), QString());
-    EXPECT_EQ(f.panes().CmdIME->text(), QString());
+    EXPECT_EQ(f.state().WriteMode, Kind::Characters);
+    EXPECT_EQ(f.candidateLine().text(), QString());
+    EXPECT_EQ(f.codeButton().text(), QString());
 }
 
 TEST(ExerciseTest, EscAfterTypingStillReachesTheWindow) {
@@ -149,7 +147,7 @@ TEST(ExerciseTest, EscAfterTypingStillReachesTheWindow) {
     answerStopPrompt(1, [&](FrmQuitWork&) { prompted = true; });
     QTest::keyClick(&f.input(), Qt::Key_Escape);
     EXPECT_TRUE(prompted);
-    EXPECT_EQ(f.state().WriteMode, Characters);
+    EXPECT_EQ(f.state().WriteMode, Kind::Characters);
 }
 
 // Enters text as a system input method does: each character committed on its own.
@@ -178,11 +176,11 @@ TEST(ExerciseTest, TypingTheItemsThroughTheWidgets) {
     commit(&f.input(), QStringLiteral("错"));
     EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(f.model().SelStart(), 3);
-    EXPECT_TRUE(f.panes().LblDisp[1]->text().contains(QLatin1Char(':')));
+    EXPECT_TRUE(f.bigCharacters(1).text().contains(QLatin1Char(':')));
     typeCurrentItem(f);
     typeCurrentItem(f);
     EXPECT_EQ(f.prompts.questions, QStringList{QStringLiteral("你已完成本次任务，是否继续打字？")});
-    EXPECT_EQ(f.state().WriteMode, NoExercise); // Cancel stops
+    EXPECT_EQ(f.state().WriteMode, Kind::None); // Cancel stops
 }
 
 TEST(ExerciseTest, YesOnAFinishedListRestartsTheTopicUnderItsTitle) {
@@ -192,7 +190,7 @@ TEST(ExerciseTest, YesOnAFinishedListRestartsTheTopicUnderItsTitle) {
     f.prompts.answers = {platform::Answer::Yes};
     f.state().ElapsedSecs = 30;
     typeCurrentItem(f);
-    EXPECT_EQ(f.state().WriteMode, Characters);
+    EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().TaskTitle, u16("一级简码练习"));
     EXPECT_EQ(f.state().CorrectCount, 0);
     EXPECT_EQ(f.state().ElapsedSecs, 0);
@@ -200,14 +198,16 @@ TEST(ExerciseTest, YesOnAFinishedListRestartsTheTopicUnderItsTitle) {
     EXPECT_TRUE(f.exercises().clockRunning());
 }
 
-TEST(ExerciseTest, NoOnAFinishedListEndsWithoutWritingSettings) {
+TEST(ExerciseTest, NoOnAFinishedListEndsTheProgramKeepingTheSettings) {
     ExerciseFixture f;
     f.engine->CodesNum = 1;
     f.startCharacters();
     f.prompts.answers = {platform::Answer::No};
     typeCurrentItem(f);
     EXPECT_EQ(f.programEnds, 1);
-    EXPECT_TRUE(f.store.values.empty());
+    // What the learner set in this run is not lost.
+    EXPECT_EQ(f.store.values["CodeNum"], "1");
+    EXPECT_EQ(f.store.order.back(), "IMEFileIndex");
 }
 
 TEST(ExerciseTest, NewExerciseDuringAnotherAsksFirst) {
@@ -218,13 +218,13 @@ TEST(ExerciseTest, NewExerciseDuringAnotherAsksFirst) {
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "a.txt").string())};
     answerStopPrompt(0);
     f.menu().MnuIO3->trigger();
-    EXPECT_EQ(f.state().WriteMode, Article);
+    EXPECT_EQ(f.state().WriteMode, Kind::Article);
     EXPECT_EQ(f.state().TaskTitle, u16("内部对照练习"));
     // "继续": the running article stays exactly as it was.
     commit(&f.input(), QStringLiteral("文"));
     answerStopPrompt(1);
     f.menu().MnuCode->item(0)->trigger();
-    EXPECT_EQ(f.state().WriteMode, Article);
+    EXPECT_EQ(f.state().WriteMode, Kind::Article);
     EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(f.input().Text(), QStringLiteral("文"));
     EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 甲 - 内部对照练习"));
@@ -259,18 +259,18 @@ TEST(ExerciseTest, ArticleDialogCancelledOrFileEmpty) {
     ExerciseFixture f;
     f.home.writeGbk("Samples/empty.txt", "");
     f.menu().MnuIO3->trigger(); // cancelled: no file
-    EXPECT_EQ(f.state().WriteMode, NoExercise);
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
     EXPECT_TRUE(f.prompts.messages.isEmpty());
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "empty.txt").string())};
     f.menu().MnuIO3->trigger();
     EXPECT_EQ(f.prompts.messages, QStringList{QStringLiteral("此文件为空！")});
-    EXPECT_EQ(f.state().WriteMode, NoExercise);
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 
 TEST(ExerciseTest, FreeInputCountsEveryCharacter) {
     ExerciseFixture f;
     f.menu().MnuIO4->trigger();
-    EXPECT_EQ(f.state().WriteMode, FreeInput);
+    EXPECT_EQ(f.state().WriteMode, Kind::FreeInput);
     EXPECT_EQ(f.state().TaskTitle, u16("自由录入练习"));
     EXPECT_FALSE(f.model().isVisible());
     commit(&f.input(), QStringLiteral("一二三四五六七八九十"));
@@ -285,13 +285,13 @@ TEST(ExerciseTest, ClockTickShowsTheFigures) {
     f.state().CorrectCount = 80;
     f.state().WrongCount = 10;
     f.exercises().onClockTick();
-    const StatisticsFrame& bars = *f.panes().Frame2;
+    const StatisticsFrame& bars = f.view().progress().statistics();
     EXPECT_EQ(bars.barCaption(0), QStringLiteral(" 90字/分钟"));
     EXPECT_EQ(bars.barWidth(0), 2250);
     EXPECT_EQ(bars.barWidth(1), 2000);
     EXPECT_EQ(bars.barWidth(2), 4400);
     EXPECT_EQ(bars.barWidth(3), 0);
-    EXPECT_EQ(f.panes().LblStatus->text(), QStringLiteral("1:0\n\n 80\n\n 10"));
+    EXPECT_EQ(f.view().progress().statusText(), QStringLiteral("1:0\n\n 80\n\n 10"));
 }
 
 TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
@@ -309,18 +309,18 @@ TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
                              {}};
     services.runTestDialog = [&f] {
         ExerciseState& s = f.window->exerciseState();
-        s.WriteMode = Article;
+        s.WriteMode = Kind::Article;
         s.TestUser = u"学员";
         s.TimeLimited = true;
         s.TimeLimitSecs = 60;
     };
-    services.writeTest = [&reports](int kind) { reports.push_back(kind); };
+    services.writeTest = [&reports](Kind kind) { reports.push_back(static_cast<int>(kind)); };
     f.window = std::make_unique<shell::FrmMain>(*f.engine, services);
     f.window->Load();
     f.window->show();
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
     f.menu().mnuSpeedTest12->trigger();
-    EXPECT_EQ(f.state().WriteMode, Article);
+    EXPECT_EQ(f.state().WriteMode, Kind::Article);
     EXPECT_EQ(f.state().TestMode, 1);
     EXPECT_EQ(f.state().TaskTitle, u16("内部测试"));
     EXPECT_EQ(f.state().WrongColor, 1);
@@ -329,13 +329,13 @@ TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
     EXPECT_FALSE(f.menu().MnuShow[1]->isChecked());
     EXPECT_FALSE(f.menu().MnuShow[1]->isEnabled());
     EXPECT_FALSE(f.menu().MnuShow[0]->isEnabled());
-    EXPECT_EQ(f.panes().stateHeight, 0);
+    EXPECT_EQ(f.view().progress().heightTwips(), 0);
     EXPECT_TRUE(f.menu().MnuTimer->isVisible());
     f.exercises().onClockTick();
     EXPECT_EQ(f.menu().MnuTimer->text(), QStringLiteral("0:59"));
     commit(&f.input(), QStringLiteral("中了"));
-    EXPECT_EQ(reports, std::vector<int>{Article});
-    EXPECT_EQ(f.state().WriteMode, NoExercise);
+    EXPECT_EQ(reports, std::vector<int>{static_cast<int>(Kind::Article)});
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 
 TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
@@ -353,7 +353,7 @@ TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
         EXPECT_TRUE(prompt->timerRunning());
     });
     f.exercises().onClockTick();
-    EXPECT_EQ(s.WriteMode, NoExercise);
+    EXPECT_EQ(s.WriteMode, Kind::None);
 }
 
 TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
@@ -369,8 +369,8 @@ TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
     EXPECT_FALSE(f.window->imeMenus().internalIMEOn()); // a code-typing method has no input method
     f.engine->CodesNum = 5;
     f.window->menu().MnuCode->item(0)->trigger();
-    platform::RichTextBox& model = *f.window->panes().TextDisp;
-    platform::RichTextBox& input = *f.window->panes().TextInput;
+    platform::RichTextBox& model = f.model();
+    platform::RichTextBox& input = f.input();
     const char16_t due = model.SelText().at(0).unicode();
     QTest::keyClick(&input,
                     static_cast<char>(due - 0xFEE0)); // the half-width key of the full-width item
@@ -385,7 +385,7 @@ TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
 TEST(ExerciseTest, SwitchLabelLightsUpUnderThePointerAndToggles) {
     ExerciseFixture f;
     f.startCharacters();
-    QLabel* label = f.panes().Label4;
+    QLabel* label = f.find<QLabel>("Label4");
     auto move = [](QWidget* w, QPointF at) {
         QMouseEvent event(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
@@ -394,12 +394,32 @@ TEST(ExerciseTest, SwitchLabelLightsUpUnderThePointerAndToggles) {
     move(label, QPointF(2, 2));
     EXPECT_TRUE(label->font().underline());
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    move(f.panes().PicBigDisp, QPointF(label->geometry().right() + 20, 2));
+    move(&f.view().bigDisplay(), QPointF(label->geometry().right() + 20, 2));
     EXPECT_FALSE(label->font().underline());
     const bool before = f.window->imeMenus().internalIMEOn();
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_NE(f.window->imeMenus().internalIMEOn(), before);
     EXPECT_EQ(f.menu().MnuIme->isChecked(), !before);
+}
+
+// The pointer leaves the label over the big characters, which lie in front of the row:
+// the row itself never sees the pointer, yet the label goes back to normal.
+TEST(ExerciseTest, SwitchLabelReturnsToNormalWhenThePointerLeavesOverTheBigCharacters) {
+    ExerciseFixture f;
+    f.startCharacters();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+    QLabel* label = f.find<QLabel>("Label4");
+    QLabel& big = f.bigCharacters(1);
+    ASSERT_TRUE(big.geometry().intersects(label->geometry()) ||
+                big.geometry().right() > label->geometry().right());
+    QTest::mouseMove(label, QPoint(3, 3));
+    ASSERT_TRUE(label->font().underline());
+    // Just right of the label, where the big characters are.
+    const QPoint beside(label->geometry().right() + 12, label->geometry().center().y());
+    ASSERT_EQ(f.view().bigDisplay().childAt(beside), &big);
+    QTest::mouseMove(&f.view().bigDisplay(), beside);
+    EXPECT_FALSE(label->font().underline());
+    EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 } // namespace

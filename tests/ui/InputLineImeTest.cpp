@@ -1,12 +1,11 @@
-#include "ime/InputLineIme.h"
-
 #include "MainWindowFixture.h"
 #include "core/ime/InternalInput.h"
 #include "exercise/FrmQuitWork.h"
 #include "ime/ImeMenus.h"
+#include "ime/ImeStatusBar.h"
+#include "platform/MenuItemArray.h"
 #include "platform/RichTextBox.h"
 #include "shell/MainMenu.h"
-#include "shell/MainPanes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,8 +27,6 @@ struct ImeFixture : MainWindowFixture {
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
     }
-    platform::RichTextBox& input() { return *window->panes().TextInput; }
-    shell::MainPanes& panes() { return window->panes(); }
     shell::MainMenu& menu() { return window->menu(); }
     exercise::ExerciseState& state() { return window->exerciseState(); }
     void keys(const char* letters) { QTest::keyClicks(&input(), QString::fromLatin1(letters)); }
@@ -49,11 +46,11 @@ TEST(InputLineImeTest, F4TogglesTheStatusBar) {
     QTest::keyClick(f.window.get(), Qt::Key_F4);
     EXPECT_FALSE(f.window->imeMenus().internalIMEOn());
     EXPECT_FALSE(f.menu().MnuIme->isChecked());
-    EXPECT_EQ(f.panes().imeHeight, 0);
-    EXPECT_FALSE(f.panes().PicIME->isVisible());
+    EXPECT_EQ(f.window->imeBar().heightTwips(), 0);
+    EXPECT_FALSE(f.window->imeBar().isVisible());
     QTest::keyClick(f.window.get(), Qt::Key_F4);
     EXPECT_TRUE(f.window->imeMenus().internalIMEOn());
-    EXPECT_EQ(f.panes().imeHeight, 390);
+    EXPECT_EQ(f.window->imeBar().heightTwips(), 390);
 }
 
 TEST(InputLineImeTest, CodesTypedKeyByKeyCompleteACharacterPractice) {
@@ -62,28 +59,28 @@ TEST(InputLineImeTest, CodesTypedKeyByKeyCompleteACharacterPractice) {
     f.prompts.answers = {platform::Answer::Cancel};
     f.menu().MnuCode->item(0)->trigger(); // 一级简码: 工 (a) and 了 (b)
     for (int i = 0; i < 4; ++i) {
-        const QString item = f.window->panes().TextDisp->SelText();
+        const QString item = f.model().SelText();
         f.keys(item == QStringLiteral("工") ? "a" : "b");
-        EXPECT_EQ(f.panes().CmdIME->text(), item == QStringLiteral("工") ? "a" : "b");
-        EXPECT_FALSE(f.panes().LblDisIME->text().isEmpty());
+        EXPECT_EQ(f.codeButton().text(), item == QStringLiteral("工") ? "a" : "b");
+        EXPECT_FALSE(f.candidateLine().text().isEmpty());
         QTest::keyClick(&f.input(), Qt::Key_Space);
-        EXPECT_EQ(f.panes().CmdIME->text(), QString());
+        EXPECT_EQ(f.codeButton().text(), QString());
         EXPECT_EQ(f.state().CorrectCount, i + 1 < 4 ? i + 1 : 0) << i; // the last one ends the task
     }
     EXPECT_EQ(f.prompts.questions.size(), 1);
-    EXPECT_EQ(f.state().WriteMode, exercise::NoExercise);
+    EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);
 }
 
 TEST(InputLineImeTest, EscWithAPendingCodeDropsItThenOpensThePrompt) {
     ImeFixture f;
     f.menu().MnuCode->item(0)->trigger();
     f.keys("a");
-    ASSERT_FALSE(f.panes().LblDisIME->text().isEmpty());
+    ASSERT_FALSE(f.candidateLine().text().isEmpty());
     QTest::keyClick(&f.input(), Qt::Key_Escape);
-    EXPECT_EQ(f.panes().CmdIME->text(), QString());
-    EXPECT_EQ(f.panes().LblDisIME->text(), QString());
+    EXPECT_EQ(f.codeButton().text(), QString());
+    EXPECT_EQ(f.candidateLine().text(), QString());
     EXPECT_EQ(f.engine->CodesEndPoint(), 0);
-    EXPECT_EQ(f.state().WriteMode, exercise::Characters);
+    EXPECT_EQ(f.state().WriteMode, exercise::Kind::Characters);
     bool prompted = false;
     QTimer::singleShot(0, [&prompted] {
         auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
@@ -98,7 +95,7 @@ TEST(InputLineImeTest, PagingAndDigitsThroughTheWidget) {
     ImeFixture f;
     f.menu().MnuIO4->trigger(); // free input: everything that goes in counts
     f.keys("a");
-    EXPECT_EQ(f.panes().LblDisIME->text(), QStringLiteral(" 1:工 2:式b 3:中华人民bcd"));
+    EXPECT_EQ(f.candidateLine().text(), QStringLiteral(" 1:工 2:式b 3:中华人民bcd"));
     QTest::keyClick(&f.input(), Qt::Key_PageDown); // consumed, one page only
     EXPECT_EQ(f.input().Text(), QString());
     QTest::keyClick(&f.input(), Qt::Key_3);
@@ -108,7 +105,7 @@ TEST(InputLineImeTest, PagingAndDigitsThroughTheWidget) {
     EXPECT_EQ(f.input().Text(), QStringLiteral("中华人"));
     f.keys("ab");
     QTest::keyClick(&f.input(), Qt::Key_Backspace); // removes a code letter
-    EXPECT_EQ(f.panes().CmdIME->text(), QStringLiteral("a"));
+    EXPECT_EQ(f.codeButton().text(), QStringLiteral("a"));
     EXPECT_EQ(f.input().Text(), QStringLiteral("中华人"));
     QTest::keyClick(&f.input(), Qt::Key_3, Qt::KeypadModifier); // the keypad never selects
     EXPECT_EQ(f.input().Text(), QStringLiteral("中华人3"));
@@ -119,13 +116,13 @@ TEST(InputLineImeTest, SwitchingDuringAPracticeAsksAndContinueKeepsBoth) {
     f.menu().MnuCode->item(0)->trigger();
     answerStopPrompt(1); // 继续
     f.menu().MnuImeName->item(1)->trigger();
-    EXPECT_EQ(f.state().WriteMode, exercise::Characters);
+    EXPECT_EQ(f.state().WriteMode, exercise::Kind::Characters);
     EXPECT_EQ(f.engine->IMEFileIndex, 0);
     EXPECT_TRUE(f.menu().MnuImeName->item(0)->isChecked());
     EXPECT_FALSE(f.menu().MnuImeName->item(1)->isChecked());
     answerStopPrompt(0); // 终止
     f.menu().MnuImeName->item(1)->trigger();
-    EXPECT_EQ(f.state().WriteMode, exercise::NoExercise);
+    EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);
     EXPECT_EQ(f.engine->IMEFileIndex, 1);
     EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 乙 - 停止"));
 }
@@ -135,9 +132,9 @@ TEST(InputLineImeTest, SwitchingDuringAnArticleStopsAtOnce) {
     f.home.writeGbk("Samples/a.txt", "文章");
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "a.txt").string())};
     f.menu().MnuIO3->trigger();
-    ASSERT_EQ(f.state().WriteMode, exercise::Article);
+    ASSERT_EQ(f.state().WriteMode, exercise::Kind::Article);
     f.menu().MnuImeName->item(2)->trigger(); // no prompt is answered: none may open
-    EXPECT_EQ(f.state().WriteMode, exercise::NoExercise);
+    EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);
     EXPECT_EQ(f.engine->IMEFileIndex, 2);
     EXPECT_TRUE(f.window->imeMenus().internalIMEOn());
 }
@@ -157,9 +154,47 @@ TEST(InputLineImeTest, ArticleKeepsTheCaretAtTheEnd) {
 
 TEST(InputLineImeTest, ClickOnTheCandidateLinePopsUpTheInputMethods) {
     ImeFixture f;
-    QTest::mouseClick(f.panes().LblDisIME, Qt::LeftButton);
+    QTest::mouseClick(&f.candidateLine(), Qt::LeftButton);
     EXPECT_TRUE(f.menu().MnuIMESet->isVisible());
     f.menu().MnuIMESet->hide();
+}
+
+// The first character of a committed phrase finishes the article; the rest of the
+// phrase belongs to the exercise that ended, not to the next one.
+TEST(InputLineImeTest, APhraseThatFinishesTheArticleLeavesNothingForTheNextExercise) {
+    for (platform::Answer answer : {platform::Answer::Yes, platform::Answer::Cancel}) {
+        ImeFixture f;
+        f.home.writeGbk("Samples/a.txt", "中");
+        const QString file = QString::fromStdString((f.home / "Samples" / "a.txt").string());
+        f.prompts.files = {file, file}; // Yes opens the article again
+        f.prompts.answers = {answer};
+        f.menu().MnuIO3->trigger();
+        f.keys("abcd"); // the only candidate, 中华人民, goes in at the fourth letter
+        ASSERT_EQ(f.prompts.questions.size(), 1);
+        if (answer == platform::Answer::Cancel) {
+            EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);
+            f.menu().MnuIO4->trigger();
+        }
+        EXPECT_EQ(f.input().Text(), QString());
+        EXPECT_EQ(f.state().CorrectCount, 0);
+        EXPECT_EQ(f.state().WrongCount, 0);
+        EXPECT_EQ(f.codeButton().text(), QString());
+    }
+}
+
+// Esc drops the pending code; the Backspace after it deletes text at once.
+TEST(InputLineImeTest, BackspaceRightAfterEscDroppedTheCodeDeletes) {
+    ImeFixture f;
+    f.menu().MnuIO4->trigger();
+    f.keys("a ");
+    f.keys("a ");
+    ASSERT_EQ(f.input().Text(), QStringLiteral("工工"));
+    f.keys("a");
+    ASSERT_FALSE(f.candidateLine().text().isEmpty());
+    QTest::keyClick(&f.input(), Qt::Key_Escape);
+    ASSERT_EQ(f.codeButton().text(), QString());
+    QTest::keyClick(&f.input(), Qt::Key_Backspace);
+    EXPECT_EQ(f.input().Text(), QStringLiteral("工"));
 }
 
 TEST(InputLineImeTest, CodeTypingMethodTakesLettersAsText) {
@@ -169,9 +204,9 @@ TEST(InputLineImeTest, CodeTypingMethodTakesLettersAsText) {
     f.start();
     f.window->show();
     f.window->menu().MnuIO4->trigger();
-    QTest::keyClicks(f.window->panes().TextInput, QStringLiteral("asdf"));
-    EXPECT_EQ(f.window->panes().TextInput->Text(), QStringLiteral("asdf"));
-    EXPECT_EQ(f.window->panes().CmdIME->text(), QString());
+    QTest::keyClicks(&f.input(), QStringLiteral("asdf"));
+    EXPECT_EQ(f.input().Text(), QStringLiteral("asdf"));
+    EXPECT_EQ(f.codeButton().text(), QString());
 }
 
 } // namespace

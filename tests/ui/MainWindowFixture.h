@@ -3,46 +3,22 @@
 // answered by the test, and the end of the program recorded instead of done.
 
 #include "core/ime/IMEDriver.h"
-#include "platform/UserPrompts.h"
+#include "exercise/Exercises.h"
+#include "ime/ImeStatusBar.h"
+#include "platform/RichTextBox.h"
 #include "shell/FrmMain.h"
 #include "support/MemoryStore.h"
 #include "support/MethodFiles.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TableText.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
-#include <deque>
+#include <QPushButton>
 #include <memory>
 
 namespace kelvo::testing {
-
-class ScriptedPrompts : public platform::UserPrompts {
-public:
-    void message(QWidget*, const QString& text, bool) override { messages.push_back(text); }
-    platform::Answer askYesNoCancel(QWidget*, const QString& text) override {
-        questions.push_back(text);
-        platform::Answer a = answers.empty() ? platform::Answer::Cancel : answers.front();
-        if (!answers.empty()) answers.pop_front();
-        return a;
-    }
-    std::optional<QString> openFile(QWidget*, const QString&, const QString& folder,
-                                    const QString&) override {
-        openFolders.push_back(folder);
-        std::optional<QString> f = files.empty() ? std::nullopt : files.front();
-        if (!files.empty()) files.pop_front();
-        return f;
-    }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QString&,
-                                    const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
-
-    QStringList messages, questions, openFolders;
-    std::deque<platform::Answer> answers;
-    std::deque<std::optional<QString>> files;
-};
 
 struct MainWindowFixture {
     explicit MainWindowFixture(bool load = true) {
@@ -80,6 +56,13 @@ struct MainWindowFixture {
     template <typename T = QAction> T* find(const char* name) const {
         return window->findChild<T*>(QString::fromUtf8(name));
     }
+    // The window's parts, as tests read them.
+    exercise::ExerciseView& view() { return window->exercises().view(); }
+    platform::RichTextBox& model() { return view().TextDisp(); }
+    platform::RichTextBox& input() { return view().TextInput(); }
+    QPushButton& codeButton() { return *find<QPushButton>("CmdIME"); }
+    QLabel& candidateLine() { return *find<QLabel>("LblDisIME"); }
+    QLabel& bigCharacters(int i) { return *find<QLabel>(i == 0 ? "LblDisp(0)" : "LblDisp(1)"); }
 
     TestFolder home;
     MemoryStore store;

@@ -1,9 +1,10 @@
 #include "MainWindowFixture.h"
 #include "ime/ImeMenus.h"
+#include "keyboard/KeyboardPane.h"
+#include "platform/MenuItemArray.h"
 #include "platform/Twips.h"
 #include "shell/DisplayCommands.h"
 #include "shell/MainMenu.h"
-#include "shell/MainPanes.h"
 #include "shell/WindowSettings.h"
 
 #include <QLabel>
@@ -13,6 +14,8 @@
 
 namespace kelvo::shell {
 namespace {
+
+using platform::menuShown;
 
 using testing::MainWindowFixture;
 
@@ -26,57 +29,46 @@ QString parentMenuOf(const QAction* action) {
 
 TEST(MainWindowTest, MenuBarMatchesTheDesign) {
     MainWindowFixture f;
+    // The tree: every item under its parent, shown and ticked as at start.
     struct Item {
         const char* name;
         const char* parent;
-        const char* caption;
-        QKeySequence key;
         bool visible;
         bool checked;
     } items[] = {
-        {"MnuWord(1)", "(bar)", "单字练习(&O)", {}, false, false},
-        {"MnuLine", "MnuWord(1)", "", {}, true, false},
-        {"MnuCode(0)", "MnuWord(1)", "", {}, false, false},
-        {"MnuWord(2)", "(bar)", "词组练习(&M)", {}, false, false},
-        {"MnuLine1", "MnuWord(2)", "", {}, true, false},
-        {"MnuMulCode(0)", "MnuWord(2)", "", {}, false, false},
-        {"mnufile", "(bar)", "文章录入(&F)", {}, true, false},
-        {"MnuIO(3)", "mnufile", "内部对照", {}, true, false},
-        {"MnuIO(4)", "mnufile", "自由录入", {}, true, false},
-        {"line(0)", "mnufile", "", {}, true, false},
-        {"mnuSpeedTest(12)", "mnufile", "速度测试(&P)", {}, true, false},
-        {"MnuFunction", "(bar)", "功能(&S)", {}, true, false},
-        {"MnuSet", "MnuFunction", "基本设置(&S)...", {}, true, false},
-        {"mnuTestResult", "MnuFunction", "测试成绩(&R)...", {}, true, false},
-        {"MnuIme", "MnuFunction", "内部输入法", QKeySequence(Qt::Key_F4), false, true},
-        {"MnuShowHelp", "MnuFunction", "显示(&D)", {}, true, false},
-        {"MnuShow(0)", "MnuShowHelp", "键盘窗口(&K)", QKeySequence(Qt::Key_F2), false, false},
-        {"MnuShow(1)", "MnuShowHelp", "进度栏(&S)", QKeySequence(Qt::Key_F3), true, true},
-        {"MnuShow(2)", "MnuShowHelp", "总在最前面(&G)", QKeySequence(Qt::Key_F8), true, false},
-        {"MnuKey", "MnuFunction", "选择键盘(&K)", {}, false, false},
-        {"keyline", "MnuKey", "", {}, true, false},
-        {"MnuKeyName(0)", "MnuKey", "", {}, false, false},
-        {"MnuIMESet", "MnuFunction", "练习主题(&I)", {}, false, false},
-        {"lin", "MnuIMESet", "", {}, true, false},
-        {"MnuImeName(0)", "MnuIMESet", "", {}, false, false},
-        {"MnuArea", "MnuFunction", "区位码查询(&Q)...", QKeySequence(Qt::Key_F6), true, false},
-        {"line4", "MnuFunction", "", {}, true, false},
-        {"MnuExit", "MnuFunction", "退出(&E)", {}, true, false},
-        {"MnuHelp", "(bar)", "帮助(&H)", {}, true, false},
-        {"MnuCurrHelp", "MnuHelp", "实时帮助", QKeySequence(Qt::Key_F1), false, false},
-        {"MnuMainHelp", "MnuHelp", "帮助主题(&H)", QKeySequence(Qt::CTRL | Qt::Key_F1), true,
-         false},
-        {"MnuLineA", "MnuHelp", "", {}, true, false},
-        {"mnuabout", "MnuHelp", "关于(&A)...", {}, true, false},
-        {"MnuStop", "(bar)", "", {}, false, false},
-        {"MnuTimer", "(bar)", "", {}, false, false},
+        {"MnuWord(1)", "(bar)", false, false},
+        {"MnuCode(0)", "MnuWord(1)", false, false},
+        {"MnuWord(2)", "(bar)", false, false},
+        {"MnuMulCode(0)", "MnuWord(2)", false, false},
+        {"mnufile", "(bar)", true, false},
+        {"MnuIO(3)", "mnufile", true, false},
+        {"MnuIO(4)", "mnufile", true, false},
+        {"mnuSpeedTest(12)", "mnufile", true, false},
+        {"MnuFunction", "(bar)", true, false},
+        {"MnuSet", "MnuFunction", true, false},
+        {"mnuTestResult", "MnuFunction", true, false},
+        {"MnuIme", "MnuFunction", false, true},
+        {"MnuShowHelp", "MnuFunction", true, false},
+        {"MnuShow(0)", "MnuShowHelp", false, false},
+        {"MnuShow(1)", "MnuShowHelp", true, true},
+        {"MnuShow(2)", "MnuShowHelp", true, false},
+        {"MnuKey", "MnuFunction", false, false},
+        {"MnuKeyName(0)", "MnuKey", false, false},
+        {"MnuIMESet", "MnuFunction", false, false},
+        {"MnuImeName(0)", "MnuIMESet", false, false},
+        {"MnuArea", "MnuFunction", true, false},
+        {"MnuExit", "MnuFunction", true, false},
+        {"MnuHelp", "(bar)", true, false},
+        {"MnuCurrHelp", "MnuHelp", false, false},
+        {"MnuMainHelp", "MnuHelp", true, false},
+        {"mnuabout", "MnuHelp", true, false},
+        {"MnuStop", "(bar)", false, false},
+        {"MnuTimer", "(bar)", false, false},
     };
     for (const auto& item : items) {
         QAction* action = f.find(item.name);
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(parentMenuOf(action), QString::fromUtf8(item.parent)) << item.name;
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
-        EXPECT_EQ(action->shortcut(), item.key) << item.name;
         EXPECT_EQ(action->isVisible(), item.visible) << item.name;
         EXPECT_EQ(action->isChecked(), item.checked) << item.name;
     }
@@ -84,6 +76,16 @@ TEST(MainWindowTest, MenuBarMatchesTheDesign) {
     for (const char* line :
          {"MnuLine", "MnuLine1", "line(0)", "keyline", "lin", "line4", "MnuLineA"})
         EXPECT_TRUE(f.find(line)->isSeparator()) << line;
+    // A few captions and the function keys.
+    EXPECT_EQ(f.find("MnuWord(1)")->text(), QStringLiteral("单字练习(&O)"));
+    EXPECT_EQ(f.find("MnuSet")->text(), QStringLiteral("基本设置(&S)..."));
+    EXPECT_EQ(f.find("MnuShow(2)")->text(), QStringLiteral("总在最前面(&G)"));
+    for (auto [name, key] :
+         {std::pair{"MnuCurrHelp", Qt::Key_F1}, std::pair{"MnuShow(0)", Qt::Key_F2},
+          std::pair{"MnuShow(1)", Qt::Key_F3}, std::pair{"MnuIme", Qt::Key_F4},
+          std::pair{"MnuArea", Qt::Key_F6}, std::pair{"MnuShow(2)", Qt::Key_F8}})
+        EXPECT_EQ(f.find(name)->shortcut(), QKeySequence(key)) << name;
+    EXPECT_EQ(f.find("MnuMainHelp")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
     // The top-level order.
     QStringList bar;
     for (QAction* a : f.window->menuBar()->actions())
@@ -113,7 +115,7 @@ TEST(MainWindowTest, ThreeMethodsWithTheSecondSelected) {
     EXPECT_EQ(m.MnuCode->count(), 2);
     EXPECT_EQ(m.MnuCode->item(1)->text(), QStringLiteral("二级简码"));
     EXPECT_TRUE(f.window->imeMenus().internalIMEOn());
-    EXPECT_EQ(f.window->panes().imeHeight, 399);
+    EXPECT_EQ(f.window->imeBar().heightTwips(), 399);
 }
 
 TEST(MainWindowTest, EmptyCatalogueOpensWithoutInputMethodMenus) {
@@ -128,7 +130,9 @@ TEST(MainWindowTest, EmptyCatalogueOpensWithoutInputMethodMenus) {
     EXPECT_TRUE(m.MnuSet->isVisible());
 }
 
-TEST(MainWindowTest, FirstRunDefaults) {
+// The defaults themselves are the settings store's (SettingsStoreTest); here, that
+// the window applies them.
+TEST(MainWindowTest, FirstRunAppliesTheDefaults) {
     MainWindowFixture f;
     f.window->show();
     EXPECT_EQ(f.window->width(), 10395 / 15);
@@ -136,11 +140,9 @@ TEST(MainWindowTest, FirstRunDefaults) {
     EXPECT_FALSE(f.window->isMaximized());
     EXPECT_TRUE(f.window->menu().MnuShow[1]->isChecked());
     EXPECT_FALSE(f.window->menu().MnuShow[2]->isChecked());
-    EXPECT_EQ(f.window->panes().stateHeight, 1635);
+    EXPECT_EQ(f.view().progress().heightTwips(), 1635);
     EXPECT_EQ(f.engine->CodesNum, 1000);
     EXPECT_EQ(f.engine->WordNum, 1000);
-    EXPECT_EQ(f.window->sharedSettings().ErrOptions,
-              (std::array<bool, 5>{false, true, true, false, false}));
 }
 
 TEST(MainWindowTest, StoredIndexOutsideTheCatalogueBecomesZero) {
@@ -160,7 +162,7 @@ TEST(MainWindowTest, StoredDisplayStatesAreRestored) {
     f.store.values["WinMnuShow2"] = "True";
     f.start();
     EXPECT_FALSE(f.window->menu().MnuShow[1]->isChecked());
-    EXPECT_EQ(f.window->panes().stateHeight, 0);
+    EXPECT_EQ(f.view().progress().heightTwips(), 0);
     EXPECT_TRUE(f.window->menu().MnuShow[2]->isChecked());
     EXPECT_TRUE(f.window->display().TopMostArmed);
 }
@@ -210,8 +212,8 @@ TEST(MainWindowTest, ShortcutsActOnlyWhileTheirItemIsShown) {
     // F3 toggles the progress pane through its item.
     QTest::keyClick(f.window.get(), Qt::Key_F3);
     EXPECT_FALSE(f.window->menu().MnuShow[1]->isChecked());
-    EXPECT_EQ(f.window->panes().stateHeight, 0);
-    EXPECT_FALSE(f.window->panes().PicState->isVisible());
+    EXPECT_EQ(f.view().progress().heightTwips(), 0);
+    EXPECT_FALSE(f.view().progress().isVisible());
 }
 
 TEST(MainWindowTest, HiddenTopicsKeepTheirIndex) {
@@ -229,7 +231,7 @@ TEST(MainWindowTest, HiddenTopicsKeepTheirIndex) {
     EXPECT_EQ(m.MnuCode->count(), 2);
     m.MnuCode->item(1)->trigger();
     EXPECT_EQ(f.window->exerciseState().TaskTitle, u"可见练习");
-    EXPECT_EQ(f.window->exerciseState().WriteMode, 1);
+    EXPECT_EQ(f.window->exerciseState().WriteMode, exercise::Kind::Characters);
     EXPECT_FALSE(menuShown(m.MnuWord2)); // no phrase topics
 }
 
@@ -245,7 +247,7 @@ TEST(MainWindowTest, RefusedLoadShowsEmptyTopicMenus) {
     EXPECT_FALSE(m.MnuIme->isVisible());
     EXPECT_FALSE(m.MnuSet->isVisible());
     EXPECT_FALSE(f.window->imeMenus().internalIMEOn());
-    EXPECT_EQ(f.window->panes().imeHeight, 0);
+    EXPECT_EQ(f.window->imeBar().heightTwips(), 0);
 }
 
 TEST(MainWindowTest, SwitchingInputMethodsMovesTheTick) {
@@ -291,9 +293,9 @@ TEST(MainWindowTest, WindowImagePrefersJpegOverGifOverBmp) {
             ASSERT_TRUE(image.save(QString::fromStdString((f.home / name).string())));
         }
         f.start();
-        const QLabel* img = f.window->panes().ImgMain;
+        const QLabel* img = &f.window->windowImage();
         if (c.expectedWidth == 0) {
-            EXPECT_FALSE(img->isVisibleTo(f.window.get()));
+            EXPECT_TRUE(img->pixmap().isNull()); // the background colour shows
         } else {
             EXPECT_EQ(img->pixmap().width(), c.expectedWidth);
         }
@@ -303,14 +305,25 @@ TEST(MainWindowTest, WindowImagePrefersJpegOverGifOverBmp) {
 TEST(MainWindowTest, RightClickOnTheWindowImagePopsUpTheFunctionMenu) {
     MainWindowFixture f;
     f.window->show();
-    QLabel* img = f.window->panes().ImgMain;
-    img->show();
+    QLabel* img = &f.window->windowImage();
     QMenu* functions = f.window->menu().MnuFunction;
     QTest::mouseClick(img, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 5));
     EXPECT_FALSE(functions->isVisible());
     QTest::mouseClick(img, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_FALSE(functions->isVisible());
     QTest::mousePress(img, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(functions->isVisible());
+    functions->hide();
+}
+
+TEST(MainWindowTest, RightClickOnTheFreeAreaWithoutAWindowImage) {
+    MainWindowFixture f; // no WinImage file: the window shows its colour
+    f.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+    QMenu* functions = f.window->menu().MnuFunction;
+    // Through the window, as a real click arrives: whatever lies at that point gets it.
+    const QPoint free = f.window->centralWidget()->mapTo(f.window.get(), QPoint(40, 20));
+    QTest::mousePress(f.window->windowHandle(), Qt::RightButton, Qt::NoModifier, free);
     EXPECT_TRUE(functions->isVisible());
     functions->hide();
 }

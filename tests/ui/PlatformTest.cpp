@@ -2,6 +2,8 @@
 #include "platform/MenuItemArray.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
+#include "platform/Translations.h"
+#include "platform/UserPrompts.h"
 #include "platform/VirtualKeys.h"
 #include "support/TestFolder.h"
 
@@ -10,7 +12,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace kelvo::platform {
@@ -219,66 +225,55 @@ TEST(IniSettingsStoreTest, WritesTheSetGroupAndReadsItBack) {
     EXPECT_EQ(again.value("Missing"), std::nullopt);
 }
 
-} // namespace
-} // namespace kelvo::platform
+// The task-finished question opens while the learner types: a code letter, digit or
+// Space typed on answers nothing; Enter, Esc and Alt+letter do.
+TEST(UserPromptsTest, QuestionIsNotAnsweredByTypedKeys) {
+    struct Case {
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        Answer expected;
+    } cases[] = {
+        {{{Qt::Key_N, Qt::NoModifier},
+          {Qt::Key_Y, Qt::NoModifier},
+          {Qt::Key_Space, Qt::NoModifier},
+          {Qt::Key_3, Qt::NoModifier},
+          {Qt::Key_Return, Qt::NoModifier}},
+         Answer::Yes},
+        {{{Qt::Key_N, Qt::AltModifier}}, Answer::No},
+        {{{Qt::Key_C, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}}, Answer::Cancel},
+    };
+    for (const Case& c : cases) {
+        DialogPrompts prompts;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            // Keys reach the box as the window system delivers them: to its active window.
+            (void)QTest::qWaitForWindowActive(box);
+            for (std::size_t i = 0; i < c.keys.size(); ++i) {
+                if (i + 1 == c.keys.size()) stillOpen = box->isVisible();
+                QTest::keyClick(box->windowHandle(), c.keys[i].first, c.keys[i].second);
+            }
+        });
+        // Never left waiting: whatever is still open after a while goes.
+        QTimer::singleShot(5000, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) box->close();
+        });
+        EXPECT_EQ(prompts.askYesNoCancel(nullptr, QStringLiteral("继续？")), c.expected);
+        EXPECT_TRUE(stillOpen);
+    }
+}
 
-#include "core/exercise/ExerciseState.h"
-#include "exercise/ModelBlocks.h"
-#include "exercise/ModelLine.h"
-
-namespace kelvo::exercise {
-namespace {
-
-// A long practice list shows a window of it; positions, texts and styles are the
-// whole list's.
-TEST(ModelLineTest, WindowFollowsTheMarkerAndKeepsStyles) {
-    platform::RichTextBox box;
-    box.resize(600, 300);
-    box.show();
-    ExerciseState state;
-    state.WriteMode = Characters;
-    state.ItemStep = 3;
-    ModelBlocks blocks(box, state);
-    ModelLine line(box, blocks);
-    QString list;
-    for (int i = 0; i < 3000; ++i)
-        list += (i ? QStringLiteral("  ") : QString()) + QChar(0x4E00 + i);
-    QTextCharFormat base;
-    base.setForeground(Qt::black);
-    line.showItems(list, 3, base);
-    EXPECT_EQ(line.length(), 3000 * 3 - 2);
-    EXPECT_LE(box.documentLength(), ModelLine::kWindowItems * 3);
-
-    line.setSelStart(3 * 2000);
-    line.setSelLength(1);
-    EXPECT_EQ(line.selStart(), 6000);
-    EXPECT_EQ(line.selText(), std::u16string(1, static_cast<char16_t>(0x4E00 + 2000)));
-    EXPECT_EQ(box.SelText(), QString(QChar(0x4E00 + 2000)));
-    EXPECT_GT(line.windowStart(), 0);
-    EXPECT_EQ(line.charAt(6000), 0x4E00 + 2000);
-    EXPECT_EQ(line.charAt(6001), u' ');
-
-    line.setSelColor(255); // a wrong item, far from the start
-    line.setSelStart(0);   // away ...
-    line.setSelLength(1);
-    EXPECT_EQ(line.windowStart(), 0);
-    line.setSelStart(6000); // ... and back: the style is still there
-    line.setSelLength(1);
-    EXPECT_EQ(line.selColor(), 255);
-
-    // Finding within the selection works on the whole list.
-    line.setSelStart(5998);
-    line.setSelLength(3);
-    EXPECT_TRUE(line.find(std::u16string(1, static_cast<char16_t>(0x4E00 + 2000))));
-    EXPECT_EQ(line.selStart(), 6000);
-    EXPECT_EQ(line.selLength(), 1);
-
-    // Past the last item the selection is empty.
-    line.setSelStart(line.length() + 5);
-    line.setSelLength(1);
-    EXPECT_EQ(line.selStart(), line.length());
-    EXPECT_EQ(line.selLength(), 0);
+// Qt's own buttons and dialogs speak Chinese.
+TEST(TranslationsTest, StandardButtonsAreInChinese) {
+    ASSERT_TRUE(installChineseTranslations());
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+        const QString text = box.button(button)->text();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+            << text.toStdString();
+    }
 }
 
 } // namespace
-} // namespace kelvo::exercise
+} // namespace kelvo::platform

@@ -39,7 +39,7 @@ TickFigures tick(ExerciseState& s, int modelSelStart) {
     f.values[0] = quotient(typed * 60, s.ElapsedSecs);
     f.values[1] = quotient(static_cast<long long>(s.CorrectCount) * 60, s.ElapsedSecs);
     f.values[2] = quotient(static_cast<long long>(s.CorrectCount) * 100, typed);
-    if (s.WriteMode != FreeInput)
+    if (s.WriteMode != Kind::FreeInput)
         f.values[3] = quotient(static_cast<long long>(modelSelStart) * 100, s.ModelLength);
 
     f.captions[0] = signedText(f.values[0]) + u"字/分钟";

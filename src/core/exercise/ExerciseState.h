@@ -8,13 +8,26 @@
 
 namespace kelvo::exercise {
 
-enum WriteModeKind { NoExercise = 0, Characters = 1, Phrases = 2, Article = 3, FreeInput = 4 };
+// The kind of exercise that runs (WriteMode); the numbers are the ones the menus pass.
+enum class Kind : std::int32_t {
+    None = 0,
+    Characters = 1,
+    Phrases = 2,
+    Article = 3,
+    FreeInput = 4
+};
+
+// TestMode of kinds 3 and 4. In kinds 1 and 2 TestMode holds the topic's group value
+// instead, which may itself be 1.
+namespace Mode {
+enum : std::int32_t { Practice = 0, SpeedTest = 1 };
+}
 
 // Shared by every part of the program.
 struct ExerciseState {
-    int WriteMode = NoExercise; // what kind of exercise runs
-    int TestMode = 0;           // kinds 3 and 4: 1 in a speed test; kinds 1 and 2: the group value
-    std::u16string TaskTitle;   // the task's name in the window caption
+    Kind WriteMode = Kind::None; // what kind of exercise runs
+    std::int32_t TestMode = 0;   // kinds 3 and 4: Mode; kinds 1 and 2: the group value
+    std::u16string TaskTitle;    // the task's name in the window caption
     std::int32_t ElapsedSecs = 0;
     std::u16string ArticleFile;
     bool TimeLimited = false;
@@ -38,9 +51,13 @@ struct ExerciseState {
 
     // A speed test is kind 3 or 4 with TestMode 1, never TestMode alone.
     bool isSpeedTest() const {
-        return (WriteMode == Article || WriteMode == FreeInput) && TestMode == 1;
+        return (WriteMode == Kind::Article || WriteMode == Kind::FreeInput) &&
+               TestMode == Mode::SpeedTest;
     }
-    bool isItemPractice() const { return WriteMode == Characters || WriteMode == Phrases; }
+    bool isItemPractice() const {
+        return WriteMode == Kind::Characters || WriteMode == Kind::Phrases;
+    }
+    bool running() const { return WriteMode != Kind::None; }
 };
 
 } // namespace kelvo::exercise

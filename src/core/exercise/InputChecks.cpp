@@ -1,6 +1,7 @@
 #include "InputChecks.h"
 
 #include "core/ime/IMEDriver.h"
+#include "core/keys/VirtualKeys.h"
 #include "core/text/Cp936.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ std::u16string trimSpaces(std::u16string s) {
     const auto last = s.find_last_not_of(u' ');
     return s.substr(first, last - first + 1);
 }
-
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
 // A typed character takes the format of the one before it, so most already have the
 // colour they need; restyling them anyway would lay the line out again for nothing.
@@ -32,7 +31,8 @@ InputChecks::InputChecks(ExerciseState& state, TextLine& model, TextLine& input,
       marks_(&marks), hooks_(std::move(hooks)) {}
 
 void InputChecks::onInputKeyUp() {
-    if (state_.WriteMode == Article && input_.selLength() > 0) input_.setSelStart(input_.length());
+    if (state_.WriteMode == Kind::Article && input_.selLength() > 0)
+        input_.setSelStart(input_.length());
     if (state_.isItemPractice()) itemCheck();
 }
 
@@ -69,14 +69,14 @@ void InputChecks::itemCheck() {
 }
 
 void InputChecks::onInputChange() {
-    if (state_.WriteMode == Article)
+    if (state_.WriteMode == Kind::Article)
         characterCheck();
-    else if (state_.WriteMode == FreeInput)
+    else if (state_.WriteMode == Kind::FreeInput)
         state_.CorrectCount = input_.length();
 }
 
 void InputChecks::characterCheck() {
-    if (state_.TestMode == 0) ClearHelp();
+    if (state_.TestMode == Mode::Practice) ClearHelp();
     const int p = input_.selStart();
     if (p <= 0) {
         state_.CorrectCount = 0;
@@ -99,7 +99,7 @@ void InputChecks::characterCheck() {
                 setColor(input_, state_.WrongColor);
                 state_.WrongCount += 1;
                 const char16_t expected = state_.ExpectedText.empty() ? 0 : state_.ExpectedText[0];
-                if (text::ansiValue(expected) < 0 && state_.TestMode != 1) ErrHelp();
+                if (text::ansiValue(expected) < 0 && state_.TestMode != Mode::SpeedTest) ErrHelp();
             } else {
                 state_.CorrectCount += 1;
                 setColor(input_, 0);
@@ -110,7 +110,7 @@ void InputChecks::characterCheck() {
     }
     model_.setSelStart(input_.selStart());
     if (input_.selStart() >= input_.maxLength()) {
-        if (state_.TestMode != 0) {
+        if (state_.TestMode != Mode::Practice) {
             if (hooks_.sendEscape) hooks_.sendEscape();
         } else if (hooks_.CompeteWrite) {
             hooks_.CompeteWrite();
@@ -123,7 +123,7 @@ void InputChecks::characterCheck() {
 
 void InputChecks::ErrHelp() {
     if (state_.isSpeedTest()) return;
-    TextLine& subjectLine = state_.WriteMode == FreeInput ? input_ : model_;
+    TextLine& subjectLine = state_.WriteMode == Kind::FreeInput ? input_ : model_;
     const std::u16string subject = trimSpaces(subjectLine.selText());
     if (settings_.ErrOptions[settings::ErrHelp]) {
         ClearHelp();
@@ -158,14 +158,14 @@ void InputChecks::onInputFocus() {
             ErrHelp();
         else if (hooks_.setBigCaptions)
             hooks_.setBigCaptions(model_.selText());
-    } else if (state_.WriteMode == Article) {
+    } else if (state_.WriteMode == Kind::Article) {
         model_.setSelStart(state_.SavedModelPos);
         model_.setSelLength(1);
     }
 }
 
 void InputChecks::onInputMouseUp() {
-    if (state_.WriteMode == Article) input_.setSelStart(input_.length());
+    if (state_.WriteMode == Kind::Article) input_.setSelStart(input_.length());
 }
 
 void InputChecks::onModelMouseUp() {
@@ -175,10 +175,10 @@ void InputChecks::onModelMouseUp() {
 void InputChecks::onModelKeyUp(int keyCode) {
     const long long c = model_.selStart();
     switch (keyCode) {
-    case kLeft: model_.setSelStart(std::max(0LL, c - state_.ItemStep)); break;
-    case kUp: model_.setSelStart(std::max(0LL, c - state_.ItemStep + 2)); break;
-    case kRight: model_.setSelStart(c + state_.ItemStep - 2); break;
-    case kDown: model_.setSelStart(std::max(0LL, c - 2)); break;
+    case vk::Left: model_.setSelStart(std::max(0LL, c - state_.ItemStep)); break;
+    case vk::Up: model_.setSelStart(std::max(0LL, c - state_.ItemStep + 2)); break;
+    case vk::Right: model_.setSelStart(c + state_.ItemStep - 2); break;
+    case vk::Down: model_.setSelStart(std::max(0LL, c - 2)); break;
     default: return;
     }
     pick();
@@ -198,7 +198,7 @@ void InputChecks::pick() {
         model_.setSelLength(state_.ItemStep);
         model_.find(trimSpaces(model_.selText()));
         ErrHelp();
-    } else if (state_.WriteMode == Article && state_.TestMode != 1) {
+    } else if (state_.WriteMode == Kind::Article && state_.TestMode != Mode::SpeedTest) {
         model_.setSelLength(1);
         ErrHelp();
     }

@@ -1,12 +1,11 @@
 #include "InternalInput.h"
 
 #include "IMEDriver.h"
+#include "core/keys/VirtualKeys.h"
 #include "core/text/Cp936.h"
 
 namespace kelvo::ime {
 namespace {
-
-constexpr int kBack = 8, kSpace = 32, kPageUp = 33, kPageDown = 34, kDown = 40;
 
 bool endsInTwoByteCharacter(const std::u16string& text) {
     return !text.empty() && text::isDoubleByte(text.back());
@@ -22,42 +21,60 @@ bool InternalInput::isCodeLetter(int character) const {
            engine_.UsedCodes().find(static_cast<char16_t>(character)) != std::u16string::npos;
 }
 
+void InternalInput::setCode(std::u16string code) {
+    code_ = std::move(code);
+    surface_.showCode(code_);
+}
+
+void InternalInput::setCandidates(const std::u16string& line) {
+    candidates_ = line;
+    surface_.showCandidates(candidates_);
+}
+
+void InternalInput::clearPendingCode() {
+    ++clears_;
+    engine_.PrCurrentCode(u"");
+    setCandidates(u"");
+    setCode(u"");
+    IMECodeLen = 0;
+}
+
 bool InternalInput::keyDown(int keyCode) {
     if (InternalIMEOn) {
-        if (keyCode == kPageDown || keyCode == kPageUp) {
-            if (keyCode == kPageDown)
+        if (keyCode == vk::Next || keyCode == vk::Prior) {
+            if (keyCode == vk::Next)
                 engine_.PageDown();
             else
                 engine_.PageUp();
-            surface_.setCandidates(engine_.IMEHelpText());
+            setCandidates(engine_.IMEHelpText());
             return true;
         }
-        if (keyCode == kBack && IMECodeLen > 0) {
+        if (keyCode == vk::Back && IMECodeLen > 0) {
             keyPress(0);
             return true;
         }
         const int count = engine_.DispEndPoint() - engine_.DispStartPoint() + 1;
-        if (keyCode >= '1' && keyCode <= '9' && keyCode - '0' <= count &&
+        if (keyCode >= vk::Digit1 && keyCode <= vk::Digit9 && keyCode - vk::Digit0 <= count &&
             engine_.DispStartPoint() >= 0) {
-            commit(keyCode - '0');
+            commit(keyCode - vk::Digit0);
             return true;
         }
     }
     // In an article the caret stays at the end of what was typed.
-    return surface_.articleRunning() && keyCode >= kPageUp && keyCode <= kDown;
+    return surface_.articleRunning() && keyCode >= vk::Prior && keyCode <= vk::Down;
 }
 
 int InternalInput::keyPress(int character) {
     if (!engine_.OpenIME() || !InternalIMEOn) return character;
-    const bool space = character == kSpace;
+    const bool space = character == vk::Space;
     int c = character;
-    std::u16string code = surface_.code();
+    std::u16string code = code_;
     if (c == 0 || isCodeLetter(c)) {
         IMECodeLen = static_cast<int>(code.size());
         if (c == 0 && IMECodeLen > 0) {
             --IMECodeLen;
             code.pop_back();
-            surface_.setCode(code);
+            setCode(code);
         }
         if (static_cast<int>(code.size()) >= engine_.MaxCode()) {
             // A letter while the code is full: candidate 1 goes in, and the letter
@@ -66,9 +83,9 @@ int InternalInput::keyPress(int character) {
             return 0;
         }
         if (c != 0) code.push_back(static_cast<char16_t>(c));
-        surface_.setCode(code);
+        setCode(code);
         engine_.PrCurrentCode(code);
-        surface_.setCandidates(engine_.IMEHelpText());
+        setCandidates(engine_.IMEHelpText());
         c = 0;
     }
     IMECodeLen = static_cast<int>(code.size());
@@ -81,18 +98,26 @@ int InternalInput::keyPress(int character) {
     if (engine_.CodesEndPoint() > 1 && endsInTwoByteCharacter(engine_.GetIMECode(0)) &&
         endsInTwoByteCharacter(engine_.GetIMECode(1)) && !space)
         return 0;
+    const unsigned clearsBefore = clears_;
     commit(1);
+    // A commit that ended the exercise takes the character with it.
+    if (clears_ != clearsBefore) return 0;
     return space ? 0 : c;
 }
 
 bool InternalInput::commit(int d) {
     const std::u16string text = engine_.GetIMECode(engine_.DispStartPoint() + d - 1);
-    // One insertion per character, so that each reaches the checks on its own.
-    for (char16_t ch : text)
+    const unsigned clearsBefore = clears_;
+    // One insertion per character, so that each reaches the checks on its own. A
+    // character that completes the exercise ends it inside this loop.
+    for (char16_t ch : text) {
+        if (clears_ != clearsBefore) return false;
         surface_.insert(std::u16string_view(&ch, 1));
+    }
+    if (clears_ != clearsBefore) return false;
     engine_.PrCurrentCode(u"");
-    surface_.setCandidates(u"");
-    surface_.setCode(u"");
+    setCandidates(u"");
+    setCode(u"");
     IMECodeLen = 0;
     return !text.empty();
 }

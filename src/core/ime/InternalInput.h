@@ -14,17 +14,19 @@ class IMEDriver;
 class InputSurface {
 public:
     virtual ~InputSurface() = default;
-    // The pending code, as the code button shows it.
-    virtual std::u16string code() const = 0;
-    virtual void setCode(const std::u16string& code) = 0;
-    // The candidate line.
-    virtual void setCandidates(const std::u16string& line) = 0;
+    // The pending code, on the code button.
+    virtual void showCode(const std::u16string& code) = 0;
+    // The candidate line beside it.
+    virtual void showCandidates(const std::u16string& line) = 0;
     // Inserts text at the input line's caret, replacing its selection: one change.
     virtual void insert(std::u16string_view text) = 0;
     virtual void beep() = 0;
     // An article exercise runs: the caret must not be moved by keys.
     virtual bool articleRunning() const = 0;
 };
+
+// Candidates are offered nine to a page and chosen with the digits 1 to 9.
+constexpr int kCandidatesPerPage = 9;
 
 class InternalInput {
 public:
@@ -35,17 +37,32 @@ public:
     // A character typed on the input line, 0 for the request to remove the last
     // code letter; returns the character to type, 0 when it is consumed.
     int keyPress(int character);
-    // Commits candidate d (1 to 9) of the page shown; true when text went in.
+    // Commits candidate d (1 to 9) of the page shown; true when text went in and the
+    // exercise did not end on the way.
     bool commit(int d);
 
+    // The code being typed.
+    const std::u16string& code() const { return code_; }
+    // A candidate line is shown: Esc then drops the code instead of asking to stop.
+    bool showsCandidates() const { return !candidates_.empty(); }
+    // Drops the pending code and its candidates (Esc, the end of an exercise). A
+    // commit under way inserts nothing more: what it had left belonged to the
+    // exercise that ended.
+    void clearPendingCode();
+
     bool InternalIMEOn = false;
-    int IMECodeLen = 0;
+    int IMECodeLen = 0; // the code's length as the key handling last saw it
 
 private:
     bool isCodeLetter(int character) const;
+    void setCode(std::u16string code);
+    void setCandidates(const std::u16string& line);
 
     IMEDriver& engine_;
     InputSurface& surface_;
+    std::u16string code_;
+    std::u16string candidates_;
+    unsigned clears_ = 0; // counts clearPendingCode, so a commit sees one that happens inside it
 };
 
 } // namespace kelvo::ime

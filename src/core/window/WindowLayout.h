@@ -2,13 +2,19 @@
 // The main window's re-layout as arithmetic in twips: where the panes and the
 // exercise boxes go for a window size, the open panes and the exercise kind.
 
-namespace kelvo::layout {
+namespace kelvo::window {
 
+// The window may not be narrower than this, unless the keyboard pane is open (then
+// the keyboard picture sets the minimum instead).
 constexpr int kMinimumWidth = 8500;
-constexpr int kProgressPaneHeight = 1635;
-constexpr int kBigDisplayHeight = 555;
+// The keyboard pane is its picture plus this margin, in height and in minimum width.
+constexpr int kKeyboardMargin = 100;
 
 enum class WindowState { Normal, Minimised, Maximised };
+
+// How the exercise boxes share the free area: nothing, a model line over the big
+// characters with the input line beside them, model over input, input alone.
+enum class Arrangement { NoExercise, Items, Article, FreeInput };
 
 struct LayoutInput {
     WindowState state = WindowState::Normal;
@@ -22,8 +28,7 @@ struct LayoutInput {
     int stateHeight = 0;
     int imeHeight = 0;
     int bigDispHeight = 0;
-    int frame2Width = 0;
-    int writeMode = 0; // 0 none, 1 characters, 2 phrases, 3 article, 4 free input
+    Arrangement arrangement = Arrangement::NoExercise;
 };
 
 struct Box {
@@ -32,8 +37,6 @@ struct Box {
 
 struct LayoutResult {
     bool skipped = false; // minimised: nothing is laid out
-    int frame2Left = 0;
-    int picKeyLeft = 0;
     int minimumWidth = 0; // the width the window may not go below (0 when maximised)
     int newWidth = 0;     // non-zero: the window must be made this wide
     int newHeight = 0;    // non-zero: the window must be made this high
@@ -49,4 +52,18 @@ struct LayoutResult {
 
 LayoutResult layOut(const LayoutInput& in);
 
-} // namespace kelvo::layout
+// The keyboard picture centred in its pane (the pane is as wide as the window).
+int keyboardPictureLeft(int paneWidth, int pictureWidth);
+
+// The progress pane: the counter frame at its left, the statistics frame centred.
+struct ProgressPlacement {
+    int frame2Left = 0;  // the statistics frame
+    int frame3Width = 0; // the counter frame
+};
+constexpr int kCountersLeft = 60;
+constexpr int kCountersRoomyWidth = 1500; // what the counter frame takes when there is room
+// The statistics frame is centred as designed, but moves right rather than narrow the
+// counter frame below `countersWidth`, the width its names and figures need.
+ProgressPlacement placeProgressPane(int paneWidth, int frame2Width, int countersWidth);
+
+} // namespace kelvo::window

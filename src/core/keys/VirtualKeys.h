@@ -1,0 +1,17 @@
+#pragma once
+// Windows virtual-key codes: the codes that keyboard layout files store and that every
+// key handler of the program speaks, whatever the platform delivers.
+
+namespace kelvo::vk {
+
+constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Capital = 20,
+              Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35, Home = 36, Left = 37,
+              Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112;
+// The digit keys of the main keyboard are their digits, the letter keys their upper-case
+// letters; the keypad digits 0 to 9 are 96 to 105.
+constexpr int Digit0 = '0', Digit1 = '1', Digit9 = '9', KeyA = 'A', KeyZ = 'Z', Numpad0 = 96;
+
+// Keys a handler may swallow so that nothing of them reaches the control.
+constexpr int Consumed = 0;
+
+} // namespace kelvo::vk

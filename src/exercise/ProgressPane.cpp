@@ -1,0 +1,95 @@
+#include "ProgressPane.h"
+
+#include "StatisticsFrame.h"
+#include "core/exercise/ClockTick.h"
+#include "core/window/WindowLayout.h"
+#include "platform/QtText.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace kelvo::exercise {
+
+using platform::toPixels;
+using platform::toTwips;
+
+namespace {
+constexpr int kFrameTop = 60;
+constexpr int kCountersHeight = 1500;
+constexpr int kTextTop = 150;
+constexpr int kTextLeft = 90;
+constexpr int kTextGap = 60;
+// The longest figures the counters show in a long session.
+const char* const kWidestFigure = "999:59";
+} // namespace
+
+ProgressPane::ProgressPane(QWidget* parent) : DockedPane(parent) {
+    setObjectName(QStringLiteral("PicState"));
+    setAccessibleName(QStringLiteral("进度栏"));
+    setHeightTwips(kProgressPaneHeight);
+
+    Frame2 = new StatisticsFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setAccessibleName(QStringLiteral("速度统计"));
+    Frame2->setGeometry(0, toPixels(kFrameTop), toPixels(StatisticsFrame::kWidthTwips),
+                        toPixels(StatisticsFrame::kHeightTwips));
+
+    Frame3 = new QFrame(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setAccessibleName(QStringLiteral("计数"));
+    Frame3->setFrameShape(QFrame::StyledPanel);
+    Frame3->setAutoFillBackground(true);
+    Label1 = new QLabel(QStringLiteral("打字时间:\n\n正确字数:\n\n错误字数:"), Frame3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAccessibleName(QStringLiteral("计数名称"));
+    Label1->move(toPixels(kTextLeft), toPixels(kTextTop));
+    Label1->adjustSize();
+    LblStatus = new QLabel(QStringLiteral("0:0\n\n 0\n\n 0"), Frame3);
+    LblStatus->setObjectName(QStringLiteral("LblStatus"));
+    LblStatus->setAccessibleDescription(QStringLiteral("时间与字数"));
+    const int valueLeft = Label1->x() + Label1->width() + toPixels(kTextGap);
+    LblStatus->setGeometry(valueLeft, toPixels(kTextTop),
+                           fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)),
+                           Label1->height());
+    Frame3->setGeometry(toPixels(window::kCountersLeft), toPixels(kFrameTop),
+                        toPixels(countersWidthTwips()), toPixels(kCountersHeight));
+}
+
+int ProgressPane::countersWidthTwips() const {
+    return static_cast<int>(toTwips(LblStatus->x() + LblStatus->width())) + kTextLeft;
+}
+
+void ProgressPane::setOpen(bool open) {
+    setHeightTwips(open ? kProgressPaneHeight : 0);
+    setVisible(open);
+}
+
+void ProgressPane::showFigures(const TickFigures& figures) {
+    for (int i = 0; i < 4; ++i)
+        Frame2->setBar(i, platform::toQString(figures.captions[static_cast<std::size_t>(i)]),
+                       figures.barWidths[static_cast<std::size_t>(i)]);
+    QString status = platform::toQString(figures.status);
+    status.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    LblStatus->setText(status);
+}
+
+QString ProgressPane::statusText() const {
+    return LblStatus->text();
+}
+
+void ProgressPane::setPaneColor(const QColor& color) {
+    setBackground(color);
+    platform::paintBackground(Frame2, color);
+    platform::paintBackground(Frame3, color);
+}
+
+void ProgressPane::resizeEvent(QResizeEvent* event) {
+    DockedPane::resizeEvent(event);
+    const window::ProgressPlacement place = window::placeProgressPane(
+        static_cast<int>(toTwips(width())), StatisticsFrame::kWidthTwips, countersWidthTwips());
+    Frame2->move(toPixels(place.frame2Left), Frame2->y());
+    Frame3->resize(toPixels(place.frame3Width), Frame3->height());
+}
+
+} // namespace kelvo::exercise

@@ -1,0 +1,93 @@
+#include "ImeStatusBar.h"
+
+#include "core/exercise/ExerciseState.h"
+#include "platform/Desktop.h"
+#include "platform/QtText.h"
+#include "platform/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace kelvo::imeui {
+
+using platform::toPixels;
+using platform::toQString;
+
+namespace {
+// The code button's designed size.
+constexpr int kCodeButtonWidth = 1335;
+constexpr int kCodeButtonHeight = 315;
+} // namespace
+
+ImeStatusBar::ImeStatusBar(QWidget* parent, ime::IMEDriver& engine,
+                           const exercise::ExerciseState& state,
+                           std::function<void(std::u16string_view)> insert)
+    : DockedPane(parent), state_(state), insert_(std::move(insert)), input_(engine, *this) {
+    setObjectName(QStringLiteral("PicIME"));
+    setAccessibleName(QStringLiteral("输入法状态栏"));
+    // Labels and buttons whose text changes: a screen reader reads the text as the
+    // name, and what the control is as its description.
+    CmdIME = new QPushButton(this);
+    CmdIME->setObjectName(QStringLiteral("CmdIME"));
+    CmdIME->setAccessibleDescription(QStringLiteral("输入码"));
+    CmdIME->setFocusPolicy(Qt::NoFocus);
+    CmdIME->setGeometry(0, 0, toPixels(kCodeButtonWidth), toPixels(kCodeButtonHeight));
+    LblDisIME = new QLabel(this);
+    LblDisIME->setObjectName(QStringLiteral("LblDisIME"));
+    LblDisIME->setAccessibleDescription(QStringLiteral("候选字"));
+    LblDisIME->move(toPixels(kCodeButtonWidth) + 4, 0);
+    LblDisIME->installEventFilter(this);
+    installEventFilter(this);
+}
+
+void ImeStatusBar::useCodeFont() {
+    // The code and the candidates are shown in 宋体 12 pt; the face is loaded when
+    // there is first something to show, not at start-up.
+    if (codeFontSet_) return;
+    QFont song(QStringLiteral("宋体"));
+    song.setPointSizeF(12);
+    CmdIME->setFont(song);
+    LblDisIME->setFont(song);
+    codeFontSet_ = true;
+}
+
+void ImeStatusBar::showCode(const std::u16string& code) {
+    if (!code.empty()) useCodeFont();
+    QString caption = toQString(code);
+    // The button shows code letters as they are, "&" included.
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    CmdIME->setText(caption);
+}
+
+void ImeStatusBar::showCandidates(const std::u16string& line) {
+    if (!line.empty()) useCodeFont();
+    LblDisIME->setText(toQString(line));
+    LblDisIME->adjustSize();
+}
+
+void ImeStatusBar::insert(std::u16string_view text) {
+    if (insert_) insert_(text);
+}
+
+void ImeStatusBar::beep() {
+    platform::beep();
+}
+
+bool ImeStatusBar::articleRunning() const {
+    return state_.WriteMode == exercise::Kind::Article;
+}
+
+bool ImeStatusBar::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the candidate line or the bar offers the input methods.
+    if ((watched == LblDisIME || watched == this) && event->type() == QEvent::MouseButtonRelease &&
+        popup_) {
+        popup_->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return DockedPane::eventFilter(watched, event);
+}
+
+} // namespace kelvo::imeui

@@ -1,0 +1,60 @@
+#pragma once
+// The input-method status bar under the input line: the code being typed on its
+// button, the candidates beside it. It owns the internal input method that fills
+// them; a click on the bar offers the input methods.
+
+#include "core/ime/InternalInput.h"
+#include "platform/DockedPane.h"
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace kelvo::exercise {
+struct ExerciseState;
+}
+
+namespace kelvo::imeui {
+
+// The bar is designed 390 twips high and a toggle opens it at that height; loading a
+// method opens it at 399, as the program always has.
+constexpr int kBarHeightToggled = 390;
+constexpr int kBarHeightLoaded = 399;
+
+class ImeStatusBar : public platform::DockedPane, public ime::InputSurface {
+    Q_OBJECT
+public:
+    // `insert` puts committed text into the input line at its caret.
+    ImeStatusBar(QWidget* parent, ime::IMEDriver& engine, const exercise::ExerciseState& state,
+                 std::function<void(std::u16string_view)> insert);
+
+    ime::InternalInput& input() { return input_; }
+    // Opens the bar at `height` twips, or closes it with 0.
+    void setOpen(int heightTwips) { setHeightTwips(heightTwips); }
+    // The menu a click on the bar pops up.
+    void setPopupMenu(QMenu* menu) { popup_ = menu; }
+
+    void showCode(const std::u16string& code) override;
+    void showCandidates(const std::u16string& line) override;
+    void insert(std::u16string_view text) override;
+    void beep() override;
+    bool articleRunning() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void useCodeFont();
+
+    const exercise::ExerciseState& state_;
+    std::function<void(std::u16string_view)> insert_;
+    QPushButton* CmdIME;
+    QLabel* LblDisIME;
+    QMenu* popup_ = nullptr;
+    ime::InternalInput input_;
+    bool codeFontSet_ = false;
+};
+
+} // namespace kelvo::imeui
