@@ -54,7 +54,8 @@ ExerciseView::ExerciseView(QWidget* client, const ExerciseState& state)
       modelLine_(*model_, blocks_), inputLine_(*input_), bigDisplay_(new BigDisplayPane(client)),
       progress_(new ProgressPane(client)) {}
 
-void ExerciseView::place(const window::LayoutResult& r) {
+void ExerciseView::place(const window::LayoutResult& layout) {
+    const window::LayoutResult& r = layout;
     model_->setGeometry(toPixels(r.textDisp.left), toPixels(r.textDisp.top),
                         toPixels(r.textDisp.width),
                         r.placeTextDispHeight ? toPixels(r.textDisp.height) : model_->height());

@@ -17,7 +17,7 @@ QMenu* submenu(QWidget* parent, const char* name, const char* caption) {
     return menu;
 }
 
-QAction* item(QMenu* menu, const char* name, const char* caption, QKeySequence key = {}) {
+QAction* item(QMenu* menu, const char* name, const char* caption, const QKeySequence& key = {}) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromUtf8(name));
     action->setShortcut(key);

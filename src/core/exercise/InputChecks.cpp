@@ -9,7 +9,7 @@
 namespace kelvo::exercise {
 namespace {
 
-std::u16string trimSpaces(std::u16string s) {
+std::u16string trimSpaces(const std::u16string& s) {
     const auto first = s.find_first_not_of(u' ');
     if (first == std::u16string::npos) return u"";
     const auto last = s.find_last_not_of(u' ');

@@ -69,12 +69,14 @@ const std::vector<std::int32_t>* CodeTable::codeSlice(int length, int codeLength
     for (int letter = codeLength; letter >= 1; --letter) {
         std::array<std::int32_t, 257> count{};
         for (std::int32_t p : order)
-            ++count[rank_[text_[static_cast<std::size_t>(p + letter)]] + 1];
+            ++count[rank_[text_[static_cast<std::size_t>(p) + static_cast<std::size_t>(letter)]] +
+                    1];
         for (int r = 1; r < 257; ++r)
             count[r] += count[r - 1];
         for (std::int32_t p : order)
             scratch[static_cast<std::size_t>(
-                count[rank_[text_[static_cast<std::size_t>(p + letter)]]]++)] = p;
+                count[rank_[text_[static_cast<std::size_t>(p) +
+                                  static_cast<std::size_t>(letter)]]]++)] = p;
         order.swap(scratch);
     }
     for (std::int32_t& p : order)

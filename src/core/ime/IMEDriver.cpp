@@ -66,21 +66,9 @@ IMEDriver::IMEDriver(std::filesystem::path programFolder, BusyHook busy)
     if (!catalogue_.empty()) iniFile_ = catalogue_.back().FilePath;
 }
 
-void IMEDriver::resetConversion() {
-    currentCode_.clear();
-    helpText_.clear();
-    dispStartPoint_ = -1;
-    dispEndPoint_ = 0;
-    codesEndPoint_ = -1;
-    searchLen_ = -1;
-    searchPos_ = -1;
-    searchDone_ = true;
-    candidates_.clear();
-}
-
 bool IMEDriver::LoadIME() {
     BusyScope busy(busy_);
-    resetConversion();
+    conversion_.reset();
     codesGroups_.assign(1, CodeGroup{});
     wordGroups_.assign(1, CodeGroup{});
     codesMsgTotal_ = 0;

@@ -8,6 +8,7 @@
 // the rest change only through the engine's operations.
 
 #include "CodeTable.h"
+#include "Conversion.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -80,10 +81,10 @@ public:
     std::u16string GetSomeWord(int WordType, int FindIndex, const UniformSource& uniform);
 
     // Sets the typed code and collects the first page of candidates ("" clears them).
-    void PrCurrentCode(const std::u16string& InputStr);
-    std::u16string GetIMECode(int Index) const;
-    void PageDown();
-    void PageUp();
+    void PrCurrentCode(const std::u16string& InputStr) { conversion_.PrCurrentCode(InputStr); }
+    std::u16string GetIMECode(int Index) const { return conversion_.GetIMECode(Index); }
+    void PageDown() { conversion_.PageDown(); }
+    void PageUp() { conversion_.PageUp(); }
     // The code hint line of a text; sets MinLenCode and MaxLenCode.
     std::u16string FindCodes(const std::u16string& sString);
 
@@ -101,12 +102,12 @@ public:
     const std::u16string& MaxLenCode() const { return maxLenCode_; }
     const std::u16string& MinLenCode() const { return minLenCode_; }
     const std::u16string& UsedCodes() const { return usedCodes_; }
-    int CodesEndPoint() const { return codesEndPoint_; }
-    const std::u16string& IMEHelpText() const { return helpText_; }
-    int DispEndPoint() const { return dispEndPoint_; }
-    int DispStartPoint() const { return dispStartPoint_; }
-    const std::u16string& CurrentCode() const { return currentCode_; }
-    bool SearchDone() const { return searchDone_; }
+    int CodesEndPoint() const { return conversion_.CodesEndPoint(); }
+    const std::u16string& IMEHelpText() const { return conversion_.IMEHelpText(); }
+    int DispEndPoint() const { return conversion_.DispEndPoint(); }
+    int DispStartPoint() const { return conversion_.DispStartPoint(); }
+    const std::u16string& CurrentCode() const { return conversion_.CurrentCode(); }
+    bool SearchDone() const { return conversion_.SearchDone(); }
 
     // Set by the settings and by the learner's choices.
     int CodesNum = 100;
@@ -114,8 +115,6 @@ public:
     int IMEFileIndex = 0;
 
 private:
-    void resetConversion();
-    void collectCandidate(int p, int length, int& found);
     bool isCodeLetter(char16_t c) const;
     std::u16string drawItems(const CodeGroup& group, bool singles, int count,
                              const UniformSource& uniform) const;
@@ -140,24 +139,7 @@ private:
     int wordMsgTotal_ = -1;
     CodeTable table_;
 
-    // Conversion state.
-    std::u16string currentCode_;
-    // The collected candidates as stretches of the code table, so collecting copies
-    // nothing: candidate i is IMESource().substr(start, length).
-    struct TextSpan {
-        std::int32_t start = 0;
-        std::int32_t length = 0;
-    };
-    std::u16string_view candidateText(int index) const;
-    std::vector<TextSpan> candidates_;
-    int codesEndPoint_ = -1;
-    int dispStartPoint_ = -1;
-    int dispEndPoint_ = 0;
-    std::u16string helpText_;
-    bool searchDone_ = true;
-    int searchLen_ = -1;
-    int searchPos_ = -1;
-    CodeTable::CodeMatches searchMatches_; // where the stopped search goes on
+    Conversion conversion_{table_, maxCode_};
     std::u16string minLenCode_;
     std::u16string maxLenCode_;
     std::uint64_t drawCalls_ = 0;

@@ -25,9 +25,6 @@ public:
     virtual bool articleRunning() const = 0;
 };
 
-// Candidates are offered nine to a page and chosen with the digits 1 to 9.
-constexpr int kCandidatesPerPage = 9;
-
 class InternalInput {
 public:
     InternalInput(IMEDriver& engine, InputSurface& surface);

@@ -1,0 +1,49 @@
+// The reverse lookup of a text's codes, for hints.
+#include "IMEDriver.h"
+#include "Marks.h"
+#include "TextHelpers.h"
+
+namespace kelvo::ime {
+
+std::u16string IMEDriver::FindCodes(const std::u16string& sString) {
+    minLenCode_.clear();
+    maxLenCode_.clear();
+    std::u16string_view s(sString);
+    trimSpaces(s);
+    std::u16string out(s);
+    out.append(u" - ");
+    const std::u16string_view source = table_.text();
+    const char16_t mark = s.size() < 256 ? textLengthMark(static_cast<int>(s.size())) : 0xFFFF;
+    bool first = true;
+    // Codes are found by walking back over code letters; a walk that reaches the
+    // previous match's start reuses its result, so the lookup stays linear.
+    int previousP = 0, previousB = 0;
+    for (int p = table_.findText(mark, s, 1); p != 0; p = table_.findText(mark, s, p + 1)) {
+        int b = p;
+        while (b - 1 >= 1 && isCodeLetter(source[static_cast<std::size_t>(b - 2)])) {
+            if (b == previousP) {
+                b = previousB;
+                break;
+            }
+            --b;
+        }
+        previousP = p;
+        previousB = b;
+        std::u16string_view code =
+            source.substr(static_cast<std::size_t>(b - 1), static_cast<std::size_t>(p - b));
+        if (first) {
+            minLenCode_ = code;
+            first = false;
+        }
+        if (code.size() <= maxCode_) {
+            if (code.size() < codeNames_.size()) out.append(codeNames_[code.size()]);
+            out.append(u": ");
+            out.append(code);
+            out.push_back(u' ');
+        }
+        maxLenCode_ = code;
+    }
+    return out;
+}
+
+} // namespace kelvo::ime
