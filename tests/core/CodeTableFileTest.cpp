@@ -30,9 +30,9 @@ TEST(CodeTableFileTest, ReadsAndDecodesTheFirstField) {
     testing::TestFolder folder;
     folder.writeBytes("t.dat", "\x01"
                                "a\x01\xB9\xA4\r\nrest");
-    EXPECT_EQ(readCodeTable(folder / "t.dat"), std::u16string(u"\x01"
-                                                              u"a\x01工"));
-    EXPECT_EQ(readCodeTable(folder / "missing.dat"), std::nullopt);
+    EXPECT_EQ(readCodeTable(folder / "t.dat").table, std::u16string(u"\x01"
+                                                                    u"a\x01工"));
+    EXPECT_EQ(readCodeTable(folder / "missing.dat").error, files::ReadError::Missing);
 }
 
 } // namespace

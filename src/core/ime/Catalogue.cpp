@@ -30,8 +30,8 @@ std::filesystem::path findFolderIgnoringCase(const std::filesystem::path& parent
     return parent / *std::min_element(matches.begin(), matches.end());
 }
 
-std::vector<IMEEntry> scanCatalogue(const std::filesystem::path& programFolder) {
-    std::vector<IMEEntry> catalogue;
+Catalogue scanCatalogue(const std::filesystem::path& programFolder) {
+    Catalogue catalogue;
     std::filesystem::path folder = findFolderIgnoringCase(programFolder, "IME");
     if (folder.empty()) return catalogue;
     std::vector<std::string> names;
@@ -48,9 +48,15 @@ std::vector<IMEEntry> scanCatalogue(const std::filesystem::path& programFolder) 
     });
     for (const std::string& name : names) {
         std::string path = (folder / name).string();
+        files::ReadError error = files::ReadError::None;
         std::u16string displayName =
-            profile::ProfileFile::load(path).readString(u"Description", u"Name", u"");
-        if (!displayName.empty()) catalogue.push_back({std::move(path), std::move(displayName)});
+            profile::ProfileFile::load(path, &error).readString(u"Description", u"Name", u"");
+        if (error != files::ReadError::None)
+            catalogue.problems.push_back({definitionProblem(error), path});
+        else if (displayName.empty())
+            catalogue.problems.push_back({Problem::NoName, path});
+        else
+            catalogue.entries.push_back({std::move(path), std::move(displayName)});
     }
     return catalogue;
 }

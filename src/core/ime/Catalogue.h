@@ -2,6 +2,7 @@
 // Listing the input methods: every definition file of the IME folder with a Name.
 
 #include "IMEDriver.h"
+#include "MethodProblems.h"
 
 #include <filesystem>
 #include <vector>
@@ -13,8 +14,13 @@ namespace kelvo::ime {
 std::filesystem::path findFolderIgnoringCase(const std::filesystem::path& parent,
                                              const std::string& name);
 
+struct Catalogue {
+    std::vector<IMEEntry> entries;
+    std::vector<MethodProblem> problems; // definition files left out, and why
+};
+
 // The catalogue, ordered by file name (letter case ignored, then byte order) so that
 // the stored index of the chosen method keeps meaning the same file between runs.
-std::vector<IMEEntry> scanCatalogue(const std::filesystem::path& programFolder);
+Catalogue scanCatalogue(const std::filesystem::path& programFolder);
 
 } // namespace kelvo::ime

@@ -1,10 +1,10 @@
 #include "CodeTableFile.h"
 
 #include "core/text/Cp936.h"
+#include "core/text/Encoding.h"
+#include "core/text/Utf.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace kelvo::ime {
@@ -29,14 +29,22 @@ std::string_view firstField(std::string_view bytes) {
     return bytes.substr(0, bytes.find_first_of(",\r\n"));
 }
 
-std::optional<std::u16string> readCodeTable(const std::filesystem::path& path) {
-    std::ifstream in(resolveIgnoringCase(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    std::u16string table = text::decodeCp936(firstField(bytes));
+std::u16string decodeCodeTable(std::string_view bytes) {
+    // The field ends at an ASCII byte, which no multi-byte character of either
+    // encoding holds, so it can be cut before decoding.
+    const text::Detected d = text::detectEncoding(bytes);
+    bytes.remove_prefix(d.bomLength);
+    const std::string_view field = firstField(bytes);
+    std::u16string table =
+        d.encoding == text::Encoding::Utf8 ? text::fromUtf8(field) : text::decodeCp936(field);
     table.shrink_to_fit(); // decoding reserves a unit per byte; two-byte characters need one
     return table;
+}
+
+TableRead readCodeTable(const std::filesystem::path& path) {
+    files::FileBytes read = files::readFileBytes(resolveIgnoringCase(path), files::kMaxTableBytes);
+    if (!read.ok()) return {u"", read.error};
+    return {decodeCodeTable(read.bytes), files::ReadError::None};
 }
 
 std::filesystem::path resolveIgnoringCase(const std::filesystem::path& path) {

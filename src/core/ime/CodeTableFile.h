@@ -1,8 +1,9 @@
 #pragma once
 // Reading a code-table file: the table is the file's first field (see FORMAT.md).
 
+#include "core/files/FileBytes.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,16 @@ namespace kelvo::ime {
 // (commas and line breaks included), without the quotes.
 std::string_view firstField(std::string_view bytes);
 
-// The decoded first field of the file; nothing when the file cannot be read.
-std::optional<std::u16string> readCodeTable(const std::filesystem::path& path);
+struct TableRead {
+    std::u16string table;
+    files::ReadError error = files::ReadError::None;
+};
+
+// The decoded first field of the file (code page 936, or UTF-8 when the file is; see
+// text/Encoding.h); empty with the reason when the file cannot be read.
+TableRead readCodeTable(const std::filesystem::path& path);
+// The same for the file's bytes.
+std::u16string decodeCodeTable(std::string_view bytes);
 
 // `path` when it exists; otherwise a file of the same folder whose name differs only
 // in letter case (the tables come from a system that ignores letter case).

@@ -4,6 +4,7 @@
 #include "CodeTableFile.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ValueReading.h"
+#include "core/text/Cp936.h"
 
 #include <stdexcept>
 
@@ -38,6 +39,14 @@ int readTopics(const ProfileFile& ini, std::u16string_view section, std::vector<
     }
 }
 
+// A table whose first entry is whole: a code-length mark of 1 to MaxCode followed by
+// a code letter. Anything else (an empty file, another format) yields no entries.
+bool startsWithAnEntry(const std::u16string& table, int maxCode, const std::vector<bool>& letters) {
+    if (table.size() < 2) return false;
+    const int length = text::ansiValue(table[0]);
+    return length >= 1 && length <= maxCode && letters[table[1]];
+}
+
 template <typename T> const T& at(const std::vector<T>& v, int index, const char* what) {
     if (index < 0 || static_cast<std::size_t>(index) >= v.size()) throw std::out_of_range(what);
     return v[static_cast<std::size_t>(index)];
@@ -61,8 +70,10 @@ private:
 } // namespace
 
 IMEDriver::IMEDriver(std::filesystem::path programFolder, BusyHook busy)
-    : programFolder_(std::move(programFolder)), busy_(std::move(busy)),
-      catalogue_(scanCatalogue(programFolder_)) {
+    : programFolder_(std::move(programFolder)), busy_(std::move(busy)) {
+    Catalogue found = scanCatalogue(programFolder_);
+    catalogue_ = std::move(found.entries);
+    catalogueProblems_ = std::move(found.problems);
     if (!catalogue_.empty()) iniFile_ = catalogue_.back().FilePath;
 }
 
@@ -79,7 +90,12 @@ bool IMEDriver::LoadIME() {
     if (IMEFileIndex >= 0 && IMEFileIndex <= IMECount())
         iniFile_ = catalogue_[static_cast<std::size_t>(IMEFileIndex)].FilePath;
     datFile_ = iniFile_.size() >= 3 ? iniFile_.substr(0, iniFile_.size() - 3) + "dat" : "";
-    const ProfileFile ini = iniFile_.empty() ? ProfileFile{} : ProfileFile::load(iniFile_);
+    loadProblems_.clear();
+    files::ReadError iniError = files::ReadError::None;
+    const ProfileFile ini =
+        iniFile_.empty() ? ProfileFile{} : ProfileFile::load(iniFile_, &iniError);
+    if (iniError != files::ReadError::None)
+        loadProblems_.push_back({definitionProblem(iniError), iniFile_});
 
     name_ = ini.readString(u"Description", u"Name", u"");
     // MaxCodes must fit in a byte; anything else is refused like 0.
@@ -91,7 +107,14 @@ bool IMEDriver::LoadIME() {
         usedCodeSet_[c] = true;
     minHelp_ =
         profile::truthValue(ini.readString(u"Description", u"MinHelp", u"True")).value_or(true);
-    if (name_.empty() || maxCode_ == 0 || usedCodes_.empty()) return false;
+    if (name_.empty() || maxCode_ == 0 || usedCodes_.empty()) {
+        if (iniError == files::ReadError::None && !iniFile_.empty())
+            loadProblems_.push_back({name_.empty()   ? Problem::NoName
+                                     : maxCode_ == 0 ? Problem::BadMaxCodes
+                                                     : Problem::NoUsedCodes,
+                                     iniFile_});
+        return false;
+    }
 
     openIME_ = profile::truthValue(ini.readString(u"Description", u"OpenIME", u"1")).value_or(true);
     codeNames_.assign(maxCode_ + 1u, u"");
@@ -99,7 +122,12 @@ bool IMEDriver::LoadIME() {
         codeNames_[length] = ini.readString(u"CodesName", numbered(u"Name", length), u"");
 
     // A missing table leaves an empty one: nothing to draw, no candidates.
-    table_ = CodeTable(readCodeTable(datFile_).value_or(u""), maxCode_, usedCodes_);
+    TableRead read = readCodeTable(datFile_);
+    if (read.error != files::ReadError::None)
+        loadProblems_.push_back({tableProblem(read.error), datFile_});
+    else if (!startsWithAnEntry(read.table, maxCode_, usedCodeSet_))
+        loadProblems_.push_back({Problem::TableEmpty, datFile_});
+    table_ = CodeTable(std::move(read.table), maxCode_, usedCodes_);
 
     codesMsgTotal_ = readTopics(ini, u"MenuOne", codesGroups_);
     wordMsgTotal_ = readTopics(ini, u"MenuMulti", wordGroups_);

@@ -9,6 +9,7 @@
 
 #include "CodeTable.h"
 #include "Conversion.h"
+#include "MethodProblems.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -41,6 +42,9 @@ using UniformSource = std::function<double()>;
 // the slack), the remaining items come from a list of the outcomes that succeed,
 // weighted exactly as the draws would be. A range with no such outcome gives "".
 constexpr int kPracticeFailureStreak = 64;
+// No practice list is longer than this many characters, whatever the count asks: the
+// settings allow 10,000 items, of nine-character phrases at most that is 110,000.
+constexpr std::size_t kMaxPracticeChars = 110000;
 constexpr long long kPracticeScanBudgetRanges = 4;
 constexpr long long kPracticeScanBudgetSlack = 1024;
 
@@ -57,6 +61,11 @@ public:
 
     // Loads catalogue entry IMEFileIndex; false when its definition file is refused.
     bool LoadIME();
+
+    // Definition files of the IME folder that were left out of the catalogue, and why.
+    const std::vector<MethodProblem>& CatalogueProblems() const { return catalogueProblems_; }
+    // Why the last LoadIME refused the method, or loaded it with nothing to type.
+    const std::vector<MethodProblem>& LoadProblems() const { return loadProblems_; }
 
     // Catalogue and topic properties. Those marked "throws" take only valid indexes
     // and throw std::out_of_range otherwise.
@@ -122,6 +131,8 @@ private:
     std::filesystem::path programFolder_;
     BusyHook busy_;
     std::vector<IMEEntry> catalogue_;
+    std::vector<MethodProblem> catalogueProblems_;
+    std::vector<MethodProblem> loadProblems_;
 
     std::string iniFile_;
     std::string datFile_;

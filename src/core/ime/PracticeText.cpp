@@ -105,13 +105,18 @@ std::u16string IMEDriver::drawItems(const CodeGroup& group, bool singles, int co
     if (count < 1 || group.TextStart < 1 || group.TextLength < 1 ||
         static_cast<std::size_t>(group.TextStart) > source.size() || group.Index < 1)
         return u"";
+    // An item and its two spaces; a list of whole items within the cap.
+    const std::size_t itemStep = (singles ? 1u : static_cast<std::size_t>(group.Index)) + 2;
+    if (itemStep - 2 > source.size()) return u""; // longer than the table: never drawn
+    count = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(count), (kMaxPracticeChars + 2) / itemStep));
     Range range{std::u16string_view(source).substr(static_cast<std::size_t>(group.TextStart - 1),
                                                    static_cast<std::size_t>(group.TextLength)),
                 group.TextLength};
     Drawer drawer(range, singles, group.Index, usedCodeSet_);
 
     std::u16string out;
-    out.reserve(static_cast<std::size_t>(count) * (singles ? 3 : group.Index + 2));
+    out.reserve(static_cast<std::size_t>(count) * itemStep);
     std::vector<Drawer::Outcome> outcomes;
     bool listed = false;
     int failures = 0;

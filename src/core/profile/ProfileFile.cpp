@@ -1,9 +1,7 @@
 #include "ProfileFile.h"
 
 #include "core/text/Cp936.h"
-
-#include <fstream>
-#include <iterator>
+#include "core/text/Encoding.h"
 
 namespace kelvo::profile {
 namespace {
@@ -64,14 +62,16 @@ std::string_view cutToWholeCharacters(std::string_view bytes, std::size_t maxByt
     return bytes.substr(0, i);
 }
 
-ProfileFile ProfileFile::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse(bytes);
+ProfileFile ProfileFile::load(const std::filesystem::path& path, files::ReadError* error) {
+    files::FileBytes read = files::readFileBytes(path, files::kMaxDefinitionBytes);
+    if (error) *error = read.error;
+    if (!read.ok()) return {};
+    return parse(read.bytes);
 }
 
-ProfileFile ProfileFile::parse(std::string_view bytes) {
+ProfileFile ProfileFile::parse(std::string_view raw) {
+    const std::string converted = text::toCp936Bytes(raw);
+    const std::string_view bytes = converted;
     ProfileFile file;
     Section* current = nullptr;
     std::size_t pos = 0;
@@ -85,38 +85,27 @@ ProfileFile ProfileFile::parse(std::string_view bytes) {
             std::size_t close = line.find(']');
             std::string_view name =
                 trimBlanks(line.substr(1, close == line.npos ? line.npos : close - 1));
-            std::u16string folded = foldCase(text::decodeCp936(name));
             // The first of two sections of one name is the one that counts: keys under
             // a repeated header are skipped.
-            bool seen = false;
-            for (const Section& s : file.sections_)
-                seen = seen || s.name == folded;
-            current = nullptr;
-            if (!seen) {
-                file.sections_.push_back({std::move(folded), {}});
-                current = &file.sections_.back();
-            }
+            auto [at, added] =
+                file.sections_.try_emplace(foldCase(text::decodeCp936(name)), Section{});
+            current = added ? &at->second : nullptr;
             continue;
         }
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos || !current) continue;
         std::u16string key = foldCase(text::decodeCp936(trimBlanks(line.substr(0, eq))));
         std::string_view value = unquote(trimBlanks(line.substr(eq + 1)));
-        current->entries.push_back({std::move(key), std::string(value)});
+        current->try_emplace(std::move(key), value);
     }
     return file;
 }
 
 const std::string* ProfileFile::find(std::u16string_view section, std::u16string_view key) const {
-    std::u16string s = foldCase(trimSpaces(section));
-    std::u16string k = foldCase(trimSpaces(key));
-    for (const Section& sec : sections_) {
-        if (sec.name != s) continue;
-        for (const Entry& e : sec.entries)
-            if (e.key == k) return &e.value;
-        return nullptr;
-    }
-    return nullptr;
+    auto sec = sections_.find(foldCase(trimSpaces(section)));
+    if (sec == sections_.end()) return nullptr;
+    auto entry = sec->second.find(foldCase(trimSpaces(key)));
+    return entry == sec->second.end() ? nullptr : &entry->second;
 }
 
 bool ProfileFile::hasKey(std::u16string_view section, std::u16string_view key) const {

@@ -3,10 +3,12 @@
 // sections and keys without regard to letter case, blanks around values dropped,
 // the default for an absent key, and values cut to what a 189-byte buffer holds.
 
+#include "core/files/FileBytes.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace kelvo::profile {
 
@@ -17,8 +19,10 @@ public:
     static constexpr std::size_t kMaxValueBytes = 188;
 
     ProfileFile() = default;
-    // A missing or unreadable file reads as an empty one: every key yields its default.
-    static ProfileFile load(const std::filesystem::path& path);
+    // A missing or unreadable file, or one that is no regular file of at most 4 MiB,
+    // reads as an empty one: every key yields its default. `error` tells why.
+    static ProfileFile load(const std::filesystem::path& path, files::ReadError* error = nullptr);
+    // The file's bytes, in code page 936, or in UTF-8 when they are (see text/Encoding.h).
     static ProfileFile parse(std::string_view bytes);
 
     // The value of `key` in `section`, or `fallback` when the key is absent, decoded
@@ -29,17 +33,12 @@ public:
     bool hasKey(std::u16string_view section, std::u16string_view key) const;
 
 private:
-    struct Entry {
-        std::u16string key; // folded to lower case
-        std::string value;  // raw bytes, blanks and enclosing quotes removed
-    };
-    struct Section {
-        std::u16string name; // folded to lower case
-        std::vector<Entry> entries;
-    };
+    // Keys folded to lower case; values are raw bytes in code page 936, blanks and
+    // enclosing quotes removed. The first of two sections or keys of one name counts.
+    using Section = std::unordered_map<std::u16string, std::string>;
     const std::string* find(std::u16string_view section, std::u16string_view key) const;
 
-    std::vector<Section> sections_;
+    std::unordered_map<std::u16string, Section> sections_;
 };
 
 // Cuts code page 936 bytes to at most `maxBytes`, never inside a two-byte character.

@@ -88,6 +88,21 @@ std::u16string decodeCp936(std::string_view bytes) {
     return out;
 }
 
+bool isValidCp936(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        if (*p <= 0x80) {
+            ++p;
+        } else if (p + 1 < end && decodePair(*p, p[1]) != 0) {
+            p += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string encodeCp936(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 2);

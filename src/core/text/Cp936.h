@@ -12,6 +12,9 @@ namespace kelvo::text {
 // to "?" one byte at a time, so the following bytes keep their meaning.
 std::u16string decodeCp936(std::string_view bytes);
 
+// True when every byte sequence is a character of code page 936.
+bool isValidCp936(std::string_view bytes);
+
 // UTF-16 to code page 936; what code page 936 cannot hold is written as "?".
 std::string encodeCp936(std::u16string_view text);
 
