@@ -87,6 +87,9 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
         if (!params.empty()) return usageError(err, "list takes no arguments");
         for (int i = 0; i <= engine.IMECount(); ++i)
             out << i << '\t' << utf8(engine.PrIMEName(i)) << '\t' << engine.PrIMEFile(i) << '\n';
+        // What the folder holds that is no input method, and why.
+        for (const ime::MethodProblem& p : engine.CatalogueProblems())
+            err << "kelvo-ime: left out: " << p.file << ": " << utf8(ime::describe(p)) << '\n';
         return 0;
     }
 
@@ -102,11 +105,11 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
                                    " is past the last input method (" +
                                    std::to_string(engine.IMECount()) + ")");
     engine.IMEFileIndex = imeIndex;
-    if (!engine.LoadIME()) {
-        err << "kelvo-ime: the input method " << engine.PrIMEFile(imeIndex)
-            << " was refused: its definition needs a Name, a MaxCodes of 1 to 255 and UsedCodes\n";
-        return 1;
-    }
+    const bool loaded = engine.LoadIME();
+    for (const ime::MethodProblem& p : engine.LoadProblems())
+        err << "kelvo-ime: " << (loaded ? "" : "refused: ") << p.file << ": "
+            << utf8(ime::describe(p)) << '\n';
+    if (!loaded) return 1;
 
     if (command == "topics") {
         if (!params.empty()) return usageError(err, "topics takes no arguments");

@@ -7,7 +7,10 @@
 #include "platform/QtText.h"
 
 #include <QAction>
+#include <QLoggingCategory>
 #include <QMenu>
+
+Q_LOGGING_CATEGORY(lcIme, "kelvo.ime")
 
 namespace kelvo::imeui {
 
@@ -82,7 +85,23 @@ void ImeMenus::switchTo(int index) {
     engine_.IMEFileIndex = index;
     engine_.LoadIME();
     LoadIMEMenu();
+    reportProblems(false);
     if (wiring_.focusWindow) wiring_.focusWindow();
+}
+
+void ImeMenus::reportProblems(bool withCatalogue) {
+    QStringList lines;
+    auto add = [&lines](const std::vector<ime::MethodProblem>& problems) {
+        for (const ime::MethodProblem& p : problems) {
+            const QString line = toQString(ime::describe(p));
+            qCWarning(lcIme).noquote() << QString::fromStdString(p.file) << line;
+            lines << line;
+        }
+    };
+    if (withCatalogue) add(engine_.CatalogueProblems());
+    add(engine_.LoadProblems());
+    if (lines.isEmpty() || !wiring_.tellLearner) return;
+    wiring_.tellLearner(QStringLiteral("输入法文件有问题：\n\n") + lines.join(QLatin1Char('\n')));
 }
 
 bool ImeMenus::internalIMEOn() const {

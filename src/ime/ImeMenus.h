@@ -3,6 +3,7 @@
 // method's on/off state, and switching to another input method.
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -44,6 +45,8 @@ public:
         std::function<void(const std::u16string& imeName)> selectKeyboardFor;
         std::function<void(bool shown)> showSwitchLabel; // "中英文切换:F4"
         std::function<void()> focusWindow;
+        // Tells the learner something in a message box of the window.
+        std::function<void(const QString&)> tellLearner;
     };
     ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, exercise::ExerciseState& state,
              exercise::ExerciseControl& exercises, ImeStatusBar& bar, Wiring wiring);
@@ -59,6 +62,11 @@ public:
     void startPhrases(int topic);
 
     bool internalIMEOn() const;
+
+    // Tells the learner, once, what is wrong with the method files: the ones left out
+    // of the catalogue (at start) and the last load's. Each also goes to the "kelvo.ime"
+    // log.
+    void reportProblems(bool withCatalogue);
 
 private:
     void fillTopics(bool characters);

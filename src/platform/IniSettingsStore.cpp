@@ -40,6 +40,10 @@ bool IniSettingsStore::flush() {
     return settings_->status() == QSettings::NoError;
 }
 
+bool IniSettingsStore::writable() const {
+    return settings_->isWritable();
+}
+
 QString IniSettingsStore::path() const {
     return settings_->fileName();
 }

@@ -24,6 +24,8 @@ public:
     // Writes what was set; false when the file could not be written.
     bool flush();
     QString path() const;
+    // Whether the file can be written where it is (or created there).
+    bool writable() const;
 
 private:
     std::unique_ptr<QSettings> settings_;

@@ -87,6 +87,10 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
             [this] {
                 activateWindow();
                 setFocus();
+            },
+            [this](const QString& text) {
+                display_->DropTopMost();
+                services_.prompts.message(this, text, true);
             }});
     connect(&view.bigDisplay(), &exercise::BigDisplayPane::switchClicked, imeMenus_.get(),
             &imeui::ImeMenus::toggle);
@@ -123,6 +127,8 @@ void FrmMain::Load() {
     settings_->ReadWriteReg(0);
     appearance_->LoadGUI();
     keyboard_->LoadAllKey();
+    // Once the window shows, the learner hears what is wrong with the method files.
+    QTimer::singleShot(0, this, &FrmMain::reportStartProblems);
     if (MainIME_.IMECount() < 0) {
         Relayout();
         return;
@@ -143,13 +149,30 @@ void FrmMain::Load() {
     imeMenus_->LoadIMEMenu();
 }
 
+void FrmMain::reportStartProblems() {
+    if (services_.storeWritable && !services_.storeWritable()) warnSettingsNotSaved();
+    imeMenus_->reportProblems(true);
+}
+
+void FrmMain::warnSettingsNotSaved() {
+    if (warnedAboutSettings_) return;
+    warnedAboutSettings_ = true;
+    display_->DropTopMost();
+    services_.prompts.message(
+        this,
+        QStringLiteral("设置无法保存到 %1 。\n\n本次运行中更改的设置在退出后不会保留；"
+                       "请检查这个文件和它所在文件夹的权限。")
+            .arg(QDir::toNativeSeparators(services_.storePath)),
+        true);
+}
+
 void FrmMain::Relayout() {
     layout_->Relayout();
 }
 
 void FrmMain::saveSettings() {
     settings_->ReadWriteReg(1);
-    if (services_.flushStore) services_.flushStore();
+    if (services_.flushStore && !services_.flushStore()) warnSettingsNotSaved();
 }
 
 void FrmMain::wireMenuCommands() {

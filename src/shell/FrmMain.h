@@ -46,12 +46,15 @@ struct Services {
     QString programFolder;
     platform::UserPrompts& prompts;
     settings::KeyValueStore& store;
-    std::function<bool()> flushStore;
+    std::function<bool()> flushStore; // false when the store could not be written
     std::function<void()> endProgram; // ends the process at once
     // The speed-test dialog: sets WriteMode to 3 or 4 and the test's name and time
     // limit, or WriteMode to 0 when cancelled.
     std::function<void()> runTestDialog;
     std::function<void(exercise::Kind kind)> writeTest; // the report of a finished test
+    // Where the settings are kept, and whether they can be written there.
+    QString storePath;
+    std::function<bool()> storeWritable;
 };
 
 class FrmMain : public QMainWindow {
@@ -86,6 +89,9 @@ protected:
 
 private:
     void wireMenuCommands();
+    void reportStartProblems();
+    // Once per run: the settings cannot be kept.
+    void warnSettingsNotSaved();
     bool previewKeyDown(int keyCode);
     // ReadWriteReg(1) and the store written out.
     void saveSettings();
@@ -105,6 +111,7 @@ private:
     std::unique_ptr<DisplayCommands> display_;
     std::unique_ptr<WindowAppearance> appearance_;
     std::unique_ptr<WindowSettings> settings_;
+    bool warnedAboutSettings_ = false;
     const QEvent* lastPreviewed_ = nullptr;
     QPointer<QWidget> lastReceiver_;
 };

@@ -4,10 +4,14 @@
 #include "MainMenu.h"
 #include "core/ime/IMEDriver.h"
 #include "core/settings/SettingsStore.h"
+#include "core/window/WindowLayout.h"
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
+#include <filesystem>
 
 namespace kelvo::shell {
 
@@ -30,8 +34,16 @@ void WindowSettings::load() {
     if (!s.WinMnuShow1) display_.MnuShowClick(1);
     if (s.WinMnuShow2) display_.MnuShowClick(2);
     if (!window_.isMinimized() && !window_.isMaximized()) {
-        window_.resize(window_.width(), platform::toPixels(s.WinHeight));
-        window_.resize(platform::toPixels(s.WinWidth), window_.height());
+        // Within the screen's room, whatever the store holds.
+        QRect room;
+        if (QScreen* screen =
+                window_.screen() ? window_.screen() : QGuiApplication::primaryScreen())
+            room = screen->availableGeometry();
+        const window::WindowSize size = window::fitStoredSize(
+            s.WinWidth, s.WinHeight, static_cast<int>(platform::toTwips(room.width())),
+            static_cast<int>(platform::toTwips(room.height())));
+        window_.resize(window_.width(), platform::toPixels(size.height));
+        window_.resize(platform::toPixels(size.width), window_.height());
     }
     switch (s.WinWindowState) {
     case 1: window_.setWindowState(Qt::WindowMinimized); break;
@@ -39,6 +51,13 @@ void WindowSettings::load() {
     default: window_.setWindowState(Qt::WindowNoState); break;
     }
     engine_.IMEFileIndex = s.IMEFileIndex;
+    // The method's file name, when stored and still there, wins over its index: adding
+    // or removing a method moves the index.
+    for (int i = 0; i <= engine_.IMECount() && !s.IMEFileName.empty(); ++i)
+        if (std::filesystem::path(engine_.PrIMEFile(i)).filename() == s.IMEFileName) {
+            engine_.IMEFileIndex = i;
+            break;
+        }
     if (engine_.IMEFileIndex < 0 || engine_.IMEFileIndex > engine_.IMECount())
         engine_.IMEFileIndex = 0;
     ShpHelpBColor = s.ShpHelpBColor;
@@ -64,6 +83,8 @@ void WindowSettings::save() {
     s.CodeNum = engine_.CodesNum;
     s.WordNum = engine_.WordNum;
     s.IMEFileIndex = engine_.IMEFileIndex;
+    if (engine_.IMEFileIndex >= 0 && engine_.IMEFileIndex <= engine_.IMECount())
+        s.IMEFileName = std::filesystem::path(engine_.PrIMEFile(engine_.IMEFileIndex)).filename();
     s.shared = shared_;
     settings::writeSettings(s, store_);
 }

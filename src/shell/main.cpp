@@ -25,9 +25,11 @@ int main(int argc, char** argv) {
 
     platform::IniSettingsStore store;
     platform::DialogPrompts prompts;
-    shell::Services services{
-        home, prompts, store, [&store] { return store.flush(); }, [] { platform::endProgramNow(); },
-        {},   {}};
+    shell::Services services{home, prompts, store};
+    services.flushStore = [&store] { return store.flush(); };
+    services.endProgram = [] { platform::endProgramNow(); };
+    services.storePath = store.path();
+    services.storeWritable = [&store] { return store.writable(); };
     shell::FrmMain FrmMain(MainIME, services);
     FrmMain.Load();
     if (QScreen* screen = QApplication::primaryScreen())

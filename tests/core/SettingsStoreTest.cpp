@@ -102,6 +102,40 @@ TEST(SettingsStoreTest, ValuesThatDoNotConvertFallBackToTheirDefault) {
     EXPECT_TRUE(s.shared.FontStyles[CorrectText].Strike);
 }
 
+// A hand-edited or damaged file: sizes a font can show and counts a list can hold.
+TEST(SettingsStoreTest, SizesAndCountsAreHeldToWhatCanBeShown) {
+    struct Case {
+        const char* stored;
+        std::int32_t size, count;
+    } cases[] = {
+        {"2147483647", 200, 10000}, {"-5", 6, 1}, {"0", 6, 1}, {"5", 6, 5}, {"26", 26, 26},
+        {"10000", 200, 10000},
+    };
+    for (const Case& c : cases) {
+        MemoryStore store;
+        for (const char* key : {"ASize", "BSize", "CSize", "CodeNum", "WordNum"})
+            store.values[key] = c.stored;
+        const StoredSettings s = readSettings(store);
+        for (const FontStyle& style : s.shared.FontStyles)
+            EXPECT_EQ(style.Size, c.size) << c.stored;
+        EXPECT_EQ(s.CodeNum, c.count) << c.stored;
+        EXPECT_EQ(s.WordNum, c.count) << c.stored;
+    }
+}
+
+TEST(SettingsStoreTest, TheMethodsFileNameIsKeptBesideItsIndex) {
+    SavedSettings saved;
+    saved.IMEFileIndex = 1;
+    saved.IMEFileName = "wubi86.ini";
+    MemoryStore store;
+    writeSettings(saved, store);
+    EXPECT_EQ(store.values["IMEFileName"], "wubi86.ini");
+    EXPECT_EQ(store.order.back(), "IMEFileIndex");
+    EXPECT_EQ(readSettings(store).IMEFileName, "wubi86.ini");
+    MemoryStore old; // written before the name was kept
+    EXPECT_EQ(readSettings(old).IMEFileName, "");
+}
+
 TEST(SettingsStoreTest, RoundTrip) {
     SavedSettings saved;
     saved.WinHeight = 8000;

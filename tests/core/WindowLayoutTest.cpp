@@ -1,6 +1,7 @@
 #include "core/window/WindowLayout.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace kelvo::window {
 namespace {
@@ -129,6 +130,28 @@ TEST(WindowLayoutTest, NarrowClientKeepsLabelWidthsAtZero) {
     LayoutInput in = window(3000, 6930);
     in.arrangement = Arrangement::Items;
     EXPECT_EQ(layOut(in).bigLabelWidth, 0);
+}
+
+// A stored size beyond the screen, or below what the panes need, or no number at all.
+TEST(WindowLayoutTest, StoredSizesFitTheScreen) {
+    struct Case {
+        double width, height;
+        int roomWidth, roomHeight;
+        WindowSize expected;
+    } cases[] = {
+        {10395, 6930, 19200, 13500, {10395, 6930}},
+        {99999999, 99999999, 19200, 13500, {19200, 13500}},
+        {1e30, -1e30, 19200, 13500, {19200, kMinimumHeight}},
+        {0, 0, 19200, 13500, {kMinimumWidth, kMinimumHeight}},
+        {std::numeric_limits<double>::quiet_NaN(), 5000, 19200, 13500, {kMinimumWidth, 5000}},
+        {20000, 9000, 6000, 2000, {kMinimumWidth, kMinimumHeight}}, // a tiny screen
+        {20000, 9000, 0, 0, {20000, 9000}},                         // no screen known
+    };
+    for (const Case& c : cases) {
+        const WindowSize got = fitStoredSize(c.width, c.height, c.roomWidth, c.roomHeight);
+        EXPECT_EQ(got.width, c.expected.width) << c.width;
+        EXPECT_EQ(got.height, c.expected.height) << c.height;
+    }
 }
 
 } // namespace

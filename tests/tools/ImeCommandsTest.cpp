@@ -3,6 +3,7 @@
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -85,10 +86,22 @@ TEST_F(ImeCommandsTest, RejectsBadArgumentsWithStatus2) {
     }
 }
 
-TEST_F(ImeCommandsTest, RefusedMethodExitsWith1) {
+TEST_F(ImeCommandsTest, RefusedMethodExitsWith1AndSaysWhy) {
     Outcome r = run({"--ime", "1", "lookup", "工"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("refused"), std::string::npos);
+    EXPECT_NE(r.err.find("refused: " + (home / "IME" / "b.ini").string()), std::string::npos);
+    EXPECT_NE(r.err.find("MaxCodes 必须是 1 到 255 之间的数"), std::string::npos);
+}
+
+TEST_F(ImeCommandsTest, ListSaysWhatWasLeftOutAndWhy) {
+    home.writeGbk("IME/c.ini", "[Description]\nMaxCodes=4\n");
+    std::filesystem::create_directories(home / "IME" / "d.ini");
+    Outcome r = run({"list"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "kelvo-ime: left out: " + (home / "IME" / "c.ini").string() +
+                         ": “c.ini”：[Description] 中没有 Name，未列入输入法\n" +
+                         "kelvo-ime: left out: " + (home / "IME" / "d.ini").string() +
+                         ": “d.ini”：不是普通文件（可能是文件夹或设备），已忽略\n");
 }
 
 TEST(ImeCommandsEmptyHomeTest, SaysWhereItLooked) {

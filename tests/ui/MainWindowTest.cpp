@@ -9,7 +9,9 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kelvo::shell {
@@ -326,6 +328,87 @@ TEST(MainWindowTest, RightClickOnTheFreeAreaWithoutAWindowImage) {
     QTest::mousePress(f.window->windowHandle(), Qt::RightButton, Qt::NoModifier, free);
     EXPECT_TRUE(functions->isVisible());
     functions->hide();
+}
+
+// A damaged size puts the window neither beyond the screen nor back into the store.
+TEST(MainWindowTest, StoredSizesBeyondTheScreenAreBroughtInside) {
+    for (const char* stored : {"99999999", "1000000", "1e30"}) {
+        MainWindowFixture f(false);
+        f.store.values["WinWidth"] = stored;
+        f.store.values["WinHeight"] = stored;
+        f.start();
+        f.window->show();
+        const QRect room = f.window->screen()->availableGeometry();
+        EXPECT_LE(f.window->width(), room.width()) << stored;
+        EXPECT_LE(f.window->height(), room.height()) << stored;
+        f.window->close();
+        EXPECT_LE(std::stod(f.store.values["WinWidth"]), platform::toTwips(room.width())) << stored;
+        EXPECT_LE(std::stod(f.store.values["WinHeight"]), platform::toTwips(room.height()))
+            << stored;
+    }
+}
+
+// Adding a method before the chosen one moves its index; its file name still finds it.
+TEST(MainWindowTest, TheChosenMethodIsFoundByItsFileName) {
+    MainWindowFixture f(false);
+    f.writeThreeMethods();                   // a, b, c
+    f.store.values["IMEFileIndex"] = "0";    // a's index before ...
+    f.store.values["IMEFileName"] = "b.ini"; // ... but b was chosen
+    f.start();
+    EXPECT_EQ(f.engine->IMEFileIndex, 1);
+    f.window->close();
+    EXPECT_EQ(f.store.values["IMEFileName"], "b.ini");
+    EXPECT_EQ(f.store.values["IMEFileIndex"], "1");
+    // A name no longer in the folder leaves the index to decide.
+    MainWindowFixture g(false);
+    g.writeThreeMethods();
+    g.store.values["IMEFileIndex"] = "2";
+    g.store.values["IMEFileName"] = "gone.ini";
+    g.start();
+    EXPECT_EQ(g.engine->IMEFileIndex, 2);
+}
+
+// Settings that cannot be written: the learner is told once where, and the program
+// goes on to its end as usual.
+TEST(MainWindowTest, SettingsThatCannotBeWrittenAreReportedOnce) {
+    MainWindowFixture f(false);
+    f.start();
+    f.window.reset();
+    f.engine = std::make_unique<ime::IMEDriver>(f.home.path());
+    shell::Services services{QString::fromStdString(f.home.path().string()),
+                             f.prompts,
+                             f.store,
+                             [] { return false; },
+                             [&f] { ++f.programEnds; },
+                             {},
+                             {}};
+    services.storePath = QStringLiteral("/read-only/KelvoType.ini");
+    services.storeWritable = [] { return false; };
+    f.window = std::make_unique<shell::FrmMain>(*f.engine, services);
+    f.window->Load();
+    f.window->show();
+    QTest::qWait(20); // the start's reports come once the window shows
+    ASSERT_EQ(f.prompts.messages.size(), 1);
+    EXPECT_TRUE(f.prompts.messages[0].contains(QStringLiteral("/read-only/KelvoType.ini")));
+    f.window->close(); // the failed write is not reported a second time
+    EXPECT_EQ(f.prompts.messages.size(), 1);
+    EXPECT_EQ(f.programEnds, 1);
+}
+
+// A method that is refused, or that has nothing to type, says why once the window shows.
+TEST(MainWindowTest, ProblemsWithMethodFilesAreShownOnce) {
+    MainWindowFixture f(false);
+    testing::writeMethod(f.home, "a", testing::definition("甲", 300, "ab"),
+                         testing::entry("a", "工"));
+    std::filesystem::create_directories(f.home / "IME" / "b.ini");
+    f.start();
+    f.window->show();
+    QTest::qWait(20);
+    ASSERT_EQ(f.prompts.messages.size(), 1);
+    const QString& text = f.prompts.messages[0];
+    EXPECT_TRUE(text.contains(QStringLiteral("“b.ini”：不是普通文件"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("“a.ini”：MaxCodes 必须是 1 到 255 之间的数")))
+        << text.toStdString();
 }
 
 TEST(MainWindowTest, ExitWithoutExerciseCloses) {

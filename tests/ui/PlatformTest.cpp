@@ -225,6 +225,17 @@ TEST(IniSettingsStoreTest, WritesTheSetGroupAndReadsItBack) {
     EXPECT_EQ(again.value("Missing"), std::nullopt);
 }
 
+TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysSo) {
+    testing::TestFolder folder;
+    folder.writeBytes("not-a-folder", "x"); // the file would have to go inside a file
+    IniSettingsStore store(QString::fromStdString((folder / "not-a-folder" / "K.ini").string()));
+    EXPECT_FALSE(store.writable());
+    store.setValue("AName", "宋体");
+    EXPECT_FALSE(store.flush());
+    IniSettingsStore fine(QString::fromStdString((folder / "K.ini").string()));
+    EXPECT_TRUE(fine.writable());
+}
+
 // The task-finished question opens while the learner types: a code letter, digit or
 // Space typed on answers nothing; Enter, Esc and Alt+letter do.
 TEST(UserPromptsTest, QuestionIsNotAnsweredByTypedKeys) {

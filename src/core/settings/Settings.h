@@ -51,6 +51,9 @@ struct StoredSettings {
     float WinWidth = 10395;
     std::int16_t WinWindowState = 0; // 0 normal, 1 minimised, 2 maximised
     std::int32_t IMEFileIndex = 0;
+    // The chosen method's definition file name; preferred over the index, which moves
+    // when methods are added or removed.
+    std::string IMEFileName;
     ColorValue ShpHelpBColor = 255;
     std::int32_t CodeNum = 1000;
     std::int32_t WordNum = 1000;
@@ -70,7 +73,13 @@ struct SavedSettings {
     std::int32_t CodeNum = 1000;
     std::int32_t WordNum = 1000;
     std::int32_t IMEFileIndex = 0;
+    std::string IMEFileName; // written when there is one
     SharedSettings shared;
 };
+
+// What a value read from the store is held to: a damaged or hand-edited file cannot
+// make text invisible or lists endless. Small counts stay as they are.
+constexpr std::int32_t kMinFontSize = 6, kMaxFontSize = 200;
+constexpr std::int32_t kMinCount = 1, kMaxCount = 10000;
 
 } // namespace kelvo::settings

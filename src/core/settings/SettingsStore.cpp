@@ -3,6 +3,7 @@
 #include "core/profile/ValueReading.h"
 #include "core/text/Utf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -57,7 +58,8 @@ void readStyle(const Reader& r, char prefix, FontStyle& style, bool hasStrikeAnd
     if (hasStrikeAndUnder) style.Color = r.whole<std::int32_t>(key("Color"), style.Color);
     style.Italic = r.boolean(key("Italic"), style.Italic);
     style.Name = r.text(key("Name"), style.Name);
-    style.Size = r.whole<std::int32_t>(key("Size"), style.Size);
+    style.Size =
+        std::clamp(r.whole<std::int32_t>(key("Size"), style.Size), kMinFontSize, kMaxFontSize);
     if (hasStrikeAndUnder) {
         style.Strike = r.boolean(key("Strike"), style.Strike);
         style.Under = r.boolean(key("Under"), style.Under);
@@ -105,12 +107,13 @@ StoredSettings readSettings(const KeyValueStore& store) {
     s.WinWidth = r.single("WinWidth", s.WinWidth);
     s.WinWindowState = r.whole<std::int16_t>("WinWindowState", s.WinWindowState);
     s.IMEFileIndex = r.whole<std::int32_t>("IMEFileIndex", s.IMEFileIndex);
+    s.IMEFileName = store.value("IMEFileName").value_or("");
     s.ShpHelpBColor = r.whole<std::int32_t>("ShpHelpBColor", s.ShpHelpBColor);
     readStyle(r, 'A', s.shared.FontStyles[ModelText], false);
     readStyle(r, 'B', s.shared.FontStyles[CorrectText], true);
     readStyle(r, 'C', s.shared.FontStyles[WrongText], true);
-    s.CodeNum = r.whole<std::int32_t>("CodeNum", s.CodeNum);
-    s.WordNum = r.whole<std::int32_t>("WordNum", s.WordNum);
+    s.CodeNum = std::clamp(r.whole<std::int32_t>("CodeNum", s.CodeNum), kMinCount, kMaxCount);
+    s.WordNum = std::clamp(r.whole<std::int32_t>("WordNum", s.WordNum), kMinCount, kMaxCount);
     for (int i = 0; i < 4; ++i)
         s.shared.BackColors[i] =
             r.whole<std::int32_t>("BackColor" + std::to_string(i), s.shared.BackColors[i]);
@@ -138,6 +141,7 @@ void writeSettings(const SavedSettings& s, KeyValueStore& store) {
     store.setValue("WordNum", std::to_string(s.WordNum));
     for (int i = 0; i < 5; ++i)
         store.setValue(kErrKeys[i], booleanText(s.shared.ErrOptions[i]));
+    if (!s.IMEFileName.empty()) store.setValue("IMEFileName", s.IMEFileName);
     store.setValue("IMEFileIndex", std::to_string(s.IMEFileIndex));
 }
 

@@ -85,4 +85,14 @@ ProgressPlacement placeProgressPane(int paneWidth, int frame2Width, int counters
     return out;
 }
 
+WindowSize fitStoredSize(double storedWidth, double storedHeight, int roomWidth, int roomHeight) {
+    auto fit = [](double stored, int least, int room) {
+        const double most = room > 0 ? std::max(room, least) : 1e9;
+        if (!(stored >= least)) return least; // NaN too
+        return static_cast<int>(std::min(stored, most));
+    };
+    return {fit(storedWidth, kMinimumWidth, roomWidth),
+            fit(storedHeight, kMinimumHeight, roomHeight)};
+}
+
 } // namespace kelvo::window

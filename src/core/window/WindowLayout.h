@@ -66,4 +66,13 @@ constexpr int kCountersRoomyWidth = 1500; // what the counter frame takes when t
 // counter frame below `countersWidth`, the width its names and figures need.
 ProgressPlacement placeProgressPane(int paneWidth, int frame2Width, int countersWidth);
 
+// A stored window size held to the room the screen offers and to the smallest window
+// that shows the panes, so a damaged value cannot put the window off the screen or
+// ask for a back buffer of gigabytes. Sizes in twips; a room of 0 means "unknown".
+struct WindowSize {
+    int width = 0, height = 0;
+};
+constexpr int kMinimumHeight = 3000;
+WindowSize fitStoredSize(double storedWidth, double storedHeight, int roomWidth, int roomHeight);
+
 } // namespace kelvo::window
