@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
@@ -209,6 +211,30 @@ void BM_LoadIME(benchmark::State& state) {
 }
 // Runs first, in a fresh process, so the peak memory is that of a load alone.
 BENCHMARK(BM_LoadIME)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A definition of 20,000 topics: catalogue and load, every topic's five keys read.
+void BM_LoadManyTopics(benchmark::State& state) {
+    char name[] = "/tmp/kelvo-bench-topics-XXXXXX";
+    const std::filesystem::path home = ::mkdtemp(name);
+    std::filesystem::create_directories(home / "IME");
+    {
+        std::ofstream ini(home / "IME" / "t.ini");
+        ini << "[Description]\nName=t\nMaxCodes=2\nUsedCodes=ab\n[MenuOne]\n";
+        for (int i = 0; i < state.range(0); ++i)
+            ini << "Caption" << i << "=t\nTextStart" << i << "=1\nTextLength" << i << "=4\nIndex"
+                << i << "=1\nVisible" << i << "=1\n";
+        std::ofstream(home / "IME" / "t.dat") << "\x01" "a\x01" "a";
+    }
+    int topics = 0;
+    for (auto _ : state) {
+        IMEDriver engine(home);
+        engine.LoadIME();
+        topics = engine.CodesMsgTotal() + 1;
+    }
+    state.counters["topics"] = topics;
+    std::filesystem::remove_all(home);
+}
+BENCHMARK(BM_LoadManyTopics)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

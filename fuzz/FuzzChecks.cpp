@@ -1,0 +1,102 @@
+// The exercise checks fed any typing: text typed or committed, deletions, key
+// releases, picks in the model line, for every kind of exercise. Counts never go
+// below zero and selections stay inside their lines.
+#include "core/exercise/InputChecks.h"
+#include "core/ime/IMEDriver.h"
+#include "support/FakeLine.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace kelvo;
+
+ime::IMEDriver& engine() {
+    static ime::IMEDriver* loaded = [] {
+        char name[] = "/tmp/kelvo-fuzz-checks-XXXXXX";
+        const std::filesystem::path home = ::mkdtemp(name);
+        std::filesystem::create_directories(home / "IME");
+        std::ofstream(home / "IME" / "m.ini")
+            << "[Description]\nName=m\nMaxCodes=4\nUsedCodes=abcd\n";
+        // 工 a, 了 b, 中华 ab (code page 936).
+        std::ofstream(home / "IME" / "m.dat", std::ios::binary) << "\x01"
+                                                                   "a\x01\xB9\xA4\x01"
+                                                                   "b\x01\xC1\xCB\x02"
+                                                                   "ab\x02\xD6\xD0\xBB\xAA";
+        auto* e = new ime::IMEDriver(home);
+        e->LoadIME();
+        return e;
+    }();
+    return *loaded;
+}
+
+class Marks : public exercise::KeyMarks {
+public:
+    int CharKeyIndex(int code) const override { return code >= 32 && code <= 126 ? code : -1; }
+    void markKey(int, int) override {}
+    void unmarkKey(int) override {}
+};
+
+std::u16string pick(FuzzedDataProvider& in) {
+    static const std::u16string pieces[] = {u"工", u"了", u"中", u"华", u"a", u" ", u"\n", u"中华"};
+    std::u16string out;
+    for (int n = in.ConsumeIntegralInRange(0, 4); n > 0; --n)
+        out += pieces[in.ConsumeIntegralInRange<std::size_t>(0, std::size(pieces) - 1)];
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    exercise::ExerciseState state;
+    settings::SharedSettings settings;
+    for (bool& option : settings.ErrOptions)
+        option = in.ConsumeBool();
+    testing::FakeLine model, input;
+    Marks marks;
+    int competes = 0;
+    exercise::InputChecks checks(
+        state, model, input, engine(), settings, marks,
+        {[&competes] { ++competes; }, [] {}, [](const std::u16string&) {}, [] {}});
+    state.WriteMode = static_cast<exercise::Kind>(in.ConsumeIntegralInRange(0, 4));
+    state.TestMode = in.ConsumeIntegralInRange(0, 2);
+    const int itemLength = in.ConsumeIntegralInRange(1, 3);
+    state.ItemStep = state.isItemPractice() ? itemLength + 2 : 1;
+    model.setText(pick(in) + pick(in) + pick(in));
+    model.setSelStart(0);
+    model.setSelLength(state.isItemPractice() ? itemLength : 1);
+    input.maxLength_ = model.length();
+    while (in.remaining_bytes() > 0 && competes < 50) {
+        switch (in.ConsumeIntegralInRange(0, 6)) {
+        case 0:
+            input.type(pick(in));
+            checks.onInputChange();
+            break;
+        case 1:
+            input.backspace();
+            checks.onInputChange();
+            break;
+        case 2: checks.onInputKeyUp(); break;
+        case 3: checks.onInputFocus(); break;
+        case 4:
+            model.setSelStart(in.ConsumeIntegralInRange(-2, model.length() + 2));
+            checks.onModelMouseUp();
+            break;
+        case 5: checks.onModelKeyUp(in.ConsumeIntegralInRange(36, 41)); break;
+        case 6:
+            checks.ErrHelp();
+            checks.ClearHelp();
+            break;
+        }
+        if (state.CorrectCount < 0 || state.WrongCount < 0) std::abort();
+        if (model.selStart() < 0 || model.selStart() > model.length()) std::abort();
+        if (model.selStart() + model.selLength() > model.length()) std::abort();
+        if (input.selStart() > input.length()) std::abort();
+    }
+    return 0;
+}
