@@ -33,8 +33,10 @@ public:
     void insert(std::u16string_view text) override { typed += text; }
     void beep() override {}
     bool articleRunning() const override { return article; }
+    void showPunctuation(bool chinese) override { punctuationShown = chinese; }
     std::u16string code, candidates, typed;
     bool article = false;
+    bool punctuationShown = true;
 };
 
 } // namespace

@@ -56,7 +56,7 @@ void Exercises::wireLines() {
     platform::RichTextBox* model = &view_.TextDisp();
     // The internal input method sees the input line's keys first.
     connect(input, &platform::RichTextBox::KeyDown, this, [this](platform::KeyArgs& key) {
-        if (ime_.keyDown(key.keyCode)) key.keyCode = vk::Consumed;
+        if (ime_.keyDown(key.keyCode, key.shift)) key.keyCode = vk::Consumed;
     });
     connect(input, &platform::RichTextBox::KeyPress, this,
             [this](int& character) { character = ime_.keyPress(character); });

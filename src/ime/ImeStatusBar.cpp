@@ -40,7 +40,25 @@ ImeStatusBar::ImeStatusBar(QWidget* parent, ime::IMEDriver& engine,
     LblDisIME->setAccessibleDescription(QStringLiteral("候选字"));
     LblDisIME->move(toPixels(kCodeButtonWidth) + 4, 0);
     LblDisIME->installEventFilter(this);
+    LblPunct = new QLabel(this);
+    LblPunct->setObjectName(QStringLiteral("LblPunct"));
+    LblPunct->setToolTip(QStringLiteral("标点（Ctrl+. 切换中英文标点）"));
+    LblPunct->setCursor(Qt::PointingHandCursor);
+    LblPunct->installEventFilter(this);
+    showPunctuation(input_.chinesePunctuation());
     installEventFilter(this);
+}
+
+void ImeStatusBar::showPunctuation(bool chinese) {
+    LblPunct->setText(chinese ? QStringLiteral("中文标点 ，。") : QStringLiteral("英文标点 ,."));
+    LblPunct->setAccessibleName(LblPunct->text());
+    LblPunct->adjustSize();
+    LblPunct->move(width() - LblPunct->width() - 6, 0);
+}
+
+void ImeStatusBar::resizeEvent(QResizeEvent* event) {
+    DockedPane::resizeEvent(event);
+    LblPunct->move(width() - LblPunct->width() - 6, 0);
 }
 
 void ImeStatusBar::useCodeFont() {
@@ -81,6 +99,10 @@ bool ImeStatusBar::articleRunning() const {
 }
 
 bool ImeStatusBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LblPunct && event->type() == QEvent::MouseButtonRelease) {
+        input_.setChinesePunctuation(!input_.chinesePunctuation());
+        return true;
+    }
     // A click on the candidate line or the bar offers the input methods.
     if ((watched == LblDisIME || watched == this) && event->type() == QEvent::MouseButtonRelease &&
         popup_) {

@@ -41,9 +41,11 @@ public:
     void insert(std::u16string_view text) override;
     void beep() override;
     bool articleRunning() const override;
+    void showPunctuation(bool chinese) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void useCodeFont();
@@ -52,6 +54,7 @@ private:
     std::function<void(std::u16string_view)> insert_;
     QPushButton* CmdIME;
     QLabel* LblDisIME;
+    QLabel* LblPunct; // Chinese or ASCII punctuation; a click switches
     QMenu* popup_ = nullptr;
     ime::InternalInput input_;
     bool codeFontSet_ = false;

@@ -9,7 +9,7 @@ class QKeyEvent;
 namespace kelvo::platform {
 
 // Shift-state bits as key handlers receive them.
-constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
+constexpr int kShiftMask = vk::ShiftMask, kCtrlMask = vk::CtrlMask, kAltMask = vk::AltMask;
 
 // The virtual-key code of a key event; 0 when it has none.
 int virtualKeyOf(const QKeyEvent& event);

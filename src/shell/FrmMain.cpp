@@ -102,8 +102,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     appearance_ = std::make_unique<WindowAppearance>(
         AppearanceParts{*client_, *ImgMain_, *keyboard_, *imeBar_, view}, shared_,
         services_.programFolder);
-    settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_, shared_,
-                                                 services_.store);
+    settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_,
+                                                 imeBar_->input(), shared_, services_.store);
 
     // The layout pulls the panes' heights whenever one says it changed.
     for (platform::DockedPane* pane : {static_cast<platform::DockedPane*>(keyboard_),

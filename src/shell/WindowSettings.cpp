@@ -3,6 +3,7 @@
 #include "DisplayCommands.h"
 #include "MainMenu.h"
 #include "core/ime/IMEDriver.h"
+#include "core/ime/InternalInput.h"
 #include "core/settings/SettingsStore.h"
 #include "core/window/WindowLayout.h"
 #include "platform/Twips.h"
@@ -16,10 +17,10 @@
 namespace kelvo::shell {
 
 WindowSettings::WindowSettings(QMainWindow& window, MainMenu& menu, DisplayCommands& display,
-                               ime::IMEDriver& engine, settings::SharedSettings& shared,
-                               settings::KeyValueStore& store)
-    : window_(window), menu_(menu), display_(display), engine_(engine), shared_(shared),
-      store_(store) {}
+                               ime::IMEDriver& engine, ime::InternalInput& input,
+                               settings::SharedSettings& shared, settings::KeyValueStore& store)
+    : window_(window), menu_(menu), display_(display), engine_(engine), input_(input),
+      shared_(shared), store_(store) {}
 
 void WindowSettings::ReadWriteReg(int mode) {
     if (mode == 0)
@@ -66,6 +67,7 @@ void WindowSettings::load() {
     engine_.WordNum = s.WordNum;
     shared_.BackColors = s.shared.BackColors;
     shared_.ErrOptions = s.shared.ErrOptions;
+    input_.setChinesePunctuation(s.ChinesePunct);
 }
 
 void WindowSettings::save() {
@@ -85,6 +87,7 @@ void WindowSettings::save() {
     s.IMEFileIndex = engine_.IMEFileIndex;
     if (engine_.IMEFileIndex >= 0 && engine_.IMEFileIndex <= engine_.IMECount())
         s.IMEFileName = std::filesystem::path(engine_.PrIMEFile(engine_.IMEFileIndex)).filename();
+    s.ChinesePunct = input_.chinesePunctuation();
     s.shared = shared_;
     settings::writeSettings(s, store_);
 }

@@ -8,7 +8,8 @@ class QMainWindow;
 
 namespace kelvo::ime {
 class IMEDriver;
-}
+class InternalInput;
+} // namespace kelvo::ime
 namespace kelvo::settings {
 class KeyValueStore;
 }
@@ -21,8 +22,8 @@ struct MainMenu;
 class WindowSettings {
 public:
     WindowSettings(QMainWindow& window, MainMenu& menu, DisplayCommands& display,
-                   ime::IMEDriver& engine, settings::SharedSettings& shared,
-                   settings::KeyValueStore& store);
+                   ime::IMEDriver& engine, ime::InternalInput& input,
+                   settings::SharedSettings& shared, settings::KeyValueStore& store);
 
     // Mode 0 loads and applies; any other mode saves.
     void ReadWriteReg(int mode);
@@ -38,6 +39,7 @@ private:
     MainMenu& menu_;
     DisplayCommands& display_;
     ime::IMEDriver& engine_;
+    ime::InternalInput& input_;
     settings::SharedSettings& shared_;
     settings::KeyValueStore& store_;
 };

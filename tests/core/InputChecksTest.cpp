@@ -33,8 +33,9 @@ std::u16string chineseTable() {
 }
 
 struct CheckFixture {
-    explicit CheckFixture(std::u16string table = chineseTable(), std::string extra = "")
-        : method(table, 4, "abcdefghijklmnopqrstuvwxyz", extra),
+    explicit CheckFixture(std::u16string table = chineseTable(), std::string extra = "",
+                          std::string punctuation = "")
+        : method(table, 4, "abcdefghijklmnopqrstuvwxyz", extra, punctuation),
           checks(state, model, input, method.engine(), settings, marks,
                  {[this] { ++competes; }, [this] { ++escapes; },
                   [this](const std::u16string& s) { big = s; }, [this] { ++beeps; }}) {}
@@ -194,6 +195,26 @@ TEST(ItemCheckTest, HintNumbersTheKeysOfTheCode) {
     EXPECT_TRUE(f.marks.labels.empty());
     f.checks.ClearHelp(); // a second clear does the same again
     EXPECT_TRUE(f.marks.labels.empty());
+}
+
+// A Chinese punctuation mark has no code; its hint names the key that types it.
+TEST(ArticleCheckTest, HintForAMissedPunctuationMarkNamesItsKey) {
+    CheckFixture f(chineseTable(), "", ",\t，\n\"\t“ ”\n");
+    f.startArticle(u16("工，中"));
+    f.input.type(u"工");
+    f.checks.onInputChange();
+    f.input.type(u",");
+    f.checks.onInputChange();
+    EXPECT_EQ(f.state.WrongCount, 1);
+    EXPECT_EQ(f.state.HintCode, u",");
+    EXPECT_EQ(u8(f.big), "，:,");
+    EXPECT_EQ(u8(f.model.toolTip), "， - 按键: ,");
+    // A mark with no key in the table has no hint, as before.
+    CheckFixture g(chineseTable(), "", ",\t，\n");
+    g.startArticle(u16("“中"));
+    g.input.type(u"\"");
+    g.checks.onInputChange();
+    EXPECT_EQ(g.state.HintCode, u"");
 }
 
 TEST(ItemCheckTest, ShortestOrLongestCodeAsHint) {

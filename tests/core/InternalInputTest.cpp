@@ -3,8 +3,10 @@
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace kelvo::ime {
 namespace {
@@ -24,10 +26,12 @@ public:
     }
     void beep() override { ++beeps; }
     bool articleRunning() const override { return article; }
+    void showPunctuation(bool chinese) override { punctuationShown = chinese; }
 
     std::u16string code_, candidates, typed;
     int insertions = 0, beeps = 0;
     bool article = false;
+    bool punctuationShown = true;
     std::function<void()> onInsert; // what the input line's checks do on a change
 };
 
@@ -245,6 +249,90 @@ TEST(InternalInputTest, APhraseThatEndsTheExerciseStopsInsertingThere) {
         input4.keyPress('g');
     EXPECT_EQ(u8(surface.typed), "国");
     EXPECT_EQ(input4.code(), u"");
+}
+
+// The shipped table, as the program folder holds it.
+std::string shippedPunctuation() {
+    testing::TestFolder none;
+    std::ifstream in(std::string(KELVO_SOURCE_DIR) + "/data/IME/punctuation.txt");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct PunctuationFixture {
+    PunctuationFixture()
+        : method(table(), 4, "abcdefghijklmnopqrstuvwxy", "", shippedPunctuation()),
+          input(method.engine(), surface) {
+        input.InternalIMEOn = true;
+    }
+    // Types a character as the input line does; returns what went in.
+    std::u16string type(char16_t c) {
+        const std::u16string before = surface.typed;
+        if (int typed = input.keyPress(c)) surface.typed.push_back(static_cast<char16_t>(typed));
+        return surface.typed.substr(before.size());
+    }
+    testing::LoadedMethod method;
+    FakeSurface surface;
+    InternalInput input;
+};
+
+TEST(PunctuationTest, EveryKeyTypesItsChineseMark) {
+    struct Case {
+        char16_t key;
+        const char* typed;
+    } cases[] = {
+        {u',', "，"}, {u'.', "。"}, {u'\\', "、"}, {u';', "；"}, {u':', "："}, {u'?', "？"},
+        {u'!', "！"}, {u'(', "（"}, {u')', "）"},  {u'<', "《"}, {u'>', "》"}, {u'[', "【"},
+        {u']', "】"}, {u'^', "……"}, {u'_', "——"},  {u'$', "￥"}, {u'~', "～"}, {u'1', "1"},
+        {u'Z', "Z"},  {u'@', "@"},  {u'-', "-"},
+    };
+    for (const Case& c : cases) {
+        PunctuationFixture f;
+        EXPECT_EQ(u8(f.type(c.key)), c.typed) << static_cast<char>(c.key);
+    }
+    PunctuationFixture f; // the two-character marks go in a character at a time
+    f.type(u'^');
+    EXPECT_EQ(f.surface.insertions, 2);
+}
+
+TEST(PunctuationTest, QuotesTakeTurns) {
+    PunctuationFixture f;
+    std::string typed;
+    for (char16_t key : {u'"', u'"', u'"', u'\'', u'\'', u'"'})
+        typed += u8(f.type(key));
+    EXPECT_EQ(typed, "“”“‘’”");
+}
+
+TEST(PunctuationTest, CtrlPeriodSwitchesAndTheMethodMustBeOn) {
+    PunctuationFixture f;
+    EXPECT_TRUE(f.input.keyDown(190, 2)); // Ctrl+.
+    EXPECT_FALSE(f.input.chinesePunctuation());
+    EXPECT_FALSE(f.surface.punctuationShown);
+    EXPECT_EQ(f.type(u','), u",");
+    EXPECT_TRUE(f.input.keyDown(190, 2));
+    EXPECT_EQ(u8(f.type(u',')), "，");
+    EXPECT_FALSE(f.input.keyDown(190, 0)); // a plain full stop is typed, not a switch
+    f.input.InternalIMEOn = false;         // the internal method off: keys as they are
+    EXPECT_EQ(f.type(u','), u",");
+}
+
+TEST(PunctuationTest, APendingCodeStaysAndTheMarkIsTyped) {
+    PunctuationFixture f;
+    f.type(u'a');
+    f.type(u'b');
+    EXPECT_EQ(u8(f.type(u',')), "，");
+    EXPECT_EQ(f.input.code(), u"ab"); // nothing else about the code changes
+    // Two Chinese candidates wait for a choice: the mark is dropped, as any
+    // character is there.
+    f.surface.typed.clear();
+    f.input.clearPendingCode();
+    for (char16_t c : u"abce")
+        if (c) f.type(c);
+    EXPECT_EQ(f.type(u','), u"");
+    EXPECT_EQ(f.input.code(), u"abce");
+    // Space chooses; the next mark goes in as usual.
+    f.type(u' ');
+    EXPECT_EQ(u8(f.type(u'.')), "。");
+    EXPECT_EQ(u8(f.surface.typed), "乙。");
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
         "BSize",         "BStrike",        "BUnder",         "CBold",       "CColor",
         "CItalic",       "CName",          "CSize",          "CStrike",     "CUnder",
         "CodeNum",       "WordNum",        "ErrBeep",        "ErrHelp",     "ErrDelete",
-        "ErrEsay",       "NoEye",          "IMEFileIndex"};
+        "ErrEsay",       "NoEye",          "ChinesePunct",   "IMEFileIndex"};
     EXPECT_EQ(store.order, expected);
     EXPECT_EQ(store.values["WinHeight"], "7000.5");
     EXPECT_EQ(store.values["WinWidth"], "10395");

@@ -36,10 +36,12 @@ inline void writeMethod(const TestFolder& folder, std::string_view base, std::st
 // An engine with one input method loaded from the given table.
 class LoadedMethod {
 public:
+    // `punctuation`, when given, is the folder's punctuation.txt (UTF-8).
     explicit LoadedMethod(std::u16string_view table, int maxCodes = 4,
                           std::string_view usedCodes = "abcdefghijklmnopqrstuvwxyz",
-                          std::string_view extra = "") {
+                          std::string_view extra = "", std::string_view punctuation = "") {
         writeMethod(home_, "m", definition("测试", maxCodes, usedCodes, extra), table);
+        if (!punctuation.empty()) home_.writeBytes("IME/punctuation.txt", punctuation);
         engine_ = std::make_unique<ime::IMEDriver>(home_.path());
         if (!engine_->LoadIME()) throw std::runtime_error("test method refused");
     }

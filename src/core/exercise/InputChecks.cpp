@@ -127,8 +127,17 @@ void InputChecks::ErrHelp() {
     const std::u16string subject = trimSpaces(subjectLine.selText());
     if (settings_.ErrOptions[settings::ErrHelp]) {
         ClearHelp();
-        subjectLine.setToolTip(engine_.FindCodes(subject));
+        std::u16string hint = engine_.FindCodes(subject);
         state_.HintCode = engine_.MinHelp() ? engine_.MinLenCode() : engine_.MaxLenCode();
+        // A Chinese punctuation mark has no code: the hint names the key that types it.
+        if (state_.HintCode.empty()) {
+            if (const char16_t key = engine_.punctuation().keyFor(subject)) {
+                state_.HintCode = std::u16string(1, key);
+                hint += u"按键: ";
+                hint += key;
+            }
+        }
+        subjectLine.setToolTip(hint);
         if (hooks_.setBigCaptions)
             hooks_.setBigCaptions(trimSpaces(model_.selText()) + u":" + state_.HintCode);
         for (std::size_t n = 0; n < state_.HintCode.size(); ++n) {

@@ -47,6 +47,19 @@ bool startsWithAnEntry(const std::u16string& table, int maxCode, const std::vect
     return length >= 1 && length <= maxCode && letters[table[1]];
 }
 
+// The method's own punctuation table beside its definition, else the folder's.
+Punctuation loadPunctuation(const std::string& iniFile) {
+    constexpr std::size_t kMaxPunctuationBytes = 64 * 1024;
+    std::filesystem::path own = iniFile;
+    own.replace_extension(".punct");
+    for (const std::filesystem::path& path : {own, own.parent_path() / "punctuation.txt"}) {
+        files::FileBytes read =
+            files::readFileBytes(resolveIgnoringCase(path), kMaxPunctuationBytes);
+        if (read.ok()) return Punctuation::parse(read.bytes);
+    }
+    return {};
+}
+
 template <typename T> const T& at(const std::vector<T>& v, int index, const char* what) {
     if (index < 0 || static_cast<std::size_t>(index) >= v.size()) throw std::out_of_range(what);
     return v[static_cast<std::size_t>(index)];
@@ -128,6 +141,8 @@ bool IMEDriver::LoadIME() {
     else if (!startsWithAnEntry(read.table, maxCode_, usedCodeSet_))
         loadProblems_.push_back({Problem::TableEmpty, datFile_});
     table_ = CodeTable(std::move(read.table), maxCode_, usedCodes_);
+
+    punctuation_ = loadPunctuation(iniFile_);
 
     codesMsgTotal_ = readTopics(ini, u"MenuOne", codesGroups_);
     wordMsgTotal_ = readTopics(ini, u"MenuMulti", wordGroups_);

@@ -10,6 +10,7 @@
 #include "CodeTable.h"
 #include "Conversion.h"
 #include "MethodProblems.h"
+#include "Punctuation.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -97,6 +98,10 @@ public:
     // The code hint line of a text; sets MinLenCode and MaxLenCode.
     std::u16string FindCodes(const std::u16string& sString);
 
+    // The Chinese punctuation of the loaded method: its own NAME.punct, else the
+    // folder's punctuation.txt; empty when there is neither.
+    const Punctuation& punctuation() const { return punctuation_; }
+
     // Read-only state.
     const std::string& IMEIniFile() const { return iniFile_; }
     const std::string& IMEDatFile() const { return datFile_; }
@@ -149,6 +154,7 @@ private:
     int codesMsgTotal_ = -1;
     int wordMsgTotal_ = -1;
     CodeTable table_;
+    Punctuation punctuation_;
 
     Conversion conversion_{table_, maxCode_};
     std::u16string minLenCode_;

@@ -1,6 +1,7 @@
 #include "InternalInput.h"
 
 #include "IMEDriver.h"
+#include "Punctuation.h"
 #include "core/keys/VirtualKeys.h"
 #include "core/text/Cp936.h"
 
@@ -39,7 +40,34 @@ void InternalInput::clearPendingCode() {
     IMECodeLen = 0;
 }
 
-bool InternalInput::keyDown(int keyCode) {
+void InternalInput::setChinesePunctuation(bool on) {
+    chinesePunctuation_ = on;
+    surface_.showPunctuation(on);
+}
+
+int InternalInput::typed(int character) {
+    if (character <= 0 || character >= 0x80 || !chinesePunctuation_ || !InternalIMEOn ||
+        !engine_.OpenIME() || !isPunctuationKey(static_cast<char16_t>(character)))
+        return character;
+    const std::vector<std::u16string>& forms =
+        engine_.punctuation().forms(static_cast<char16_t>(character));
+    if (forms.empty()) return character;
+    unsigned char& turn = turns_[static_cast<std::size_t>(character)];
+    const std::u16string& form = forms[turn % forms.size()];
+    turn = static_cast<unsigned char>((turn + 1) % forms.size());
+    if (form.size() == 1) return form[0];
+    // A mark of two characters (……, ——) goes in a character per insertion, as a
+    // commit does, so that each reaches the checks.
+    for (char16_t c : form)
+        surface_.insert(std::u16string_view(&c, 1));
+    return 0;
+}
+
+bool InternalInput::keyDown(int keyCode, int shift) {
+    if (keyCode == vk::OemPeriod && (shift & vk::CtrlMask)) {
+        setChinesePunctuation(!chinesePunctuation_);
+        return true;
+    }
     if (InternalIMEOn) {
         if (keyCode == vk::Next || keyCode == vk::Prior) {
             if (keyCode == vk::Next)
@@ -89,7 +117,8 @@ int InternalInput::keyPress(int character) {
         c = 0;
     }
     IMECodeLen = static_cast<int>(code.size());
-    if (!(static_cast<int>(code.size()) >= engine_.MaxCode() || (space && !code.empty()))) return c;
+    if (!(static_cast<int>(code.size()) >= engine_.MaxCode() || (space && !code.empty())))
+        return typed(c);
     if (engine_.CodesEndPoint() == 0) {
         surface_.beep();
         return 0;
@@ -102,7 +131,7 @@ int InternalInput::keyPress(int character) {
     commit(1);
     // A commit that ended the exercise takes the character with it.
     if (clears_ != clearsBefore) return 0;
-    return space ? 0 : c;
+    return space ? 0 : typed(c);
 }
 
 bool InternalInput::commit(int d) {

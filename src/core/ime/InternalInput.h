@@ -4,6 +4,7 @@
 // input line one character per insertion. Key handling only; what it shows and
 // where the text goes is behind InputSurface.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,17 @@ public:
     virtual void beep() = 0;
     // An article exercise runs: the caret must not be moved by keys.
     virtual bool articleRunning() const = 0;
+    // Chinese punctuation switched on or off.
+    virtual void showPunctuation(bool chinese) = 0;
 };
 
 class InternalInput {
 public:
     InternalInput(IMEDriver& engine, InputSurface& surface);
 
-    // A key went down on the input line (a virtual-key code); true when consumed.
-    bool keyDown(int keyCode);
+    // A key went down on the input line (a virtual-key code, and Shift, Ctrl and Alt
+    // as vk masks); true when consumed. Ctrl+. switches Chinese punctuation.
+    bool keyDown(int keyCode, int shift = 0);
     // A character typed on the input line, 0 for the request to remove the last
     // code letter; returns the character to type, 0 when it is consumed.
     int keyPress(int character);
@@ -47,11 +51,18 @@ public:
     // exercise that ended.
     void clearPendingCode();
 
+    // Chinese punctuation on or off (Ctrl+.); kept in the settings.
+    void setChinesePunctuation(bool on);
+    bool chinesePunctuation() const { return chinesePunctuation_; }
+
     bool InternalIMEOn = false;
     int IMECodeLen = 0; // the code's length as the key handling last saw it
 
 private:
     bool isCodeLetter(int character) const;
+    // What a character left to the input line types: its Chinese form while the
+    // method and Chinese punctuation are on; 0 when the form went in here.
+    int typed(int character);
     void setCode(std::u16string code);
     void setCandidates(const std::u16string& line);
 
@@ -60,6 +71,8 @@ private:
     std::u16string code_;
     std::u16string candidates_;
     unsigned clears_ = 0; // counts clearPendingCode, so a commit sees one that happens inside it
+    bool chinesePunctuation_ = true;
+    std::array<unsigned char, 128> turns_{}; // which form of a mark of two comes next
 };
 
 } // namespace kelvo::ime

@@ -10,6 +10,12 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
 // The digit keys of the main keyboard are their digits, the letter keys their upper-case
 // letters; the keypad digits 0 to 9 are 96 to 105.
 constexpr int Digit0 = '0', Digit1 = '1', Digit9 = '9', KeyA = 'A', KeyZ = 'Z', Numpad0 = 96;
+// The punctuation keys of a US keyboard ("OEM" keys).
+constexpr int OemSemicolon = 186, OemPlus = 187, OemComma = 188, OemMinus = 189, OemPeriod = 190,
+              OemSlash = 191, OemTilde = 192, OemOpenBracket = 219, OemBackslash = 220,
+              OemCloseBracket = 221, OemQuote = 222;
+// Shift, Ctrl and Alt as the key handlers receive them.
+constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 
 // Keys a handler may swallow so that nothing of them reaches the control.
 constexpr int Consumed = 0;

@@ -57,6 +57,7 @@ struct StoredSettings {
     ColorValue ShpHelpBColor = 255;
     std::int32_t CodeNum = 1000;
     std::int32_t WordNum = 1000;
+    bool ChinesePunct = true; // the internal input method types Chinese punctuation
     SharedSettings shared;
 };
 
@@ -74,6 +75,7 @@ struct SavedSettings {
     std::int32_t WordNum = 1000;
     std::int32_t IMEFileIndex = 0;
     std::string IMEFileName; // written when there is one
+    bool ChinesePunct = true;
     SharedSettings shared;
 };
 

@@ -119,6 +119,7 @@ StoredSettings readSettings(const KeyValueStore& store) {
             r.whole<std::int32_t>("BackColor" + std::to_string(i), s.shared.BackColors[i]);
     for (int i = 0; i < 5; ++i)
         s.shared.ErrOptions[i] = r.boolean(kErrKeys[i], s.shared.ErrOptions[i]);
+    s.ChinesePunct = r.boolean("ChinesePunct", s.ChinesePunct);
     return s;
 }
 
@@ -141,6 +142,7 @@ void writeSettings(const SavedSettings& s, KeyValueStore& store) {
     store.setValue("WordNum", std::to_string(s.WordNum));
     for (int i = 0; i < 5; ++i)
         store.setValue(kErrKeys[i], booleanText(s.shared.ErrOptions[i]));
+    store.setValue("ChinesePunct", booleanText(s.ChinesePunct));
     if (!s.IMEFileName.empty()) store.setValue("IMEFileName", s.IMEFileName);
     store.setValue("IMEFileIndex", std::to_string(s.IMEFileIndex));
 }
