@@ -5,6 +5,7 @@
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
 #include "core/keys/VirtualKeys.h"
+#include "core/text/Encoding.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
@@ -31,6 +32,16 @@ constexpr int kItemInputHeight = 375;
 constexpr settings::ColorValue kWrongInPractice = 255;
 constexpr settings::ColorValue kWrongInTest = 1;
 constexpr int kClockMs = 1000;
+
+QString unreadableArticle(files::ReadError error) {
+    switch (error) {
+    case files::ReadError::NotAFile:
+        return QStringLiteral("这个文件无法作为文章打开：它不是普通的文本文件。");
+    case files::ReadError::TooLarge:
+        return QStringLiteral("这个文件无法作为文章打开：它大于 32 MiB。");
+    default: return QStringLiteral("这个文件无法读取，请检查文件的权限。");
+    }
+}
 
 } // namespace
 
@@ -168,7 +179,16 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
             return false;
         }
         view_.modelLine().clear();
-        if (!model.LoadFile(*file) || model.documentLength() == 0) {
+        files::ReadError error = files::ReadError::None;
+        if (!model.LoadFile(*file, &error) && error != files::ReadError::Missing) {
+            wiring_.prompts->message(window_, unreadableArticle(error), true);
+            StopInPut();
+            return false;
+        }
+        // The article ends at its last visible character: white space after it is
+        // nothing to type.
+        model.truncate(static_cast<int>(text::withoutTrailingSpace(toU16(model.Text())).size()));
+        if (model.documentLength() == 0) {
             wiring_.prompts->message(window_, QStringLiteral("此文件为空！"), false);
             StopInPut();
             return false;

@@ -3,6 +3,7 @@
 #include "QtText.h"
 #include "VirtualKeys.h"
 #include "core/text/Cp936.h"
+#include "core/text/Encoding.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -202,13 +203,21 @@ void RichTextBox::setSelUnderline(bool underline) {
     mergeFormat(f);
 }
 
-bool RichTextBox::LoadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    setText(toQString(text::decodeCp936(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))));
+bool RichTextBox::LoadFile(const QString& path, files::ReadError* error) {
+    const files::FileBytes read =
+        files::readFileBytes(std::filesystem::path(path.toStdString()), kMaxTextFileBytes);
+    if (error) *error = read.error;
+    if (!read.ok()) return false;
+    setText(toQString(text::decodeArticle(read.bytes).text));
     return true;
+}
+
+void RichTextBox::truncate(int length) {
+    if (length < 0 || length >= this->length()) return;
+    QTextCursor cursor(document());
+    cursor.setPosition(length);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 bool RichTextBox::SaveFile(const QString& path, FileKind kind) const {

@@ -5,6 +5,8 @@
 // typed next, a maximum length, plain-text files in code page 936, and key events
 // as virtual-key codes that a handler can consume.
 
+#include "core/files/FileBytes.h"
+
 #include <QColor>
 #include <QTextEdit>
 #include <vector>
@@ -64,7 +66,12 @@ public:
     void setMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
 
     // The file's text, read in code page 936 (line breaks of any kind become one).
-    bool LoadFile(const QString& path);
+    // The file's text: see text::decodeArticle for the encodings. Only a regular file of
+    // at most kMaxTextFileBytes is read; `error` tells why another was not.
+    bool LoadFile(const QString& path, files::ReadError* error = nullptr);
+    static constexpr std::size_t kMaxTextFileBytes = 32 * files::kMiB;
+    // Keeps the first `length` characters, removes the rest (one edit).
+    void truncate(int length);
     enum class FileKind { RichText, PlainText };
     // Plain text is written in code page 936. Rich text needs the RTF writer and
     // is refused until it exists.

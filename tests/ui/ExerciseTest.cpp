@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -253,6 +254,30 @@ TEST(ExerciseTest, ArticleFromTheSamplesFolder) {
     QTest::keyClick(&f.input(), Qt::Key_Return); // a typed line break equals the model's
     EXPECT_EQ(f.state().CorrectCount, 4);
     EXPECT_EQ(f.model().SelStart(), 4);
+}
+
+// White space after the last 。 is nothing to type: the article is done at the 。.
+TEST(ExerciseTest, AnArticleEndingInALineBreakFinishesAtItsLastMark) {
+    ExerciseFixture f;
+    f.home.writeBytes("Samples/u.txt", "\xEF\xBB\xBF文章。\r\n\r\n　 ");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "u.txt").string())};
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.menu().MnuIO3->trigger();
+    EXPECT_EQ(f.model().Text(), QStringLiteral("文章。"));
+    EXPECT_EQ(f.input().MaxLength(), 3);
+    commit(&f.input(), QStringLiteral("文章。"));
+    EXPECT_EQ(f.prompts.questions.size(), 1);
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
+}
+
+TEST(ExerciseTest, AFileThatIsNoArticleSaysWhy) {
+    ExerciseFixture f;
+    std::filesystem::create_directories(f.home / "Samples" / "folder.txt");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "folder.txt").string())};
+    f.menu().MnuIO3->trigger();
+    EXPECT_EQ(f.prompts.messages,
+              QStringList{QStringLiteral("这个文件无法作为文章打开：它不是普通的文本文件。")});
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 
 TEST(ExerciseTest, ArticleDialogCancelledOrFileEmpty) {

@@ -4,6 +4,8 @@
 #include "Utf.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <iconv.h>
 
 namespace kelvo::text {
 namespace {
@@ -69,6 +71,87 @@ std::string toCp936Bytes(std::string_view bytes) {
     if (d.encoding == Encoding::Cp936) return std::string(bytes);
     bytes.remove_prefix(d.bomLength);
     return encodeCp936(fromUtf8(bytes));
+}
+
+namespace {
+
+std::u16string decodeUtf16(std::string_view bytes, bool littleEndian) {
+    std::u16string out;
+    out.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        out.push_back(static_cast<char16_t>(littleEndian ? a | (b << 8) : (a << 8) | b));
+    }
+    if (bytes.size() % 2) out.push_back(u'\uFFFD'); // half a unit at the end
+    return out;
+}
+
+// GB18030 through the C library; what it cannot convert becomes "?".
+std::u16string decodeGb18030(std::string_view bytes) {
+    iconv_t cd = iconv_open("UTF-16LE", "GB18030");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return decodeCp936(bytes);
+    std::string out(bytes.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* to = out.data();
+    std::size_t toLeft = out.size();
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) break;
+        if (errno == E2BIG) break; // cannot happen: four bytes out for every byte in
+        // An invalid or cut sequence: one "?" for its first byte, then go on.
+        ++in;
+        --inLeft;
+        if (toLeft >= 2) {
+            *to++ = '?';
+            *to++ = '\0';
+            toLeft -= 2;
+        }
+    }
+    iconv_close(cd);
+    out.resize(out.size() - toLeft);
+    return decodeUtf16(out, true);
+}
+
+void normaliseLineBreaks(std::u16string& text) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < text.size(); ++r) {
+        if (text[r] == u'\r') {
+            text[w++] = u'\n';
+            if (r + 1 < text.size() && text[r + 1] == u'\n') ++r;
+        } else {
+            text[w++] = text[r];
+        }
+    }
+    text.resize(w);
+}
+
+} // namespace
+
+DecodedText decodeArticle(std::string_view bytes) {
+    DecodedText out;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        const bool little = bytes[0] == '\xFF';
+        out.encoding = little ? Encoding::Utf16Le : Encoding::Utf16Be;
+        out.text = decodeUtf16(bytes.substr(2), little);
+    } else if (const Detected d = detectEncoding(bytes); d.encoding == Encoding::Utf8) {
+        out.encoding = Encoding::Utf8;
+        out.text = fromUtf8(bytes.substr(d.bomLength));
+    } else if (isValidCp936(bytes)) {
+        out.text = decodeCp936(bytes);
+    } else {
+        out.encoding = Encoding::Gb18030;
+        out.text = decodeGb18030(bytes);
+    }
+    normaliseLineBreaks(out.text);
+    return out;
+}
+
+std::u16string_view withoutTrailingSpace(std::u16string_view text) {
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u' ' ||
+                             text.back() == u'\t' || text.back() == u'\u3000'))
+        text.remove_suffix(1);
+    return text;
 }
 
 } // namespace kelvo::text

@@ -15,7 +15,7 @@
 
 namespace kelvo::text {
 
-enum class Encoding { Cp936, Utf8 };
+enum class Encoding { Cp936, Utf8, Utf16Le, Utf16Be, Gb18030 };
 
 struct Detected {
     Encoding encoding = Encoding::Cp936;
@@ -35,5 +35,18 @@ std::u16string decodeDetected(std::string_view bytes);
 // The file's bytes in code page 936, for readers that work on those bytes ("?" for
 // what code page 936 cannot hold).
 std::string toCp936Bytes(std::string_view bytes);
+
+// An article or any text a learner brings: UTF-8 or UTF-16 with a byte-order mark,
+// UTF-8 as detected above, else code page 936, or GB18030 when the bytes hold what
+// code page 936 lacks (its four-byte sequences). Line breaks of any kind become "\n".
+struct DecodedText {
+    std::u16string text;
+    Encoding encoding = Encoding::Cp936;
+};
+DecodedText decodeArticle(std::string_view bytes);
+
+// The text without the white space at its end (line breaks, blanks, full-width
+// spaces): an article ends at its last visible character.
+std::u16string_view withoutTrailingSpace(std::u16string_view text);
 
 } // namespace kelvo::text
