@@ -36,7 +36,7 @@ struct Window {
     Window() {
         engine = std::make_unique<ime::IMEDriver>(KELVO_PROGRAM_DIR);
         for (int i = 0; i <= engine->IMECount(); ++i)
-            if (engine->PrIMEFile(i).ends_with("/wubi86.ini"))
+            if (engine->PrIMEFile(i).ends_with("-wubi86.ini"))
                 store.values["IMEFileIndex"] = std::to_string(i);
         frm = std::make_unique<shell::FrmMain>(
             *engine,

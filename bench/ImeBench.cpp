@@ -23,7 +23,7 @@ const std::filesystem::path kHome = KELVO_PROGRAM_DIR;
 
 int wubiIndex(const IMEDriver& engine) {
     for (int i = 0; i <= engine.IMECount(); ++i)
-        if (engine.PrIMEFile(i).ends_with("/wubi86.ini")) return i;
+        if (engine.PrIMEFile(i).ends_with("-wubi86.ini")) return i;
     return -1;
 }
 

@@ -1,7 +1,8 @@
 // An input method from any bytes: the definition and the code table are written to
 // a folder and loaded, then every engine operation runs on them: practice texts of
 // every topic, conversion with paging, reverse lookup. Nothing may crash, hang or
-// read outside the table; every practice list stays within its cap.
+// read outside the table; every practice list stays within its cap; a page shown
+// lies within the candidates collected.
 #include "core/ime/IMEDriver.h"
 
 #include <cstdint>
@@ -60,7 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 engine.PageDown();
             else
                 engine.PageUp();
-            if (engine.DispEndPoint() > engine.CodesEndPoint()) std::abort();
+            // A page shown lies within what was collected. (With no page shown, the
+            // end of the last one stays as it was, as the conversion always kept it.)
+            if (engine.DispStartPoint() >= 0 &&
+                (engine.DispStartPoint() > engine.DispEndPoint() + 1 ||
+                 engine.DispEndPoint() >= engine.CodesEndPoint()))
+                std::abort();
         }
         for (int i = -1; i <= engine.CodesEndPoint(); ++i)
             (void)engine.GetIMECode(i);

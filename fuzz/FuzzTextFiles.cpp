@@ -1,8 +1,9 @@
-// Text files of any encoding: the detection of UTF-8 against code page 936 and the
-// decoding of code tables. A file read as UTF-8 without a byte-order mark is valid
-// UTF-8 and decodes without a replacement character; decoding never reads past the
-// bytes.
+// Text files of any encoding: the detection of UTF-8 against code page 936, the
+// decoding of code tables and articles, and the punctuation table. A file read as UTF-8 without a
+// byte-order mark is valid UTF-8 and decodes without a replacement character; decoding never reads
+// past the bytes.
 #include "core/ime/CodeTableFile.h"
+#include "core/ime/Punctuation.h"
 #include "core/text/Cp936.h"
 #include "core/text/Encoding.h"
 #include "core/text/Utf.h"
@@ -28,5 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)text::toCp936Bytes(bytes);
     (void)ime::decodeCodeTable(bytes);
     (void)ime::firstField(bytes);
+    // Articles: line breaks become "\n" alone, and the text without its trailing white
+    // space ends in something visible.
+    const std::u16string article = text::decodeArticle(bytes).text;
+    if (article.find(u'\r') != std::u16string::npos) std::abort();
+    const std::u16string_view kept = text::withoutTrailingSpace(article);
+    if (!kept.empty() && (kept.back() == u'\n' || kept.back() == u' ')) std::abort();
+    // The punctuation table: keys are ASCII punctuation, and every form has a key.
+    const ime::Punctuation table = ime::Punctuation::parse(bytes);
+    for (char16_t key = 0; key < 128; ++key)
+        for (const std::u16string& form : table.forms(key))
+            if (!ime::isPunctuationKey(key) || form.empty() || table.keyFor(form) == 0)
+                std::abort();
     return 0;
 }

@@ -17,7 +17,7 @@ fuzzers=("$@")
 seeds() { # the seed files of one fuzzer
     case $1 in
     profile | method) ls build-fuzz/kelvo/IME/*.ini ;;
-    code_table | text_files) ls build-fuzz/kelvo/IME/*.ini data/Samples/*.txt build-fuzz/kelvo/Samples/*.txt ;;
+    code_table | text_files) ls build-fuzz/kelvo/IME/*.ini data/Samples/*.txt build-fuzz/kelvo/Samples/*.txt data/IME/punctuation.txt ;;
     importer) ls data/IME/zhifa.txt ;;
     *) ;;
     esac

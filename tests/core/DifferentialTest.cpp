@@ -230,16 +230,17 @@ class RealTableTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealTableTest, ConvertsAndLooksUpLikeTheReference) {
     const std::filesystem::path home = KELVO_PROGRAM_DIR;
-    if (!std::filesystem::exists(home / "IME" / (std::string(GetParam()) + ".ini")))
-        GTEST_SKIP() << "the generated " << GetParam() << " table is not built here";
     IMEDriver engine(home);
+    engine.IMEFileIndex = -1;
     for (int i = 0; i <= engine.IMECount(); ++i)
-        if (engine.PrIMEFile(i).ends_with(std::string("/") + GetParam() + ".ini"))
+        if (engine.PrIMEFile(i).ends_with(std::string("-") + GetParam() + ".ini"))
             engine.IMEFileIndex = i;
+    if (engine.IMEFileIndex < 0)
+        GTEST_SKIP() << "the generated " << GetParam() << " table is not built here";
     ASSERT_TRUE(engine.LoadIME());
     ReferenceIME ref = referenceFor(engine);
     std::vector<Entry> entries = entriesOf(engine.IMESource());
-    ASSERT_GT(entries.size(), 50000u);
+    ASSERT_GT(entries.size(), 20000u);
 
     std::mt19937 random(5);
     auto pick = [&](std::size_t n) {
@@ -255,7 +256,7 @@ TEST_P(RealTableTest, ConvertsAndLooksUpLikeTheReference) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, RealTableTest, ::testing::Values("wubi86", "pinyin"));
+INSTANTIATE_TEST_SUITE_P(Generated, RealTableTest, ::testing::Values("wubi86", "pinyin", "stroke", "cangjie5"));
 
 } // namespace
 } // namespace kelvo::ime

@@ -5,8 +5,10 @@
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace kelvo::mkime {
 namespace {
@@ -90,7 +92,8 @@ TEST(TableBuilderTest, LongCodesAreQuotedAndLoadBackWhole) {
     std::string body = "中\tzhong\t9\n中华人民共和国\tzhonghuarenmingongheguo\t1\n"
                        "张家界\tzhangjiajie\t1\n中国人\tzhongguoren\t1\n中国\tzhongguo\t1\n"
                        "鹦鹉螺号\tyingwuluohao\t1\n国际主义\tguojizhuyi\t1\n";
-    BuiltMethod built = buildMethod(dictionary(body), {u16("全拼"), CaptionStyle::Sound, ""});
+    BuiltMethod built = buildMethod(
+        dictionary(body), {u16("全拼"), CaptionStyle::Spelled, "", TopicPlan::FrequencyTiers});
     ASSERT_EQ(built.table.front(), '"');
     LoadedBuild loaded(built.definition, built.table);
     ime::IMEDriver& engine = *loaded.engine;
@@ -101,7 +104,7 @@ TEST(TableBuilderTest, LongCodesAreQuotedAndLoadBackWhole) {
     engine.PrCurrentCode(u"zhong");
     EXPECT_EQ(u8(engine.IMEHelpText()),
               " 1:中 2:中国guo 3:中国人guoren 4:中华人民共和国huarenmingongheguo");
-    EXPECT_EQ(u8(engine.CodesCaption(0)), "五字母单字");
+    EXPECT_EQ(u8(engine.CodesCaption(0)), "常用字 1～500");
     EXPECT_EQ(u8(engine.WordCaption(2)), "四字词组");
     EXPECT_EQ(engine.WordMsgTotal(), 3); // two, three, four and seven characters
     engine.WordNum = 5;
@@ -152,23 +155,95 @@ TEST(TableBuilderTest, ChineseNumbers) {
 namespace kelvo::mkime {
 namespace {
 
-TEST(TableBuilderTest, CharacterTopicsCanPractiseOnlyHeavyEntries) {
+// The characters of GB2312 from its first hanzi on, n of them.
+std::vector<std::u16string> gb2312Characters(int n) {
+    std::vector<std::u16string> out;
+    for (int lead = 0xB0; lead <= 0xF7 && static_cast<int>(out.size()) < n; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE && static_cast<int>(out.size()) < n; ++trail) {
+            const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::u16string c = text::decodeCp936(bytes);
+            if (c.size() == 1 && c != u"?") out.push_back(c);
+        }
+    return out;
+}
+
+// Pinyin practice starts with the commonest characters: four tiers, each a stretch of
+// the one character group, of the simplified set only; every entry written once.
+TEST(TableBuilderTest, FrequencyTiersPractiseTheCommonCharactersFirst) {
+    const std::vector<std::u16string> chars = gb2312Characters(3600);
+    std::string body;
+    // Weights fall with the index, so the rank of character i is i + 1; codes of several
+    // lengths.
+    const char* codes[] = {"a", "ba", "zhi", "shuo", "zhuang", "er"};
+    for (int i = 0; i < 3600; ++i)
+        body += u8(chars[i]) + "\t" + codes[i % 6] + "\t" + std::to_string(100000 - i) + "\n";
+    body += u8(chars[3]) + "\tjuan\t5\n"; // a second, rare reading of the fourth character
+    body += "當\tdang\t99999999\n";       // heavy, but not of the simplified set
     BuiltMethod built = buildMethod(
-        dictionary("啊\ta\t900\n吖\ta\t0\n阿\ta\t50\n爸\tba\t700\n罢\tba\t200\n鲅\tba\t5\n"),
-        {u16("全拼"), CaptionStyle::Sound, "", 100});
+        dictionary(body), {u16("全拼"), CaptionStyle::Spelled, "", TopicPlan::FrequencyTiers});
     LoadedBuild loaded(built.definition, built.table);
     ime::IMEDriver& engine = *loaded.engine;
     ASSERT_TRUE(engine.LoadIME());
-    engine.CodesNum = 300;
-    std::u16string a = engine.GetSomeWord(1, 0), ba = engine.GetSomeWord(1, 1);
-    EXPECT_EQ(std::count(a.begin(), a.end(), u'啊'), 300);
-    EXPECT_EQ(std::count(ba.begin(), ba.end(), u'爸') + std::count(ba.begin(), ba.end(), u'罢'),
-              300);
-    // The light entries are still typed and looked up.
+    ASSERT_EQ(engine.CodesMsgTotal(), 3);
+    const char* captions[] = {"常用字 1～500", "常用字 501～1000", "常用字 1001～2000",
+                              "常用字 2001～3500"};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(u8(engine.CodesCaption(t)), captions[t]);
+        // Every item a tier draws is a character of its ranks.
+        engine.CodesNum = 2000;
+        const std::u16string list = engine.GetSomeWord(1, t);
+        ASSERT_FALSE(list.empty()) << t;
+        std::set<char16_t> drawn;
+        for (std::size_t i = 0; i < list.size(); i += 3)
+            drawn.insert(list[i]);
+        for (char16_t c : drawn) {
+            const auto rank =
+                std::find(chars.begin(), chars.end(), std::u16string(1, c)) - chars.begin() + 1;
+            EXPECT_GE(rank, kCharacterTiers[t].from) << t;
+            EXPECT_LE(rank, kCharacterTiers[t].to) << t;
+        }
+        EXPECT_GT(drawn.size(),
+                  static_cast<std::size_t>(kCharacterTiers[t].to - kCharacterTiers[t].from) / 2);
+    }
+    // Nothing twice; the rare reading and the traditional character are typed, not practised.
+    EXPECT_EQ(built.report.written, 3602);
+    engine.PrCurrentCode(u"dang");
+    EXPECT_EQ(u8(engine.IMEHelpText()), " 1:當");
+    engine.PrCurrentCode(u"juan");
+    EXPECT_EQ(engine.IMEHelpText(), u" 1:" + chars[3]);
+    // Candidates come in frequency order.
     engine.PrCurrentCode(u"a");
-    EXPECT_EQ(u8(engine.IMEHelpText()), " 1:啊 2:阿 3:吖");
-    engine.PrCurrentCode(u"b");
-    EXPECT_EQ(u8(engine.IMEHelpText()), " 1:爸a 2:罢a 3:鲅a");
+    EXPECT_EQ(engine.GetIMECode(0), chars[0]);
+    EXPECT_EQ(engine.GetIMECode(1), chars[6]);
+}
+
+// Wubi keeps its code-length topics and adds the commonest characters' full codes.
+TEST(TableBuilderTest, CommonFullCodesAreTheFirstStretchOfTheFullCodeGroup) {
+    const std::vector<std::u16string> chars = gb2312Characters(700);
+    std::string body = u8(chars[0]) + "\ta\t1\n";
+    for (int i = 0; i < 700; ++i) {
+        std::string code = "a";
+        for (int v = i; code.size() < 4; v /= 25)
+            code += static_cast<char>('a' + v % 25);
+        body += u8(chars[i]) + "\t" + code + "\t" + std::to_string(10000 - i) + "\n";
+    }
+    BuiltMethod built = buildMethod(dictionary(body), {u16("五笔"), CaptionStyle::Shape, ""});
+    LoadedBuild loaded(built.definition, built.table);
+    ime::IMEDriver& engine = *loaded.engine;
+    ASSERT_TRUE(engine.LoadIME());
+    ASSERT_EQ(engine.CodesMsgTotal(), 2);
+    EXPECT_EQ(u8(engine.CodesCaption(0)), "一级简码");
+    EXPECT_EQ(u8(engine.CodesCaption(1)), "全码单字");
+    EXPECT_EQ(u8(engine.CodesCaption(2)), "常用字全码");
+    EXPECT_EQ(engine.CodesStart(2), engine.CodesStart(1));
+    EXPECT_LT(engine.CodesLength(2), engine.CodesLength(1));
+    engine.CodesNum = 3000;
+    const std::u16string list = engine.GetSomeWord(1, 2);
+    for (std::size_t i = 0; i < list.size(); i += 3) {
+        const auto rank =
+            std::find(chars.begin(), chars.end(), std::u16string(1, list[i])) - chars.begin();
+        EXPECT_LT(rank, kCommonFullCodes);
+    }
 }
 
 } // namespace

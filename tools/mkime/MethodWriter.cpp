@@ -34,10 +34,6 @@ private:
     std::u16string text_;
 };
 
-struct Range {
-    int start = 0, length = 0, practiceLength = 0;
-};
-
 } // namespace
 
 std::u16string decimalText(int n) {
@@ -48,14 +44,15 @@ std::u16string decimalText(int n) {
 WrittenMethod writeMethod(const MethodPlan& plan) {
     WrittenMethod out;
     std::u16string table;
-    std::vector<Range> ranges;
+    // Where each entry starts in the table (from 1), per group, and where it ends.
+    std::vector<std::vector<int>> starts(plan.groups.size());
+    std::vector<int> groupEnds(plan.groups.size());
     int longest = 0;
     std::set<char16_t> letters;
     bool needsQuotes = false;
-    for (const PlannedTopic& topic : plan.topics) {
-        Range range;
-        range.start = static_cast<int>(table.size()) + 1;
-        for (const PlannedEntry& e : topic.entries) {
+    for (std::size_t g = 0; g < plan.groups.size(); ++g) {
+        for (const PlannedEntry& e : plan.groups[g]) {
+            starts[g].push_back(static_cast<int>(table.size()) + 1);
             const int codeLength = static_cast<int>(e.code.size());
             longest = std::max(longest, codeLength);
             for (char c : e.code)
@@ -68,11 +65,9 @@ WrittenMethod writeMethod(const MethodPlan& plan) {
             table.append(e.code.begin(), e.code.end());
             table.push_back(textMark);
             table.append(e.text);
-            range.length = static_cast<int>(table.size()) + 1 - range.start;
-            if (e.practised) range.practiceLength = range.length;
             ++out.entries;
         }
-        ranges.push_back(range);
+        groupEnds[g] = static_cast<int>(table.size()) + 1;
     }
     // Code letters such as the comma end an unquoted table too.
     needsQuotes = needsQuotes || letters.count(u',');
@@ -99,16 +94,21 @@ WrittenMethod writeMethod(const MethodPlan& plan) {
     for (bool single : {true, false}) {
         ini.section(single ? u"MenuOne" : u"MenuMulti");
         int n = 0;
-        for (std::size_t t = 0; t < plan.topics.size(); ++t) {
-            const PlannedTopic& topic = plan.topics[t];
+        for (const PlannedTopic& topic : plan.topics) {
             if (topic.single != single) continue;
-            const Range& r = ranges[t];
+            const auto g = static_cast<std::size_t>(topic.group);
+            const int size = static_cast<int>(starts[g].size());
+            const int first = std::clamp(topic.first, 0, size);
+            const int last = topic.count < 0 ? size : std::min(size, first + topic.count);
+            const int start =
+                first < size ? starts[g][static_cast<std::size_t>(first)] : groupEnds[g];
+            const int end = last < size ? starts[g][static_cast<std::size_t>(last)] : groupEnds[g];
             ini.key(u"Caption", n, topic.caption);
-            ini.key(u"TextStart", n, decimalText(r.start));
-            ini.key(u"TextLength", n,
-                    decimalText(r.practiceLength > 0 ? r.practiceLength : r.length));
+            ini.key(u"TextStart", n, decimalText(start));
+            ini.key(u"TextLength", n, decimalText(end - start));
             ini.key(u"Index", n, decimalText(topic.index));
             ini.key(u"Visible", n, u"1");
+            if (topic.byText) ini.key(u"ByText", n, u"1");
             ++n;
         }
     }

@@ -1,7 +1,6 @@
 #include "TableBuilder.h"
 
 #include "MethodWriter.h"
-#include "core/ime/Marks.h"
 #include "core/text/Cp936.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@ struct Kept {
     const RimeEntry* entry;
     int codeLength;
     int textLength;
+    double weight; // the entry's own, or for a character its frequency from elsewhere
 };
 
 bool fitsCode(const std::string& code) {
@@ -24,21 +24,121 @@ bool fitsCode(const std::string& code) {
                        [](char c) { return c > ' ' && c < 0x7F && c != '"' && c != ','; });
 }
 
-std::u16string singleCaption(CaptionStyle style, int codeLength, int longest) {
-    if (style == CaptionStyle::Sound) return chineseNumber(codeLength) + u"字母单字";
+std::u16string singleCaption(int codeLength, int longest) {
     if (codeLength == longest && codeLength >= 4) return u"全码单字";
     if (codeLength <= 3) return chineseNumber(codeLength) + u"级简码";
     return chineseNumber(codeLength) + u"码单字";
 }
 
-std::u16string codeName(CaptionStyle style, int codeLength, int longest) {
-    if (style == CaptionStyle::Sound) return u"全拼";
+std::u16string codeName(const BuildOptions& options, int codeLength, int longest) {
+    if (options.style == CaptionStyle::Spelled) return options.codeName;
     if (codeLength == longest && codeLength >= 4) return u"全码";
     if (codeLength <= 3) return chineseNumber(codeLength) + u"级简码";
     return chineseNumber(codeLength) + u"码";
 }
 
+std::u16string phraseCaption(int length) {
+    return chineseNumber(length) + u"字词组";
+}
+
+std::u16string tierCaption(const Tier& t) {
+    return u"常用字 " + decimalText(t.from) + u"～" + decimalText(t.to);
+}
+
+bool allGb2312(const std::u16string& text) {
+    return std::all_of(text.begin(), text.end(), isGb2312Hanzi);
+}
+
+// Heavier first, then the source order.
+bool heavierFirst(const Kept& a, const Kept& b) {
+    if (a.weight != b.weight) return a.weight > b.weight;
+    return a.entry->line < b.entry->line;
+}
+
+PlannedEntry planned(const Kept& k) {
+    return {k.entry->text, k.entry->code};
+}
+
+// Shape methods: characters by code length, phrases by length, a group each.
+void planByCodeLength(std::vector<Kept>& singles, MethodPlan& plan, int longestSingle) {
+    std::stable_sort(singles.begin(), singles.end(), [](const Kept& a, const Kept& b) {
+        if (a.codeLength != b.codeLength) return a.codeLength < b.codeLength;
+        return heavierFirst(a, b);
+    });
+    for (const Kept& k : singles) {
+        if (plan.topics.empty() || plan.topics.back().index != k.codeLength) {
+            plan.topics.push_back({singleCaption(k.codeLength, longestSingle), true, k.codeLength,
+                                   false, static_cast<int>(plan.groups.size()), 0, -1});
+            plan.groups.emplace_back();
+        }
+        plan.groups.back().push_back(planned(k));
+    }
+    // 常用字全码: the full-code group's first stretch that holds its commonest characters
+    // of the simplified set.
+    if (plan.topics.empty() || plan.topics.back().index != longestSingle || longestSingle < 4)
+        return;
+    const std::vector<PlannedEntry>& full = plan.groups.back();
+    int count = 0, common = 0;
+    while (count < static_cast<int>(full.size()) && common < kCommonFullCodes)
+        common += isGb2312Hanzi(full[static_cast<std::size_t>(count++)].text[0]) ? 1 : 0;
+    plan.topics.push_back(
+        {u"常用字全码", true, longestSingle, false, plan.topics.back().group, 0, count});
+}
+
+// Spelled and stroke methods: one group of characters, the commonest reading of each
+// character of the simplified set by frequency first, tiers of common characters as
+// stretches of it.
+int planByFrequency(std::vector<Kept>& singles, MethodPlan& plan) {
+    std::stable_sort(singles.begin(), singles.end(), heavierFirst);
+    std::vector<Kept> practice, rest;
+    std::map<char16_t, bool> seen;
+    for (const Kept& k : singles) {
+        const char16_t c = k.entry->text[0];
+        if (isGb2312Hanzi(c) && seen.emplace(c, true).second)
+            practice.push_back(k);
+        else
+            rest.push_back(k);
+    }
+    const int group = static_cast<int>(plan.groups.size());
+    plan.groups.emplace_back();
+    for (const std::vector<Kept>* part : {&practice, &rest})
+        for (const Kept& k : *part)
+            plan.groups.back().push_back(planned(k));
+    const int practised = static_cast<int>(practice.size());
+    for (const Tier& t : kCharacterTiers) {
+        if (t.from > practised) break;
+        plan.topics.push_back({tierCaption(t), true, 1, true, group, t.from - 1,
+                               std::min(t.to, practised) - (t.from - 1)});
+    }
+    return practised;
+}
+
 } // namespace
+
+int practisedPhrases(int length) {
+    switch (length) {
+    case 2: return 3000;
+    case 3:
+    case 4: return 1000;
+    default: return 300;
+    }
+}
+
+bool isGb2312Hanzi(char16_t c) {
+    const std::uint16_t code = text::cp936Code(c);
+    const int lead = code >> 8, trail = code & 0xFF;
+    return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
+}
+
+std::unordered_map<char16_t, double> characterWeights(const RimeDictionary& dict) {
+    std::unordered_map<char16_t, double> weights;
+    for (const RimeEntry& e : dict.entries) {
+        if (e.text.size() != 1) continue;
+        auto [it, added] = weights.emplace(e.text[0], e.weight);
+        if (!added) it->second = std::max(it->second, e.weight);
+    }
+    return weights;
+}
 
 std::u16string chineseNumber(int n) {
     static const char16_t* digits[] = {u"",   u"一", u"二", u"三", u"四",
@@ -58,7 +158,6 @@ BuiltMethod buildMethod(const RimeDictionary& dict, const BuildOptions& options)
 
     // Keep the heaviest of entries repeating a text under one code.
     std::map<std::pair<std::u16string, std::string>, const RimeEntry*> seen;
-    std::vector<Kept> kept;
     for (const RimeEntry& e : dict.entries) {
         if (!fitsCode(e.code)) {
             ++report.badCode;
@@ -85,54 +184,83 @@ BuiltMethod buildMethod(const RimeDictionary& dict, const BuildOptions& options)
         if (!inserted) {
             ++report.duplicates;
             if (e.weight > it->second->weight) it->second = &e;
-            continue;
         }
     }
+    // A character's weight: its frequency from elsewhere when given, else its entry's.
+    auto weightOf = [&options](const RimeEntry& e) {
+        if (e.text.size() != 1 || options.frequency.empty()) return e.weight;
+        auto it = options.frequency.find(e.text[0]);
+        return it == options.frequency.end() ? 0.0 : it->second;
+    };
+    std::vector<Kept> singles;
+    std::map<int, std::vector<Kept>> phrases;
     for (const RimeEntry& e : dict.entries) {
         auto it = seen.find({e.text, e.code});
-        if (it != seen.end() && it->second == &e)
-            kept.push_back({&e, static_cast<int>(e.code.size()), static_cast<int>(e.text.size())});
+        if (it == seen.end() || it->second != &e) continue;
+        const Kept k{&e, static_cast<int>(e.code.size()), static_cast<int>(e.text.size()),
+                     weightOf(e)};
+        if (k.textLength == 1)
+            singles.push_back(k);
+        else
+            phrases[k.textLength].push_back(k);
+        ++report.written;
     }
-    report.written = static_cast<int>(kept.size());
-
-    // Single characters by code length, then phrases by length; within a group the
-    // shorter codes first, then the heavier entries, then the source order.
-    std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
-        bool singleA = a.textLength == 1, singleB = b.textLength == 1;
-        if (singleA != singleB) return singleA;
-        int groupA = singleA ? a.codeLength : a.textLength;
-        int groupB = singleB ? b.codeLength : b.textLength;
-        if (groupA != groupB) return groupA < groupB;
-        if (a.codeLength != b.codeLength) return a.codeLength < b.codeLength;
-        if (a.entry->weight != b.entry->weight) return a.entry->weight > b.entry->weight;
-        return a.entry->line < b.entry->line;
-    });
 
     int longestSingle = 0, longest = 0;
-    for (const Kept& k : kept) {
+    for (const auto& [length, kept] : phrases)
+        for (const Kept& k : kept)
+            longest = std::max(longest, k.codeLength);
+    for (const Kept& k : singles) {
         longest = std::max(longest, k.codeLength);
-        if (k.textLength == 1) longestSingle = std::max(longestSingle, k.codeLength);
+        longestSingle = std::max(longestSingle, k.codeLength);
     }
 
     MethodPlan plan;
     plan.displayName = options.displayName;
     plan.source = options.source;
     for (int length = 1; length <= longest; ++length)
-        plan.codeNames.push_back(codeName(options.style, length, longestSingle));
-    // Character topics first, then phrase topics, each in table order.
-    for (const Kept& k : kept) {
-        const bool single = k.textLength == 1;
-        const int group = single ? k.codeLength : k.textLength;
-        if (plan.topics.empty() || plan.topics.back().single != single ||
-            plan.topics.back().index != group)
-            plan.topics.push_back({single ? singleCaption(options.style, group, longestSingle)
-                                          : chineseNumber(group) + u"字词组",
-                                   single,
-                                   group,
-                                   {}});
-        plan.topics.back().entries.push_back(
-            {k.entry->text, k.entry->code,
-             !single || k.entry->weight >= options.practiceMinWeight});
+        plan.codeNames.push_back(codeName(options, length, longestSingle));
+    const bool tiers = options.topics == TopicPlan::FrequencyTiers;
+    if (tiers)
+        report.practised = planByFrequency(singles, plan);
+    else
+        planByCodeLength(singles, plan, longestSingle);
+
+    // Phrases by length, heavier first; with tiers, those wholly of the simplified set
+    // first, and the topic practises the commonest of them.
+    for (auto& [length, kept] : phrases) {
+        std::stable_sort(kept.begin(), kept.end(), [tiers](const Kept& a, const Kept& b) {
+            if (tiers) {
+                const bool simpleA = allGb2312(a.entry->text), simpleB = allGb2312(b.entry->text);
+                if (simpleA != simpleB) return simpleA;
+            }
+            return heavierFirst(a, b);
+        });
+        int count = -1;
+        if (tiers) {
+            const auto simple = std::count_if(
+                kept.begin(), kept.end(), [](const Kept& k) { return allGb2312(k.entry->text); });
+            if (simple == 0) continue; // nothing to practise: the entries still go in below
+            count = std::min(static_cast<int>(simple), practisedPhrases(length));
+        }
+        plan.topics.push_back({phraseCaption(length), false, length, false,
+                               static_cast<int>(plan.groups.size()), 0, count});
+        plan.groups.emplace_back();
+        for (const Kept& k : kept)
+            plan.groups.back().push_back(planned(k));
+    }
+    // Phrases with nothing of the simplified set still belong in the table.
+    if (tiers) {
+        for (auto& [length, kept] : phrases) {
+            const bool listed = std::any_of(plan.topics.begin(), plan.topics.end(),
+                                            [length = length](const PlannedTopic& t) {
+                                                return !t.single && t.index == length;
+                                            });
+            if (listed) continue;
+            plan.groups.emplace_back();
+            for (const Kept& k : kept)
+                plan.groups.back().push_back(planned(k));
+        }
     }
     WrittenMethod written = writeMethod(plan);
     built.definition = std::move(written.definition);

@@ -39,6 +39,8 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
             if (close == std::string_view::npos) return fail("a topic line needs \"]\"");
             const std::string_view kind = line.substr(1, close - 1);
             PlannedTopic topic;
+            topic.group = static_cast<int>(plan.groups.size());
+            plan.groups.emplace_back();
             if (kind == "单字")
                 topic.single = true;
             else if (kind == "词组")
@@ -69,7 +71,7 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
         }
         if (plan.topics.empty()) return fail("an entry before the first topic");
         PlannedEntry entry{text::fromUtf8(trimBlanks(line.substr(0, tab))),
-                           std::string(trimBlanks(line.substr(tab + 1))), true};
+                           std::string(trimBlanks(line.substr(tab + 1)))};
         if (entry.text.empty() || entry.text.size() > 31)
             return fail("the text must have 1 to 31 characters");
         for (char16_t c : entry.text)
@@ -78,22 +80,23 @@ TopicSourceResult parseTopicSource(std::string_view utf8) {
         if (!fitsCode(entry.code))
             return fail("a code is 1 to 32 printable ASCII characters other than the double quote");
         PlannedTopic& topic = plan.topics.back();
+        std::vector<PlannedEntry>& entries = plan.groups.back();
         const int index = topic.single ? static_cast<int>(entry.code.size())
                                        : static_cast<int>(entry.text.size());
-        if (topic.entries.empty())
+        if (entries.empty())
             topic.index = index;
         else if (topic.index != index)
             return fail(topic.single ? "the codes of a character topic must have one length"
                                      : "the texts of a phrase topic must have one length");
-        topic.entries.push_back(std::move(entry));
+        entries.push_back(std::move(entry));
     }
     if (plan.displayName.empty()) {
         result.error = "no \"name:\"";
         return result;
     }
     int longest = 0;
-    for (const PlannedTopic& t : plan.topics)
-        for (const PlannedEntry& e : t.entries)
+    for (const std::vector<PlannedEntry>& group : plan.groups)
+        for (const PlannedEntry& e : group)
             longest = std::max(longest, static_cast<int>(e.code.size()));
     plan.codeNames.assign(static_cast<std::size_t>(longest), codeName);
     return result;

@@ -11,22 +11,34 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
 
 const char* kUsage =
-    "usage: kelvo-mkime [--name NAME] [--style shape|sound] [--source TEXT] DICT.yaml OUT\n"
+    "usage: kelvo-mkime [--name NAME] [--plan code-length|frequency] [--code-name NAME]\n"
+    "                   [--frequency DICT.yaml] [--source TEXT] DICT.yaml OUT\n"
     "       kelvo-mkime --topics TOPICS.txt OUT\n"
     "\n"
     "Writes OUT.ini and OUT.dat from a Rime dictionary (*.dict.yaml), or from a topic\n"
     "file that lists the method topic by topic (see tools/mkime/TopicSource.h).\n"
-    "  --name NAME     display name of the input method (default: the dictionary's name)\n"
-    "  --style shape   topics by short-code level (一级简码 ...), for shape codes (default)\n"
-    "  --style sound   topics by the number of letters, for spelled codes such as pinyin\n"
-    "  --source TEXT   where the data came from, noted in the definition file\n"
-    "  --practice-min-weight W\n"
-    "                  character topics practise only entries of weight W or more\n";
+    "  --name NAME          display name of the input method (default: the dictionary's)\n"
+    "  --plan code-length   character topics by code length (一级简码 ... 全码单字) and\n"
+    "                       常用字全码, for shape codes such as wubi (default)\n"
+    "  --plan frequency     character topics by frequency (常用字 1～500 ...), of the\n"
+    "                       simplified set only, for spelled or stroke codes\n"
+    "  --code-name NAME     with --plan frequency, what every code is called in hints\n"
+    "                       (default 全拼)\n"
+    "  --frequency DICT     character frequencies from another Rime dictionary, for one\n"
+    "                       without weights of its own\n"
+    "  --source TEXT        where the data came from, noted in the definition file\n";
+
+std::optional<std::string> readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 bool writeAtomically(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::path temporary = path;
@@ -64,28 +76,32 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--name") {
             name = value();
-        } else if (arg == "--style") {
-            std::string style = value();
-            if (style == "shape")
+        } else if (arg == "--plan") {
+            std::string plan = value();
+            if (plan == "code-length") {
+                options.topics = mkime::TopicPlan::CodeLength;
                 options.style = mkime::CaptionStyle::Shape;
-            else if (style == "sound")
-                options.style = mkime::CaptionStyle::Sound;
-            else {
-                std::cerr << "kelvo-mkime: unknown style \"" << style << "\"\n" << kUsage;
+            } else if (plan == "frequency") {
+                options.topics = mkime::TopicPlan::FrequencyTiers;
+                options.style = mkime::CaptionStyle::Spelled;
+            } else {
+                std::cerr << "kelvo-mkime: unknown plan \"" << plan << "\"\n" << kUsage;
                 return 2;
             }
+        } else if (arg == "--code-name") {
+            options.codeName = text::fromUtf8(value());
+        } else if (arg == "--frequency") {
+            const std::string path = value();
+            const auto bytes = readWhole(path);
+            if (!bytes) {
+                std::cerr << "kelvo-mkime: cannot read " << path << "\n";
+                return 1;
+            }
+            options.frequency = mkime::characterWeights(mkime::parseRimeDictionary(*bytes));
         } else if (arg == "--topics") {
             topics = true;
         } else if (arg == "--source") {
             options.source = value();
-        } else if (arg == "--practice-min-weight") {
-            std::string w = value();
-            char* end = nullptr;
-            options.practiceMinWeight = std::strtod(w.c_str(), &end);
-            if (end == w.c_str() || *end != '\0') {
-                std::cerr << "kelvo-mkime: --practice-min-weight takes a number\n" << kUsage;
-                return 2;
-            }
         } else if (arg.rfind("--", 0) == 0) {
             std::cerr << "kelvo-mkime: unknown option " << arg << "\n" << kUsage;
             return 2;
@@ -98,12 +114,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::ifstream in(positional[0], std::ios::binary);
-    if (!in) {
+    const auto read = readWhole(positional[0]);
+    if (!read) {
         std::cerr << "kelvo-mkime: cannot read " << positional[0] << "\n";
         return 1;
     }
-    std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& source = *read;
     const std::string base = positional[1];
     if (topics) {
         mkime::TopicSourceResult parsed = mkime::parseTopicSource(source);
@@ -142,7 +158,9 @@ int main(int argc, char** argv) {
     std::cout << base << ": " << r.written << " of " << r.read
               << " entries written; left out: " << r.notInCodePage << " not in code page 936, "
               << r.singleByteText << " with one-byte characters, " << r.badCode
-              << " with unfit codes, " << r.tooLong << " too long, " << r.duplicates
-              << " repeated\n";
+              << " with unfit codes, " << r.tooLong << " too long, " << r.duplicates << " repeated";
+    if (options.topics == mkime::TopicPlan::FrequencyTiers)
+        std::cout << "; " << r.practised << " characters of the simplified set in the tiers";
+    std::cout << "\n";
     return 0;
 }

@@ -33,6 +33,8 @@ int readTopics(const ProfileFile& ini, std::u16string_view section, std::vector<
         g.Index = profile::wholeNumber(ini.readString(section, numbered(u"Index", n), u""));
         g.Visible =
             profile::wholeNumber(ini.readString(section, numbered(u"Visible", n), u"0")) != 0;
+        g.ByText = profile::truthValue(ini.readString(section, numbered(u"ByText", n), u"0"))
+                       .value_or(false);
         bool last = g.Caption.empty();
         out.push_back(std::move(g));
         if (last) return n - 1;

@@ -28,6 +28,8 @@ struct IMEEntry {
 
 struct CodeGroup {
     bool Visible = false;
+    // A character topic whose items are its entries' texts, whatever their code length.
+    bool ByText = false;
     std::u16string Caption;
     int TextLength = 0;
     int TextStart = 0;

@@ -92,9 +92,16 @@ std::u16string IMEDriver::GetSomeWord(int WordType, int FindIndex, const Uniform
     const bool singles = WordType == 1;
     const std::vector<CodeGroup>& groups = singles ? codesGroups_ : wordGroups_;
     std::u16string out;
-    if (FindIndex >= 0 && static_cast<std::size_t>(FindIndex) < groups.size())
-        out = drawItems(groups[static_cast<std::size_t>(FindIndex)], singles,
-                        singles ? CodesNum : WordNum, uniform);
+    if (FindIndex >= 0 && static_cast<std::size_t>(FindIndex) < groups.size()) {
+        CodeGroup group = groups[static_cast<std::size_t>(FindIndex)];
+        bool byCode = singles;
+        // A topic of characters by their texts draws one-character phrases.
+        if (singles && group.ByText) {
+            group.Index = 1;
+            byCode = false;
+        }
+        out = drawItems(group, byCode, singles ? CodesNum : WordNum, uniform);
+    }
     if (busy_) busy_(false);
     return out;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs exercises.py on this display with a session bus and the accessibility bus.
+# Runs a Python end-to-end script on this display with a session bus and the
+# accessibility bus: with-atspi.sh SCRIPT.py ARGS...
 set -euo pipefail
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 eval "$(dbus-launch --sh-syntax)"
@@ -7,4 +8,6 @@ trap 'kill $DBUS_SESSION_BUS_PID 2>/dev/null; kill $bus 2>/dev/null || true' EXI
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
 sleep 0.5
-/usr/bin/python3 "$(dirname "$0")/exercises.py" "$@"
+script=$1
+shift
+/usr/bin/python3 "$(dirname "$0")/$script" "$@"

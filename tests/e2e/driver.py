@@ -1,0 +1,140 @@
+"""What the end-to-end scripts share: the program folder and screenshots from the
+command line, real X key events from xdotool, and the window read back through the
+accessibility bus (AT-SPI) as a screen reader would. Usage of a script:
+SCRIPT.py KELVO_PROGRAM_FOLDER SCREENSHOT_FOLDER
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+HOME, SHOTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+KELVO = os.path.join(HOME, "kelvo")
+os.makedirs(SHOTS, exist_ok=True)
+
+
+def fail(message):
+    print("FAIL:", message)
+    shot("failure")
+    sys.exit(1)
+
+
+def shot(name):
+    subprocess.run(["import", "-window", "root", os.path.join(SHOTS, f"e2e-{name}.png")], check=False)
+
+
+MAIN_WINDOW = None
+
+
+def find_main_window():
+    global MAIN_WINDOW
+    MAIN_WINDOW = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "KelvoV3.0"],
+                                 capture_output=True, text=True).stdout.split()[0]
+
+
+def focus_main():
+    """Without a window manager, closing a dialog leaves the keyboard focus nowhere."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", MAIN_WINDOW], check=False)
+    time.sleep(0.2)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+    time.sleep(0.25)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "120", text], check=True)
+    time.sleep(0.3)
+
+
+def wait_for(what, predicate, timeout=15.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.1)
+    fail(f"timed out waiting for {what}")
+
+
+def app():
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.name == "Kelvo":
+            return a
+    return None
+
+
+def find(root, match, depth=0):
+    if root is None or depth > 12:
+        return None
+    try:
+        if match(root):
+            return root
+        for child in root:
+            found = find(child, match, depth + 1)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def named(name, role=None):
+    def match(o):
+        return o.name == name and (role is None or o.getRoleName() == role)
+    return find(app(), match)
+
+
+def described(description):
+    return find(app(), lambda o: o.description == description)
+
+
+def main_frame():
+    return find(app(), lambda o: o.getRoleName() == "frame" and o.name.startswith("Kelvo"))
+
+
+def caption():
+    frame = main_frame()
+    return frame.name if frame else ""
+
+
+def status():
+    """The clock's status text: time, correct count, wrong count."""
+    label = described("时间与字数")
+    return label.name.split() if label else []
+
+
+def model_selection():
+    text = named("示范文本", "text").queryText()
+    start, end = text.getSelection(0)
+    return text.getText(start, end)
+
+
+def ime_index(name):
+    """The catalogue index of the method whose definition file ends with name."""
+    listing = subprocess.run([os.path.join(HOME, "kelvo-ime"), "--home", HOME, "list"],
+                             capture_output=True, text=True, check=True).stdout
+    for line in listing.splitlines():
+        index, _, path = line.split("\t")
+        if path.endswith(name):
+            return index
+    fail(f"no {name} in the catalogue")
+
+
+def start_kelvo(settings):
+    """Starts the program with a fresh settings file holding `settings` (INI text)."""
+    config = tempfile.mkdtemp()
+    os.makedirs(os.path.join(config, "KelvoType"))
+    with open(os.path.join(config, "KelvoType", "KelvoType.ini"), "w") as ini:
+        ini.write(settings)
+    env = dict(os.environ, XDG_CONFIG_HOME=config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    return subprocess.Popen([KELVO, "--home", HOME], env=env)
+
+
+def wait_tick(seconds=1.3):
+    """Long enough for the one-second clock to show the latest counts."""
+    time.sleep(seconds)

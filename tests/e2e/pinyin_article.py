@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""End to end: with 全拼, a learner types the article 短文-清晨 by its pinyin codes,
+punctuation included, and finishes it without a wrong character.
+
+Each character is typed as its code (found with kelvo-ime), paged to and chosen with
+its digit; each Chinese punctuation mark by its ASCII key. Runs under Xvfb with an
+accessibility bus: with-atspi.sh pinyin_article.py KELVO_PROGRAM_FOLDER SCREENSHOTS.
+"""
+import os
+import re
+import subprocess
+
+from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
+
+PINYIN = ime_index("pinyin.ini")
+PUNCTUATION_KEYS = {"，": "comma", "。": "period", "：": "colon", "；": "semicolon",
+                    "、": "backslash", "？": "question", "！": "exclam"}
+
+
+def kelvo_ime(*args):
+    return subprocess.run([os.path.join(HOME, "kelvo-ime"), "--home", HOME, "--ime", PINYIN, *args],
+                          capture_output=True, text=True, check=True).stdout.splitlines()
+
+
+def keys_for(character):
+    """The X key names that type `character`: its code, page moves, its digit."""
+    if character in PUNCTUATION_KEYS:
+        return [PUNCTUATION_KEYS[character]]
+    code = kelvo_ime("lookup", character)[1]
+    if not code:
+        fail(f"no pinyin code for {character!r}")
+    pages = kelvo_ime("candidates", code, *["down"] * 30)
+    for moves, page in enumerate(pages):
+        line = page.split("\t")[3]
+        for digit, text in re.findall(r" (\d):([^\x00-\x7f]+)", line):
+            if text == character:
+                return list(code) + ["Next"] * moves + [digit]
+    fail(f"{character!r} is not among the candidates of {code!r}")
+
+
+kelvo = start_kelvo(f"[Set]\nIMEFileIndex={PINYIN}\n")
+try:
+    wait_for("the main window", lambda: "全拼" in caption())
+    find_main_window()
+    focus_main()
+    keys("alt+f")
+    keys("Return")
+    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"))
+    time.sleep(0.5)
+    type_text(os.path.join(HOME, "Samples", "短文-清晨.txt"))
+    keys("Return")
+    wait_for("the article", lambda: caption().endswith("内部对照练习"))
+    focus_main()
+    model = named("示范文本", "text").queryText()
+    article = model.getText(0, model.characterCount)
+    if not article or "，" not in article:
+        fail(f"the article reads {article!r}")
+    for n, character in enumerate(article):
+        if n == 30:
+            shot("pinyin-article")
+        if named("你已完成本次任务，是否继续打字？"):
+            fail(f"the task ended early, at {n} of {len(article)}")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15", *keys_for(character)],
+                       check=True)
+    wait_for("the task-finished prompt", lambda: named("你已完成本次任务，是否继续打字？"))
+    wait_tick()
+    counts = status()
+    if counts[1:] != [str(len(article)), "0"]:
+        fail(f"after the whole article of {len(article)} characters the counts read {counts}")
+    shot("pinyin-article-finished")
+    keys("Escape")
+    wait_for("the stop", lambda: caption().endswith(" - 停止"))
+    print(f"PASS: {len(article)} characters of 短文-清晨 typed by pinyin, punctuation included, none wrong")
+finally:
+    kelvo.kill()
