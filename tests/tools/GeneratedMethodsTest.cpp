@@ -1,0 +1,69 @@
+// The methods the build generates from Debian's Rime data load, convert a few codes
+// every learner knows, and practise what their topics promise.
+#include "core/ime/IMEDriver.h"
+#include "support/TableText.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace kelvo::ime {
+namespace {
+
+using testing::u16;
+using testing::u8;
+
+struct Known {
+    const char* file;  // the definition file's name without its number
+    const char* name;  // the method's display name
+    const char* code;  // a code ...
+    const char* first; // ... and its first candidate
+    const char* topic; // the caption of its first character topic
+};
+
+class GeneratedMethodsTest : public ::testing::TestWithParam<Known> {};
+
+TEST_P(GeneratedMethodsTest, LoadsConvertsAndPractises) {
+    const Known& k = GetParam();
+    IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
+    engine.IMEFileIndex = -1;
+    for (int i = 0; i <= engine.IMECount(); ++i)
+        if (engine.PrIMEFile(i).ends_with(std::string("-") + k.file + ".ini"))
+            engine.IMEFileIndex = i;
+    if (engine.IMEFileIndex < 0) GTEST_SKIP() << k.file << " is not built here";
+    ASSERT_TRUE(engine.LoadIME());
+    EXPECT_TRUE(engine.LoadProblems().empty());
+    EXPECT_EQ(u8(engine.IMEName()), k.name);
+    engine.PrCurrentCode(u16(k.code));
+    EXPECT_EQ(u8(engine.GetIMECode(0)), k.first) << k.code;
+    EXPECT_EQ(u8(engine.CodesCaption(0)), k.topic);
+    engine.CodesNum = 200;
+    EXPECT_EQ(engine.GetSomeWord(1, 0).size(), 200u * 3 - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, GeneratedMethodsTest,
+    ::testing::Values(Known{"pinyin", "全拼", "zhong", "中", "常用字 1～500"},
+                      Known{"wubi86", "五笔字型86版", "k", "中", "一级简码"},
+                      Known{"stroke", "五笔画", "h", "一", "常用字 1～500"},
+                      Known{"cangjie5", "仓颉五代", "a", "日", "常用字 1～500"}),
+    [](const ::testing::TestParamInfo<Known>& info) { return std::string(info.param.file); });
+
+// The commonest tier of 全拼 is what a learner meets first: the commonest characters
+// of the simplified set, not 嗄 恶 扼 喔 or 當.
+TEST(GeneratedPinyinTest, TheFirstTierHoldsTheCommonestCharacters) {
+    IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
+    engine.IMEFileIndex = -1;
+    for (int i = 0; i <= engine.IMECount(); ++i)
+        if (engine.PrIMEFile(i).ends_with("-pinyin.ini")) engine.IMEFileIndex = i;
+    if (engine.IMEFileIndex < 0) GTEST_SKIP() << "pinyin is not built here";
+    ASSERT_TRUE(engine.LoadIME());
+    engine.CodesNum = 5000;
+    const std::u16string list = engine.GetSomeWord(1, 0);
+    for (const char* common : {"的", "是", "我", "人"})
+        EXPECT_NE(list.find(u16(common)), std::u16string::npos) << common;
+    for (const char* rare : {"嗄", "扼", "當"})
+        EXPECT_EQ(list.find(u16(rare)), std::u16string::npos) << rare;
+}
+
+} // namespace
+} // namespace kelvo::ime
