@@ -53,12 +53,12 @@ void ImeStatusBar::showPunctuation(bool chinese) {
     LblPunct->setText(chinese ? QStringLiteral("中文标点 ，。") : QStringLiteral("英文标点 ,."));
     LblPunct->setAccessibleName(LblPunct->text());
     LblPunct->adjustSize();
-    LblPunct->move(width() - LblPunct->width() - 6, 0);
+    placePunctuation();
 }
 
 void ImeStatusBar::resizeEvent(QResizeEvent* event) {
     DockedPane::resizeEvent(event);
-    LblPunct->move(width() - LblPunct->width() - 6, 0);
+    placePunctuation();
 }
 
 void ImeStatusBar::useCodeFont() {
@@ -84,6 +84,14 @@ void ImeStatusBar::showCandidates(const std::u16string& line) {
     if (!line.empty()) useCodeFont();
     LblDisIME->setText(toQString(line));
     LblDisIME->adjustSize();
+    placePunctuation();
+}
+
+void ImeStatusBar::placePunctuation() {
+    // At the right end of the bar; a candidate line long enough to reach it wins.
+    LblPunct->move(width() - LblPunct->width() - 6, 0);
+    LblPunct->setVisible(LblDisIME->text().isEmpty() ||
+                         LblDisIME->geometry().right() + 12 < LblPunct->x());
 }
 
 void ImeStatusBar::insert(std::u16string_view text) {

@@ -49,6 +49,7 @@ protected:
 
 private:
     void useCodeFont();
+    void placePunctuation();
 
     const exercise::ExerciseState& state_;
     std::function<void(std::u16string_view)> insert_;

@@ -197,6 +197,33 @@ TEST(InputLineImeTest, BackspaceRightAfterEscDroppedTheCodeDeletes) {
     EXPECT_EQ(f.input().Text(), QStringLiteral("工"));
 }
 
+// Chinese punctuation through the window: a comma types ，, Ctrl+. switches to the
+// comma itself, the bar shows which, and the choice is kept in the settings.
+TEST(InputLineImeTest, PunctuationIsChineseUntilCtrlPeriodAndTheSettingsKeepIt) {
+    MainWindowFixture f(false);
+    f.writeThreeMethods();
+    f.home.writeBytes("IME/punctuation.txt", ",\t，\n");
+    f.start();
+    f.window->show();
+    f.window->menu().MnuIO4->trigger();
+    QLabel& shown = *f.find<QLabel>("LblPunct");
+    EXPECT_TRUE(shown.text().startsWith(QStringLiteral("中文标点")));
+    QTest::keyClicks(&f.input(), QStringLiteral(","));
+    EXPECT_EQ(f.input().Text(), QStringLiteral("，"));
+    QTest::keyClick(&f.input(), Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_TRUE(shown.text().startsWith(QStringLiteral("英文标点")));
+    QTest::keyClicks(&f.input(), QStringLiteral(","));
+    EXPECT_EQ(f.input().Text(), QStringLiteral("，,"));
+    f.window->close();
+    EXPECT_EQ(f.store.values["ChinesePunct"], "False");
+    // The next start begins with it off.
+    MainWindowFixture again(false);
+    again.writeThreeMethods();
+    again.store.values["ChinesePunct"] = "False";
+    again.start();
+    EXPECT_TRUE(again.find<QLabel>("LblPunct")->text().startsWith(QStringLiteral("英文标点")));
+}
+
 TEST(InputLineImeTest, CodeTypingMethodTakesLettersAsText) {
     MainWindowFixture f(false);
     testing::writeMethod(f.home, "keys", testing::definition("指法", 1, "asdf", "OpenIME=0\n"),
