@@ -1,6 +1,7 @@
 // The internal input method fed any key sequence over a small method from the input:
 // the code never outgrows MaxCode, and whenever a letter has just extended the code,
 // the candidate line is the one the literal reference finds for that code.
+#include "FuzzFolder.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
 #include "core/keys/VirtualKeys.h"
@@ -17,13 +18,7 @@ namespace {
 using namespace kelvo;
 
 const std::filesystem::path& home() {
-    static const std::filesystem::path folder = [] {
-        char name[] = "/tmp/kelvo-fuzz-ime-XXXXXX";
-        std::filesystem::path made = ::mkdtemp(name);
-        std::filesystem::create_directories(made / "IME");
-        return made;
-    }();
-    return folder;
+    return kelvo::fuzz::programFolder("ime");
 }
 
 class Surface : public ime::InputSurface {

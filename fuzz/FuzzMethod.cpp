@@ -3,6 +3,7 @@
 // every topic, conversion with paging, reverse lookup. Nothing may crash, hang or
 // read outside the table; every practice list stays within its cap; a page shown
 // lies within the candidates collected.
+#include "FuzzFolder.h"
 #include "core/ime/IMEDriver.h"
 
 #include <cstdint>
@@ -14,13 +15,7 @@
 namespace {
 
 const std::filesystem::path& home() {
-    static const std::filesystem::path folder = [] {
-        char name[] = "/tmp/kelvo-fuzz-method-XXXXXX";
-        std::filesystem::path made = ::mkdtemp(name);
-        std::filesystem::create_directories(made / "IME");
-        return made;
-    }();
-    return folder;
+    return kelvo::fuzz::programFolder("method");
 }
 
 void write(const std::filesystem::path& path, const std::string& bytes) {

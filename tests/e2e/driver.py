@@ -138,3 +138,15 @@ def start_kelvo(settings):
 def wait_tick(seconds=1.3):
     """Long enough for the one-second clock to show the latest counts."""
     time.sleep(seconds)
+
+
+def open_article(name):
+    """文章录入(&F) -> 内部对照: the file dialog, an article of Samples/ by its name."""
+    keys("alt+f")
+    keys("Return")
+    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"))
+    time.sleep(0.5)
+    type_text(os.path.join(HOME, "Samples", name))
+    keys("Return")
+    wait_for("the article", lambda: caption().endswith("内部对照练习"))
+    focus_main()

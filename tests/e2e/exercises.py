@@ -67,14 +67,7 @@ try:
 
     # Article against a model text, from the Samples folder.
     focus_main()
-    keys("alt+f")
-    keys("Return")
-    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"))
-    time.sleep(0.5)
-    type_text(os.path.join(HOME, "Samples", "短文-清晨.txt"))
-    keys("Return")
-    wait_for("the article", lambda: caption().endswith("内部对照练习"))
-    focus_main()
+    open_article("短文-清晨.txt")
     article = named("示范文本", "text").queryText().getText(0, 12)
     type_text(article[:4] + "错")
     wait_tick()
