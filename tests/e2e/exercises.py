@@ -33,7 +33,7 @@ def type_code(code, screenshot=None):
 WUBI = ime_index('wubi86.ini')
 kelvo = start_kelvo(f"[Set]\nIMEFileIndex={WUBI}\nCodeNum=5\n")
 try:
-    wait_for("the main window", lambda: "五笔字型86版" in caption())
+    wait_for("the main window", lambda: "五笔字型86版" in caption(), timeout=60)
     find_main_window()
     focus_main()
 

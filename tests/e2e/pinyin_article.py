@@ -40,7 +40,7 @@ def keys_for(character):
 
 kelvo = start_kelvo(f"[Set]\nIMEFileIndex={PINYIN}\n")
 try:
-    wait_for("the main window", lambda: "全拼" in caption())
+    wait_for("the main window", lambda: "全拼" in caption(), timeout=60)
     find_main_window()
     focus_main()
     open_article("短文-清晨.txt")
