@@ -1,33 +1,182 @@
 #include "KeyboardPane.h"
 
+#include "KeyPicture.h"
+#include "core/profile/ProfileFile.h"
 #include "core/window/WindowLayout.h"
+#include "platform/Desktop.h"
+#include "platform/MenuItemArray.h"
+#include "platform/Pictures.h"
+#include "platform/QtText.h"
+#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
-#include <QLabel>
+#include <QAction>
+#include <QLoggingCategory>
+#include <QMenu>
+
+Q_LOGGING_CATEGORY(lcKeyboard, "kelvo.keyboard")
 
 namespace kelvo::keyboard {
 
 using platform::toPixels;
+using platform::toTwips;
 
-KeyboardPane::KeyboardPane(QWidget* parent) : DockedPane(parent) {
+namespace {
+
+// The busy pointer for as long as a build runs, however it ends.
+class Busy {
+public:
+    Busy() { platform::setBusyPointer(true); }
+    ~Busy() { platform::setBusyPointer(false); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+};
+
+const char* describe(LayoutFailure failure) {
+    switch (failure) {
+    case LayoutFailure::BadValue: return "is empty or no number";
+    case LayoutFailure::NegativeKeyTotal: return "is below 0";
+    case LayoutFailure::BadIndex: return "is no key index of 1 to 32767";
+    case LayoutFailure::DuplicateIndex: return "is the index of an earlier key";
+    case LayoutFailure::BadShape: return "is no shape of 0 to 5";
+    case LayoutFailure::BadSize: return "is an outline width below 1 or a size below 0";
+    case LayoutFailure::None: break;
+    }
+    return "";
+}
+
+} // namespace
+
+KeyboardPane::KeyboardPane(QWidget* parent, QString programFolder, KeyboardMenuItems items,
+                           std::function<void()> openPane)
+    : DockedPane(parent), programFolder_(std::move(programFolder)), items_(items),
+      openPane_(std::move(openPane)) {
     setObjectName(QStringLiteral("PicHelpKey"));
     setAccessibleName(QStringLiteral("键盘窗口"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
-    PicKey = new QLabel(this);
-    PicKey->setObjectName(QStringLiteral("PicKey"));
-    PicKey->setAccessibleName(QStringLiteral("键盘"));
+    PicKey = new KeyPicture(this);
+    connect(items_.MnuKeyName, &platform::MenuItemArray::triggered, this, [this](int i) {
+        // The menu flips a check mark by itself; the ticks are the command's to move.
+        if (QAction* item = items_.MnuKeyName->item(i)) item->setChecked(!item->isChecked());
+        select(i);
+    });
+}
+
+int KeyboardPane::pictureWidthTwips() const {
+    return static_cast<int>(toTwips(PicKey->width()));
 }
 
 void KeyboardPane::setOpen(bool ticked) {
-    setHeightTwips(ticked ? pictureHeight_ + window::kKeyboardMargin : 0);
+    setHeightTwips(ticked ? static_cast<int>(toTwips(PicKey->height())) + window::kKeyboardMargin
+                          : 0);
 }
 
 void KeyboardPane::resizeEvent(QResizeEvent* event) {
     DockedPane::resizeEvent(event);
-    PicKey->move(toPixels(window::keyboardPictureLeft(static_cast<int>(platform::toTwips(width())),
-                                                      pictureWidth_)),
+    placePicture();
+}
+
+void KeyboardPane::placePicture() {
+    PicKey->move(toPixels(window::keyboardPictureLeft(static_cast<int>(toTwips(width())),
+                                                      pictureWidthTwips())),
                  0);
+}
+
+void KeyboardPane::LoadAllKey() {
+    layouts_ = findLayouts(programFolder_.toStdString());
+    current_ = -1;
+    platform::MenuItemArray& names = *items_.MnuKeyName;
+    for (int i = 0; i <= layoutLast(); ++i) {
+        QAction* item = names.item(i);
+        platform::setCaption(item, platform::toQString(layouts_[static_cast<std::size_t>(i)].name));
+        item->setData(
+            QString::fromStdString(layouts_[static_cast<std::size_t>(i)].path)); // the tag
+        item->setCheckable(true);
+        item->setVisible(true);
+        names.create(i + 1);
+        platform::setMenuShown(items_.MnuKey, true);
+    }
+    if (layoutLast() < 0) return;
+    names.remove(layoutLast() + 1);
+    items_.MnuShow0->setVisible(true);
+}
+
+void KeyboardPane::select(int index) {
+    if (index == current_ || index < 0 || index > layoutLast()) return;
+    if (QAction* old = items_.MnuKeyName->item(current_)) old->setChecked(false);
+    if (QAction* chosen = items_.MnuKeyName->item(index)) chosen->setChecked(true);
+    current_ = index;
+    LoadKeyBoard(); // a failed build still opens the pane below
+    if (!items_.MnuShow0->isChecked() && openPane_) openPane_();
+}
+
+void KeyboardPane::selectLayoutFor(const std::u16string& imeName) {
+    if (!platform::menuShown(items_.MnuKey)) return;
+    for (int i = 0; i <= layoutLast(); ++i)
+        if (imeName.find(layouts_[static_cast<std::size_t>(i)].name) != std::u16string::npos) {
+            select(i);
+            break;
+        }
+    // No picture yet (lower than 30 twips): the first layout.
+    if (toTwips(PicKey->height()) < 30) select(0);
+}
+
+bool KeyboardPane::LoadKeyBoard() {
+    Busy busy;
+    const std::string file = layouts_[static_cast<std::size_t>(current_)].path;
+    const LayoutRead read = readLayout(profile::ProfileFile::load(file));
+    // The marks of the keys read so far stand, whatever stopped the build.
+    PicKey->setKeys(read.keys);
+    if (!read.complete()) {
+        const std::u16string where =
+            platform::toU16(QString::fromStdString(file)) + u"|" + read.failedKey;
+        if (reported_.insert(where).second)
+            qCWarning(lcKeyboard).noquote()
+                << QString::fromStdString(file) << ": the value of"
+                << platform::toQString(read.failedKey) << "="
+                << platform::toQString(read.failedValue) << describe(read.failure)
+                << "; the keyboard is built up to the key before it";
+        return false;
+    }
+    const auto picture = platform::loadPicture(QString::fromStdString(picturePath(file)));
+    if (!picture) {
+        if (reported_.insert(platform::toU16(QString::fromStdString(file)) + u"|picture").second)
+            qCWarning(lcKeyboard).noquote()
+                << QString::fromStdString(picturePath(file)) << "is missing or no picture";
+        return false; // the pane keeps its previous picture, height and colours
+    }
+    PicKey->setPicture(*picture);
+    setHeightTwips(static_cast<int>(toTwips(PicKey->height())) + window::kKeyboardMargin);
+    show();
+    const QColor back = platform::colorFromValue(read.BackColor);
+    setBackground(back);
+    platform::paintBackground(PicKey, back);
+    placePicture();
+    // The window lays the pane out again as its height changed; a picture of another
+    // width changes the window's minimum width too.
+    emit heightChanged();
+    return true;
+}
+
+void KeyboardPane::keyDown(int keyCode) {
+    PicKey->press(keyCode);
+}
+
+void KeyboardPane::keyUp(int keyCode) {
+    PicKey->release(keyCode);
+}
+
+int KeyboardPane::CharKeyIndex(int code) const {
+    return keyboard::CharKeyIndex(code);
+}
+
+void KeyboardPane::markKey(int key, int n) {
+    PicKey->hint(key, n);
+}
+
+void KeyboardPane::unmarkKey(int key) {
+    PicKey->clearHint(key);
 }
 
 } // namespace kelvo::keyboard

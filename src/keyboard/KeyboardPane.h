@@ -1,41 +1,85 @@
 #pragma once
-// The on-screen keyboard pane at the top of the window. Until keyboard layouts are
-// read, none exists: the keyboard menu stays hidden and the pane stays collapsed.
+// The on-screen keyboard pane at the top of the window: the layouts of the KeyBoard
+// folder listed in the keyboard menu, the pane built from the chosen one, the
+// outline of a held key, and the hint marks of the keys of a code.
 
+#include "core/exercise/KeyMarks.h"
+#include "core/keyboard/KeyboardLayout.h"
 #include "platform/DockedPane.h"
 
+#include <QString>
+#include <functional>
+#include <set>
 #include <string>
 
-class QLabel;
+class QAction;
+class QMenu;
+
+namespace kelvo::platform {
+class MenuItemArray;
+}
 
 namespace kelvo::keyboard {
 
-class KeyboardPane : public platform::DockedPane {
+class KeyPicture;
+
+// The menu items the keyboard drives.
+struct KeyboardMenuItems {
+    QMenu* MnuKey;                       // "选择键盘(&K)"
+    platform::MenuItemArray* MnuKeyName; //   a layout each
+    QAction* MnuShow0;                   // "键盘窗口(&K)", F2: shown when a layout exists
+};
+
+class KeyboardPane : public platform::DockedPane, public exercise::KeyMarks {
     Q_OBJECT
 public:
-    explicit KeyboardPane(QWidget* parent);
+    // `openPane` runs the command of MnuShow(0), which ticks it and opens the pane.
+    KeyboardPane(QWidget* parent, QString programFolder, KeyboardMenuItems items,
+                 std::function<void()> openPane);
 
     // The command of "键盘窗口(&K)" (F2): the pane is the picture and a margin when
-    // ticked, nothing otherwise. Whether it shows waits for the first layout.
+    // ticked, nothing otherwise.
     void setOpen(bool ticked);
     // Start-up collapses the pane, whatever its item says.
     void collapse() { setHeightTwips(0); }
-    int pictureWidthTwips() const { return pictureWidth_; }
+    int pictureWidthTwips() const;
 
-    // Finds the layouts and lists them in the keyboard menu.
-    void LoadAllKey() {}
-    // Selects the first layout whose name occurs in the input method's name.
-    void selectLayoutFor(const std::u16string& /*imeName*/) {}
-    // Index of the last layout, -1 for none.
-    int layoutLast() const { return -1; }
+    // Finds the layouts and lists them in the keyboard menu (start-up).
+    void LoadAllKey();
+    // The command of MnuKeyName(i): selects layout i and builds the pane.
+    void select(int index);
+    // At every load of an input method: the first layout whose name occurs in the
+    // method's name; else the built one stays, or the first is built when none is.
+    void selectLayoutFor(const std::u16string& imeName);
+    int layoutLast() const { return static_cast<int>(layouts_.size()) - 1; }
+    int layoutCurrent() const { return current_; }
+
+    // The key-press outline, from the window's key preview.
+    void keyDown(int keyCode);
+    void keyUp(int keyCode);
+
+    // The hint marks the exercise checks set.
+    int CharKeyIndex(int code) const override;
+    void markKey(int key, int n) override;
+    void unmarkKey(int key) override;
+
+    KeyPicture& picture() { return *PicKey; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QLabel* PicKey;
-    int pictureWidth_ = 0; // twips
-    int pictureHeight_ = 0;
+    // Builds the pane from layouts_[current_]; false when a step failed.
+    bool LoadKeyBoard();
+    void placePicture();
+
+    QString programFolder_;
+    KeyboardMenuItems items_;
+    std::function<void()> openPane_;
+    std::vector<LayoutFile> layouts_;
+    int current_ = -1; // LayoutCurrent
+    KeyPicture* PicKey;
+    std::set<std::u16string> reported_; // failures told to the log, once each
 };
 
 } // namespace kelvo::keyboard

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures from BMP, GIF and JPEG files.
+// Pictures from BMP, GIF, JPEG and PNG files, told apart by their content.
 
 #include <QPixmap>
 #include <QString>

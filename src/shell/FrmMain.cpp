@@ -46,7 +46,10 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     ImgMain_->setObjectName(QStringLiteral("ImgMain"));
     ImgMain_->setAccessibleName(QStringLiteral("窗口图片"));
     ImgMain_->setScaledContents(true);
-    keyboard_ = new keyboard::KeyboardPane(client_);
+    keyboard_ = new keyboard::KeyboardPane(
+        client_, services_.programFolder,
+        keyboard::KeyboardMenuItems{menu_->MnuKey, menu_->MnuKeyName, menu_->MnuShow[0]},
+        [this] { display_->MnuShowClick(0); });
     imeBar_ =
         new imeui::ImeStatusBar(client_, MainIME_, exercise_, [this](std::u16string_view text) {
             exercises_->typeIntoInputLine(text);
@@ -75,6 +78,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
         std::move(exerciseWiring));
     exercise::ExerciseView& view = exercises_->view();
+    exercises_->setKeyMarks(*keyboard_);
 
     imeMenus_ = std::make_unique<imeui::ImeMenus>(
         imeui::ImeMenuItems{menu_->MnuWord1, menu_->MnuCode, menu_->MnuWord2, menu_->MnuMulCode,
@@ -233,7 +237,8 @@ void FrmMain::sendEscape() {
 }
 
 bool FrmMain::previewKeyDown(int keyCode) {
-    // The keyboard pane outlines the pressed key here; then a running exercise's Esc.
+    // The keyboard pane outlines the pressed key; then a running exercise's Esc.
+    keyboard_->keyDown(keyCode);
     return exercises_->onWindowKeyDown(keyCode);
 }
 
@@ -280,6 +285,13 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     // A key an ignoring control passes on to its parents is previewed only once;
     // Qt may reuse the address of one key event for the next, so a new delivery
     // (through the native window, or sent by this window) starts afresh.
+    // The outline goes when the key comes up (a held key's repeats are no release).
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this)
+            keyboard_->keyUp(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event)));
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress) {
         if (qobject_cast<QWindow*>(watched)) {
             lastPreviewed_ = nullptr;

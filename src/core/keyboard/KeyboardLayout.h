@@ -1,0 +1,100 @@
+#pragma once
+// Keyboard layouts: which key types a character, the layout files of the KeyBoard
+// folder, and reading a layout into the records of its keys. Plain data: the pane
+// draws it, tests read it. See FORMAT.md.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvo::profile {
+class ProfileFile;
+}
+
+namespace kelvo::keyboard {
+
+// The key index (virtual-key code) of the key that types character `code`, 32 to 126:
+// the digits and * + - on the numeric keypad, the shifted digit-row characters on the
+// digit row. -1 outside 32 to 126.
+int CharKeyIndex(int code);
+
+// Shapes of a key's outlines; a square or circle takes the smaller side of the box
+// and is centred in it.
+enum Shape {
+    Rectangle = 0,
+    Square = 1,
+    Oval = 2,
+    Circle = 3,
+    RoundedRectangle = 4,
+    RoundedSquare = 5
+};
+
+struct KeyRecord {
+    std::int32_t BorderWidth = 0; // both outlines, pixels
+    std::int32_t Height = 0;      // the key's box, twips
+    std::int32_t Width = 0;
+    std::int32_t HelpShape = 0;
+    std::int32_t DispShape = 0;
+    std::int32_t HelpBorderColor = 0; // 0x00BBGGRR
+    std::int32_t DispBorderColor = 0;
+    std::int32_t LblHelpNFColor = 0;
+    std::int32_t Index = 0; // the key's virtual-key code
+    std::int32_t Left = 0;  // the box on the picture, twips
+    std::int32_t Top = 0;
+};
+
+// Where a layout's build stopped.
+enum class LayoutFailure {
+    None,
+    BadValue, // a value that is empty or no number
+    NegativeKeyTotal,
+    BadIndex,       // 0 (also when absent) or outside 1 to 32767
+    DuplicateIndex, // the Index of an earlier key
+    BadShape,       // outside 0 to 5 (also the default 125)
+    BadSize,        // an outline width, height or width the drawing cannot take
+};
+
+struct LayoutRead {
+    std::int32_t KeyTotal = 0;
+    std::int32_t BackColor = 0;
+    std::vector<KeyRecord> keys; // every key whose marks were made, in order
+    LayoutFailure failure = LayoutFailure::None;
+    std::u16string failedKey; // where it stopped: "KeyLayout" "Index5", ...
+    std::u16string failedValue;
+    bool complete() const { return failure == LayoutFailure::None; }
+};
+
+// The layout-wide values and every key, in the order they are read; stops at the
+// first failing step and keeps the keys made before it.
+LayoutRead readLayout(const profile::ProfileFile& file);
+
+// The layout's name ("" for a file that is no layout).
+std::u16string layoutName(const profile::ProfileFile& file);
+
+// A layout file found in the KeyBoard folder.
+struct LayoutFile {
+    std::string path;
+    std::u16string name;
+};
+// Every file of the KeyBoard folder (found whatever its letter case) whose name ends
+// in ".ini" in any letter case and that names a layout; by file name, letter case
+// ignored.
+std::vector<LayoutFile> findLayouts(const std::filesystem::path& programFolder);
+// The picture of a layout file: its path with the last three characters "gif".
+std::string picturePath(const std::string& layoutPath);
+
+// Integers as layout values are written: blanks around ignored, decimal or
+// hexadecimal after "&H", a fraction rounded to the nearest (halves to even); an
+// empty value or any other text gives nothing.
+std::optional<std::int32_t> strictInteger(std::u16string_view text);
+// The number the text begins with, decimal or after "&H"; 0 for text that does not
+// begin with a number (BackColor).
+std::int32_t leadingInteger(std::u16string_view text);
+
+// The text of a hint label after `position` (from 1) was added to it: " 1", " 1 2".
+std::u16string withHintNumber(std::u16string label, int position);
+
+} // namespace kelvo::keyboard

@@ -1,0 +1,57 @@
+#pragma once
+// The keyboard picture PicKey with the marks of its keys painted over it: the
+// key-press outline (ShpDisp) of a held key, the hint outline (ShpHelp) and the hint
+// label (LblHelpN) of the keys of a code. One widget paints every mark, so a layout
+// of a hundred keys costs no hundreds of widgets; screen readers (and the end-to-end
+// tests) read the hint labels from its description.
+
+#include "core/keyboard/KeyboardLayout.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace kelvo::keyboard {
+
+class KeyPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyPicture(QWidget* parent);
+
+    // A new picture and the keys whose marks exist; marks of earlier keys go.
+    void setPicture(const QPixmap& picture);
+    void setKeys(std::vector<KeyRecord> keys);
+    bool hasPicture() const { return !picture_.isNull(); }
+    bool hasKey(int index) const { return keyAt_.count(index) != 0; }
+
+    // Key-press outlines: drawn from key down to key up.
+    void press(int index);
+    void release(int index);
+    bool pressed(int index) const { return pressed_.count(index) != 0; }
+
+    // Hint marks: the outline shown and a number added to the label, or both cleared.
+    void hint(int index, int position);
+    void clearHint(int index);
+    std::u16string label(int index) const;
+    bool hinted(int index) const { return hinted_.count(index) != 0; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect boxOf(const KeyRecord& key) const;
+    QRect labelRect(const KeyRecord& key, const QString& text) const;
+    void describeHints();
+
+    QPixmap picture_;
+    std::vector<KeyRecord> keys_;
+    std::map<int, std::size_t> keyAt_; // key index -> record
+    std::set<int> pressed_;
+    std::set<int> hinted_;
+    std::map<int, std::u16string> labels_;
+    QFont labelFont_;
+};
+
+} // namespace kelvo::keyboard

@@ -1,0 +1,215 @@
+#include "keyboard/KeyboardPane.h"
+
+#include "MainWindowFixture.h"
+#include "keyboard/KeyPicture.h"
+#include "platform/MenuItemArray.h"
+#include "platform/Twips.h"
+#include "shell/MainMenu.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace kelvo::keyboard {
+namespace {
+
+using testing::MainWindowFixture;
+
+// The shipped layouts, copied into a test's program folder.
+void copyShippedLayouts(const testing::TestFolder& home) {
+    std::filesystem::create_directories(home / "KeyBoard");
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard"))
+        std::filesystem::copy_file(entry.path(), home / "KeyBoard" / entry.path().filename());
+}
+
+TEST(KeyboardPaneTest, ShippedLayoutIsBuiltAtTheFirstLoad) {
+    MainWindowFixture f(false);
+    f.writeThreeMethods();
+    copyShippedLayouts(f.home);
+    f.start();
+    f.window->show();
+    KeyboardPane& pane = f.window->keyboardPane();
+    EXPECT_EQ(pane.layoutLast(), 2);
+    EXPECT_EQ(pane.layoutCurrent(), 0);
+    EXPECT_TRUE(pane.picture().hasPicture());
+    EXPECT_TRUE(pane.picture().hasKey(65));
+    EXPECT_TRUE(f.window->menu().MnuShow[0]->isChecked());
+    EXPECT_GT(pane.heightTwips(), 0);
+    EXPECT_TRUE(pane.isVisible());
+}
+
+// A small layout of keys A, B (and the keypad's 1 when asked), its picture a PNG under
+// the ".gif" name (the picture is told by its content).
+void writeLayout(const testing::TestFolder& home, const std::string& base, const std::string& name,
+                 bool keypad = false, int width = 120) {
+    std::string ini = "[DefaultLayout]\nName=" + name + "\nKeyTotal=" + (keypad ? "2" : "1") +
+                      "\nBackColor=&HFFFFFF\nBorderWidth=2\nDispShape=0\nHelpShape=4\n"
+                      "Height=450\nWidth=450\nDispBorderColor=&H00C000\nHelpBorderColor=255\n"
+                      "[KeyLayout]\nIndex0=65\nLeft0=0\nTop0=0\nIndex1=66\nLeft1=450\nTop1=0\n";
+    if (keypad) ini += "Index2=97\nLeft2=900\nTop2=0\n";
+    home.writeGbk("KeyBoard/" + base + ".ini", ini);
+    QImage picture(width, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(QString::fromStdString((home / "KeyBoard" / (base + ".gif")).string()),
+                             "PNG"));
+}
+
+// Methods 甲 and 五笔X, and layouts 标准 and 五笔.
+struct LayoutsFixture : MainWindowFixture {
+    LayoutsFixture() : MainWindowFixture(false) {
+        testing::writeMethod(home, "a", testing::definition("甲", 2, "ab"),
+                             testing::entry("a", "工"));
+        testing::writeMethod(home, "b", testing::definition("五笔X", 2, "ab"),
+                             testing::entry("a", "工"));
+        writeLayout(home, "1", "标准", true, 160);
+        writeLayout(home, "2", "五笔", false, 200);
+        start();
+        window->show();
+    }
+    KeyboardPane& pane() { return window->keyboardPane(); }
+    QAction* item(int i) { return window->menu().MnuKeyName->item(i); }
+};
+
+TEST(KeyboardPaneTest, OnlyNamedLayoutsAreListedWithTheirFileAsTag) {
+    MainWindowFixture f(false);
+    writeLayout(f.home, "named", "标准");
+    f.home.writeGbk("KeyBoard/unnamed.ini", "[DefaultLayout]\nKeyTotal=0\n");
+    f.start();
+    EXPECT_EQ(f.window->menu().MnuKeyName->count(), 1);
+    EXPECT_EQ(f.window->menu().MnuKeyName->item(0)->text(), QStringLiteral("标准"));
+    EXPECT_EQ(f.window->menu().MnuKeyName->item(0)->data().toString().toStdString(),
+              (f.home / "KeyBoard" / "named.ini").string());
+    EXPECT_TRUE(platform::menuShown(f.window->menu().MnuKey));
+    EXPECT_TRUE(f.window->menu().MnuShow[0]->isVisible());
+    // No layouts: the menus stay hidden and the hints show nothing.
+    MainWindowFixture none;
+    EXPECT_FALSE(platform::menuShown(none.window->menu().MnuKey));
+    EXPECT_FALSE(none.window->menu().MnuShow[0]->isVisible());
+}
+
+TEST(KeyboardPaneTest, TheLayoutNamedInTheMethodsNameIsChosen) {
+    LayoutsFixture f; // 甲 loads first: no layout is named in it, the first is built
+    EXPECT_EQ(f.pane().layoutCurrent(), 0);
+    EXPECT_EQ(f.pane().pictureWidthTwips(), static_cast<int>(platform::toTwips(160)));
+    EXPECT_TRUE(f.item(0)->isChecked());
+    f.window->menu().MnuImeName->item(1)->trigger(); // 五笔X
+    EXPECT_EQ(f.pane().layoutCurrent(), 1);
+    EXPECT_FALSE(f.item(0)->isChecked());
+    EXPECT_TRUE(f.item(1)->isChecked());
+    f.window->menu().MnuImeName->item(0)->trigger(); // back to 甲: the built one stays
+    EXPECT_EQ(f.pane().layoutCurrent(), 1);
+}
+
+TEST(KeyboardPaneTest, ChoosingTheSelectedLayoutKeepsAClosedPaneClosed) {
+    LayoutsFixture f;
+    QAction* show = f.window->menu().MnuShow[0];
+    ASSERT_TRUE(show->isChecked());
+    show->trigger(); // F2 closes it
+    ASSERT_FALSE(show->isChecked());
+    EXPECT_EQ(f.pane().heightTwips(), 0);
+    f.item(0)->trigger(); // the selected one: nothing
+    EXPECT_FALSE(show->isChecked());
+    EXPECT_EQ(f.pane().heightTwips(), 0);
+    f.item(1)->trigger(); // another: built, and the pane opens
+    EXPECT_TRUE(show->isChecked());
+    EXPECT_GT(f.pane().heightTwips(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the busy pointer went
+}
+
+TEST(KeyboardPaneTest, AHeldKeyIsOutlinedUntilReleased) {
+    LayoutsFixture f;
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    KeyPicture& keys = f.pane().picture();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
+    QTest::keyPress(target, Qt::Key_A);
+    EXPECT_TRUE(keys.pressed(65));
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"), true);
+    QApplication::sendEvent(target, &repeat); // a held key's repeat is no release
+    EXPECT_TRUE(keys.pressed(65));
+    QTest::keyRelease(target, Qt::Key_A);
+    EXPECT_FALSE(keys.pressed(65));
+    QTest::keyPress(target, Qt::Key_Shift); // no key 16 in this layout: nothing
+    EXPECT_FALSE(keys.pressed(16));
+    QTest::keyRelease(target, Qt::Key_Shift);
+}
+
+TEST(KeyboardPaneTest, HintsNumberTheKeysOfACodeAndClear) {
+    LayoutsFixture f;
+    KeyboardPane& pane = f.pane();
+    // As the checks mark the code "aab": a twice, then b.
+    pane.markKey(pane.CharKeyIndex('a'), 1);
+    pane.markKey(pane.CharKeyIndex('a'), 2);
+    pane.markKey(pane.CharKeyIndex('b'), 3);
+    EXPECT_EQ(pane.picture().label(65), u" 1 2");
+    EXPECT_EQ(pane.picture().label(66), u" 3");
+    EXPECT_TRUE(pane.picture().hinted(65));
+    EXPECT_EQ(pane.picture().accessibleDescription(), QStringLiteral("键 65: 1 2；键 66: 3"));
+    pane.unmarkKey(65);
+    pane.unmarkKey(66);
+    EXPECT_FALSE(pane.picture().hinted(65));
+    EXPECT_EQ(pane.picture().label(65), u"");
+    // The digit 1 is the keypad's key 97: marked where the layout has it, nothing where not.
+    pane.markKey(pane.CharKeyIndex('1'), 1);
+    EXPECT_EQ(pane.picture().label(97), u" 1");
+    f.item(1)->trigger(); // 五笔: no keypad
+    pane.markKey(pane.CharKeyIndex('1'), 1);
+    EXPECT_EQ(pane.picture().label(97), u"");
+}
+
+// A broken layout keeps the keys read before the failure and the previous picture.
+TEST(KeyboardPaneTest, ABrokenLayoutKeepsThePreviousPicture) {
+    MainWindowFixture f(false);
+    testing::writeMethod(f.home, "a", testing::definition("甲", 2, "ab"),
+                         testing::entry("a", "工"));
+    writeLayout(f.home, "1", "好", false, 160);
+    f.home.writeGbk("KeyBoard/2.ini", "[DefaultLayout]\nName=坏\nKeyTotal=1\nDispShape=0\n"
+                                      "HelpShape=0\nBorderWidth=2\nHeight=450\nWidth=450\n"
+                                      "[KeyLayout]\nIndex0=65\nIndex1=65\n");
+    f.start();
+    f.window->show();
+    KeyboardPane& pane = f.window->keyboardPane();
+    ASSERT_EQ(pane.layoutCurrent(), 0);
+    const int height = pane.heightTwips();
+    f.window->menu().MnuKeyName->item(1)->trigger();
+    EXPECT_EQ(pane.layoutCurrent(), 1); // the tick moved, as designed
+    EXPECT_TRUE(pane.picture().hasKey(65));
+    EXPECT_EQ(pane.pictureWidthTwips(), static_cast<int>(platform::toTwips(160)));
+    EXPECT_EQ(pane.heightTwips(), height);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A speed test closes the pane and takes the keyboard menu away.
+TEST(KeyboardPaneTest, ASpeedTestClosesThePaneAndLocksTheMenu) {
+    MainWindowFixture f(false);
+    testing::writeMethod(f.home, "a", testing::definition("甲", 2, "ab"),
+                         testing::entry("a", "工"));
+    writeLayout(f.home, "1", "标准");
+    f.engine = std::make_unique<ime::IMEDriver>(f.home.path());
+    shell::Services services{QString::fromStdString(f.home.path().string()),
+                             f.prompts,
+                             f.store,
+                             [] { return true; },
+                             [] {},
+                             {},
+                             {}};
+    services.runTestDialog = [&f] {
+        f.window->exerciseState().WriteMode = exercise::Kind::FreeInput;
+    };
+    f.window = std::make_unique<shell::FrmMain>(*f.engine, services);
+    f.window->Load();
+    f.window->show();
+    ASSERT_GT(f.window->keyboardPane().heightTwips(), 0);
+    f.window->menu().mnuSpeedTest12->trigger();
+    EXPECT_EQ(f.window->keyboardPane().heightTwips(), 0);
+    EXPECT_FALSE(f.window->menu().MnuShow[0]->isChecked());
+    EXPECT_FALSE(f.window->menu().MnuShow[0]->isEnabled());
+    EXPECT_FALSE(f.window->menu().MnuKey->isEnabled());
+}
+
+} // namespace
+} // namespace kelvo::keyboard

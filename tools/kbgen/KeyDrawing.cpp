@@ -1,0 +1,150 @@
+#include "KeyDrawing.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <string>
+
+namespace kelvo::kbgen {
+namespace {
+
+const QColor kCapFace(0xFA, 0xFA, 0xFA);
+const QColor kModifierFace(0xEC, 0xEC, 0xEC);
+const QColor kCapEdge(0x98, 0x98, 0x98);
+const QColor kLegend(0x30, 0x30, 0x30);
+const QColor kRoot(0x7A, 0x18, 0x18);
+
+// The five stroke zones of 五笔字型: 横 竖 撇 点 折, a tint each.
+QColor zoneTint(char key) {
+    const std::string zones[] = {"GFDSA", "HJKLM", "TREWQ", "YUIOP", "NBVCX"};
+    const QColor tints[] = {QColor(0xFD, 0xE4, 0xE1), QColor(0xFD, 0xF1, 0xD4),
+                            QColor(0xE2, 0xF3, 0xDC), QColor(0xDD, 0xEC, 0xFA),
+                            QColor(0xEE, 0xE3, 0xF7)};
+    for (int z = 0; z < 5; ++z)
+        if (zones[z].find(key) != std::string::npos) return tints[z];
+    return kCapFace;
+}
+
+QFont face(double pixels, bool bold = false) {
+    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    f.setPixelSize(static_cast<int>(pixels));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+QString legendText(const std::string& legend) {
+    QString text = QString::fromUtf8(legend);
+    if (text.size() > 3) text.replace(QLatin1Char('_'), QLatin1Char(' ')); // Caps_Lock
+    return text;
+}
+
+bool isLetter(const std::string& legend) {
+    return legend.size() == 1 && legend[0] >= 'A' && legend[0] <= 'Z';
+}
+
+void drawCap(QPainter& p, const QRect& box, const QColor& faceColor) {
+    const QRectF cap = QRectF(box).adjusted(1.5, 1.5, -1.5, -2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCapEdge.lighter(115));
+    p.drawRoundedRect(cap.translated(0, 1), 4, 4); // the cap's lower edge
+    p.setPen(QPen(kCapEdge, 1));
+    p.setBrush(faceColor);
+    p.drawRoundedRect(cap, 4, 4);
+}
+
+void drawLegend(QPainter& p, const QRect& box, const Key& key) {
+    const QString text = legendText(key.legend);
+    const QRect inner = box.adjusted(4, 3, -4, -4);
+    p.setPen(kLegend);
+    const int slash = text.indexOf(QLatin1Char('/'));
+    if (slash > 0 && slash < text.size() - 1) { // "!/1": shifted above plain
+        p.setFont(face(12));
+        p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, text.left(slash));
+        p.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, text.mid(slash + 1));
+        return;
+    }
+    const bool functionKey = text.size() >= 2 && text[0] == QLatin1Char('F') && text[1].isDigit();
+    const bool small = text.size() > 2 && !functionKey;
+    p.setFont(face(small ? 10 : functionKey ? 12 : 14, !small));
+    p.drawText(inner, (small ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter) | Qt::TextWordWrap,
+               text);
+}
+
+// A letter key of 五笔字型: the letter and the key-name root on top, the other roots
+// in two rows under them.
+void drawRoots(QPainter& p, const QRect& box, char letter, const std::vector<std::string>& roots) {
+    const QRect inner = box.adjusted(4, 3, -4, -4);
+    const QRect top(inner.left(), inner.top(), inner.width(), 15);
+    p.setPen(kLegend);
+    p.setFont(face(9.5, true));
+    p.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, QString(QLatin1Char(letter)));
+    if (roots.empty()) return;
+    p.setPen(kRoot);
+    p.setFont(face(14, true));
+    p.drawText(top.adjusted(0, 0, 1, 0), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromUtf8(roots[0]));
+    const std::size_t others = std::min<std::size_t>(roots.size() - 1, 8);
+    const int perRow = others > 6 ? 4 : 3;
+    const qreal cell = inner.width() / static_cast<qreal>(perRow);
+    const int rowHeight = (inner.bottom() + 1 - top.bottom() - 1) / 2;
+    p.setPen(kLegend);
+    p.setFont(face(perRow == 4 ? 7.5 : 8.5));
+    for (std::size_t i = 0; i < others; ++i) {
+        const int row = static_cast<int>(i) / perRow, column = static_cast<int>(i) % perRow;
+        const QRectF at(inner.left() + column * cell, top.bottom() + 1 + row * rowHeight, cell,
+                        rowHeight);
+        p.drawText(at, Qt::AlignCenter, QString::fromUtf8(roots[i + 1]));
+    }
+}
+
+// A stroke key of 五笔画: the stroke large, its name small.
+void drawStroke(QPainter& p, const QRect& box, char letter,
+                const std::vector<std::string>& stroke) {
+    const QRect inner = box.adjusted(4, 3, -4, -4);
+    p.setPen(kLegend);
+    p.setFont(face(10, true));
+    p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QString(QLatin1Char(letter)));
+    p.setPen(kRoot);
+    p.setFont(face(16, true));
+    p.drawText(inner.adjusted(0, -1, 0, -6), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromUtf8(stroke[0]));
+    p.setPen(kLegend);
+    p.setFont(face(8.5));
+    p.drawText(inner, Qt::AlignRight | Qt::AlignBottom, QString::fromUtf8(stroke[1]));
+}
+
+} // namespace
+
+QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels) {
+    QRect bounds;
+    for (const Key& k : keys)
+        bounds = bounds.united(keyBox(k));
+    QImage image(bounds.right() + 1 + kMargin, bounds.bottom() + 1 + kMargin, QImage::Format_RGB32);
+    const QColor back(kBackColor & 0xFF, (kBackColor >> 8) & 0xFF, (kBackColor >> 16) & 0xFF);
+    image.fill(back);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const Key& key : keys) {
+        const QRect box = keyBox(key);
+        const char letter = isLetter(key.legend) ? key.legend[0] : 0;
+        auto labelled = letter ? labels.byKey.find(letter) : labels.byKey.end();
+        QColor cap = key.legend.size() > 3 && !isLetter(key.legend) ? kModifierFace : kCapFace;
+        if (letter && labels.kind == KeyLabels::Roots) cap = zoneTint(letter);
+        if (labelled != labels.byKey.end() && labels.kind == KeyLabels::Strokes)
+            cap = QColor(0xFD, 0xF1, 0xD4);
+        drawCap(p, box, cap);
+        if (labelled != labels.byKey.end() && labels.kind == KeyLabels::Roots)
+            drawRoots(p, box, letter, labelled->second);
+        else if (labelled != labels.byKey.end() && labels.kind == KeyLabels::Strokes)
+            drawStroke(p, box, letter, labelled->second);
+        else if (letter && labels.kind == KeyLabels::Roots && letter == 'Z')
+            drawRoots(p, box, letter, {"学"});
+        else
+            drawLegend(p, box, key);
+    }
+    return image;
+}
+
+} // namespace kelvo::kbgen

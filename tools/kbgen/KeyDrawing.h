@@ -1,0 +1,13 @@
+#pragma once
+// Drawing a keyboard picture: key caps with their legends, and for 五笔字型 the roots
+// on the letter keys, tinted by their stroke zone; for 五笔画 the strokes.
+
+#include "KeyGeometry.h"
+
+#include <QImage>
+
+namespace kelvo::kbgen {
+
+QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels);
+
+} // namespace kelvo::kbgen

@@ -1,0 +1,120 @@
+// kelvo-kbgen: draws a keyboard layout of Kelvo from text: the key geometry, and
+// optionally the roots of 五笔字型 or the strokes of 五笔画 on its keys. Writes NAME.ini
+// (the layout, code page 936) and NAME.gif (its picture) into a folder.
+//
+//   kelvo-kbgen --geometry us104.txt --name 标准键盘 OUT/10-standard
+//   kelvo-kbgen --geometry us104.txt --roots wubi86-roots.txt --name 五笔字型 OUT/20-wubi
+//   kelvo-kbgen --geometry us104.txt --strokes stroke-keys.txt --name 五笔画 OUT/30-stroke
+#include "GifWriter.h"
+#include "KeyDrawing.h"
+#include "KeyGeometry.h"
+#include "core/text/Cp936.h"
+#include "core/text/Utf.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using namespace kelvo::kbgen;
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "kelvo-kbgen: cannot read " << path << "\n";
+        std::exit(1);
+    }
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The layout file: the layout-wide values, then every key with marks.
+std::string layoutIni(const std::string& name, const std::vector<Key>& keys) {
+    std::ostringstream ini;
+    ini << "; A keyboard layout of Kelvo, drawn by kelvo-kbgen from data/KeyBoard.\r\n"
+        << "[DefaultLayout]\r\n"
+        << "Name=" << name << "\r\n";
+    int total = -1;
+    for (const Key& k : keys)
+        total += k.vk > 0 ? 1 : 0;
+    ini << "KeyTotal=" << total << "\r\n"
+        << "BackColor=&H" << std::hex << kBackColor << std::dec << "\r\n"
+        << "BorderWidth=2\r\n"
+        << "DispBorderColor=&H00C000\r\n" // green, as a held key shows
+        << "DispShape=4\r\n"
+        << "HelpBorderColor=&H0000FF\r\n" // red, as a key to press shows
+        << "HelpShape=4\r\n"
+        << "Height=" << twips(kUnit) << "\r\n"
+        << "Width=" << twips(kUnit) << "\r\n"
+        << "LblHelpNFColor=&HC00000\r\n"
+        << "\r\n[KeyLayout]\r\n";
+    int n = 0;
+    for (const Key& k : keys) {
+        if (k.vk <= 0) continue;
+        const QRect box = keyBox(k);
+        ini << "Index" << n << "=" << k.vk << "\r\nLeft" << n << "=" << twips(box.left())
+            << "\r\nTop" << n << "=" << twips(box.top()) << "\r\n";
+        if (box.width() != kUnit) ini << "Width" << n << "=" << twips(box.width()) << "\r\n";
+        if (box.height() != kUnit) ini << "Height" << n << "=" << twips(box.height()) << "\r\n";
+        ++n;
+    }
+    return kelvo::text::encodeCp936(kelvo::text::fromUtf8(ini.str()));
+}
+
+bool writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::string geometry, roots, strokes, name, out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::cerr << "kelvo-kbgen: " << arg << " needs a value\n";
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--geometry")
+            geometry = value();
+        else if (arg == "--roots")
+            roots = value();
+        else if (arg == "--strokes")
+            strokes = value();
+        else if (arg == "--name")
+            name = value();
+        else
+            out = arg;
+    }
+    if (geometry.empty() || name.empty() || out.empty()) {
+        std::cerr
+            << "usage: kelvo-kbgen --geometry FILE [--roots FILE|--strokes FILE] --name NAME OUT\n";
+        return 2;
+    }
+    std::string error;
+    const std::vector<Key> keys = parseGeometry(readAll(geometry), error);
+    if (!error.empty()) {
+        std::cerr << "kelvo-kbgen: " << geometry << ", " << error << "\n";
+        return 1;
+    }
+    KeyLabels labels;
+    if (!roots.empty()) labels = parseKeyLabels(readAll(roots), KeyLabels::Roots);
+    if (!strokes.empty()) labels = parseKeyLabels(readAll(strokes), KeyLabels::Strokes);
+    const QImage picture = drawKeyboard(keys, labels);
+    if (!writeGif(picture, out + ".gif") || !writeFile(out + ".ini", layoutIni(name, keys))) {
+        std::cerr << "kelvo-kbgen: cannot write " << out << ".ini/.gif\n";
+        return 1;
+    }
+    std::cout << out << ": " << keys.size() << " keys, " << picture.width() << " x "
+              << picture.height() << " pixels\n";
+    return 0;
+}
