@@ -120,6 +120,12 @@ void KeyPicture::clearHint(int index) {
     describeHints();
 }
 
+void KeyPicture::releaseAll() {
+    if (pressed_.empty()) return;
+    pressed_.clear();
+    update();
+}
+
 std::u16string KeyPicture::label(int index) const {
     auto it = labels_.find(index);
     return it == labels_.end() ? std::u16string() : it->second;

@@ -29,6 +29,7 @@ public:
     // Key-press outlines: drawn from key down to key up.
     void press(int index);
     void release(int index);
+    void releaseAll();
     bool pressed(int index) const { return pressed_.count(index) != 0; }
 
     // Hint marks: the outline shown and a number added to the label, or both cleared.

@@ -147,6 +147,9 @@ bool KeyboardPane::LoadKeyBoard() {
         return false; // the pane keeps its previous picture, height and colours
     }
     PicKey->setPicture(*picture);
+    PicKey->setAccessibleName(
+        QStringLiteral("键盘：") +
+        platform::toQString(layouts_[static_cast<std::size_t>(current_)].name));
     setHeightTwips(static_cast<int>(toTwips(PicKey->height())) + window::kKeyboardMargin);
     show();
     const QColor back = platform::colorFromValue(read.BackColor);
@@ -165,6 +168,10 @@ void KeyboardPane::keyDown(int keyCode) {
 
 void KeyboardPane::keyUp(int keyCode) {
     PicKey->release(keyCode);
+}
+
+void KeyboardPane::releaseAll() {
+    PicKey->releaseAll();
 }
 
 int KeyboardPane::CharKeyIndex(int code) const {

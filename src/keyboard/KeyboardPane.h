@@ -57,6 +57,7 @@ public:
     // The key-press outline, from the window's key preview.
     void keyDown(int keyCode);
     void keyUp(int keyCode);
+    void releaseAll();
 
     // The hint marks the exercise checks set.
     int CharKeyIndex(int code) const override;

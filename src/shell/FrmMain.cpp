@@ -248,7 +248,10 @@ void FrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 bool FrmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    if (event->type() == QEvent::WindowDeactivate) {
+        // Keys that come up while another window has the keyboard are never seen here.
+        keyboard_->releaseAll();
+    } else if (event->type() == QEvent::WindowActivate) {
         display_->onActivate();
         QTimer::singleShot(0, this, [this] { display_->onPaint(); });
     } else if (event->type() == QEvent::Paint) {
@@ -285,10 +288,10 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     // A key an ignoring control passes on to its parents is previewed only once;
     // Qt may reuse the address of one key event for the next, so a new delivery
     // (through the native window, or sent by this window) starts afresh.
-    // The outline goes when the key comes up (a held key's repeats are no release).
+    // The outline goes when the key comes up (a held key's repeats are no release),
+    // also when it comes up over a menu or a dialog of ours.
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this)
+        if (qobject_cast<QWidget*>(watched))
             keyboard_->keyUp(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event)));
         return QMainWindow::eventFilter(watched, event);
     }
