@@ -10,15 +10,16 @@ shift || true
 tools/install-packages.sh clang libclang-rt-14-dev cmake ninja-build
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_FUZZ=ON -DKELVO_SANITIZE=ON >/dev/null
-cmake --build build-fuzz --target kelvo_fuzzers kelvo_ime_tables kelvo_samples
+cmake --build build-fuzz --target kelvo_fuzzers kelvo_ime_tables kelvo_samples kelvo_keyboards
 
 fuzzers=("$@")
-((${#fuzzers[@]})) || fuzzers=(code_table profile method internal_input checks settings text_files importer)
+((${#fuzzers[@]})) || fuzzers=(code_table profile method internal_input checks settings text_files importer keyboard_layout)
 seeds() { # the seed files of one fuzzer
     case $1 in
     profile | method) ls build-fuzz/kelvo/IME/*.ini ;;
     code_table | text_files) ls build-fuzz/kelvo/IME/*.ini data/Samples/*.txt build-fuzz/kelvo/Samples/*.txt data/IME/punctuation.txt ;;
     importer) ls data/IME/zhifa.txt ;;
+    keyboard_layout) ls build-fuzz/kelvo/KeyBoard/*.ini ;;
     *) ;;
     esac
 }
