@@ -5,6 +5,7 @@
 #include "core/settings/SettingsStore.h"
 #include "core/text/Cp936.h"
 #include "exercise/Exercises.h"
+#include "keyboard/KeyboardPane.h"
 #include "platform/MenuItemArray.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
@@ -201,6 +202,63 @@ void BM_ImeKeystroke(benchmark::State& state) {
     state.counters["typed_chars"] = static_cast<double>(w.input().Text().size());
 }
 BENCHMARK(BM_ImeKeystroke)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Building the keyboard pane from the shipped 104-key layout: read, marks made,
+// picture loaded, pane laid out and painted.
+void BM_LoadKeyBoard(benchmark::State& state) {
+    Window w;
+    keyboard::KeyboardPane& pane = w.frm->keyboardPane();
+    std::vector<double> millis;
+    int layout = 0;
+    for (auto _ : state) {
+        layout = 1 - layout; // another layout each time: a choice of the same one does nothing
+        auto start = std::chrono::steady_clock::now();
+        pane.select(layout);
+        QApplication::processEvents();
+        millis.push_back(millisSince(start));
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["keys"] = pane.layoutLast() >= 0 ? 104 : 0;
+}
+BENCHMARK(BM_LoadKeyBoard)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// A key held and released with its outline, and a hint of four keys shown and cleared,
+// each with the repaint of the marks.
+void BM_KeyMarks(benchmark::State& state) {
+    Window w;
+    keyboard::KeyboardPane& pane = w.frm->keyboardPane();
+    w.frm->menu().MnuIO4->trigger();
+    QApplication::processEvents();
+    std::vector<double> presses, hints;
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+            QApplication::sendEvent(&w.input(), &press);
+            QApplication::processEvents();
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+            QApplication::sendEvent(&w.input(), &release);
+            QApplication::processEvents();
+            presses.push_back(millisSince(start) * 1000);
+            start = std::chrono::steady_clock::now();
+            for (int n = 1; n <= 4; ++n)
+                pane.markKey(pane.CharKeyIndex("trnh"[n - 1]), n);
+            QApplication::processEvents();
+            for (char c : std::string("trnh"))
+                pane.unmarkKey(pane.CharKeyIndex(c));
+            QApplication::processEvents();
+            hints.push_back(millisSince(start) * 1000);
+        }
+    }
+    std::sort(presses.begin(), presses.end());
+    std::sort(hints.begin(), hints.end());
+    state.counters["press_release_median_us"] = presses[presses.size() / 2];
+    state.counters["press_release_p99_us"] = presses[presses.size() * 99 / 100];
+    state.counters["hint_show_clear_median_us"] = hints[hints.size() / 2];
+    state.counters["hint_show_clear_p99_us"] = hints[hints.size() * 99 / 100];
+}
+BENCHMARK(BM_KeyMarks)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

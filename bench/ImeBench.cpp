@@ -9,10 +9,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -202,8 +202,10 @@ BENCHMARK(BM_GetSomeWord_Reference)->ArgName("type")->Arg(1)->Arg(2)->Unit(bench
 void BM_LoadIME(benchmark::State& state) {
     IMEDriver engine(kHome);
     engine.IMEFileIndex = wubiIndex(engine);
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(engine.LoadIME());
+        engine.loadTable(); // what a load costs in all
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -223,7 +225,9 @@ void BM_LoadManyTopics(benchmark::State& state) {
         for (int i = 0; i < state.range(0); ++i)
             ini << "Caption" << i << "=t\nTextStart" << i << "=1\nTextLength" << i << "=4\nIndex"
                 << i << "=1\nVisible" << i << "=1\n";
-        std::ofstream(home / "IME" / "t.dat") << "\x01" "a\x01" "a";
+        std::ofstream(home / "IME" / "t.dat") << "\x01"
+                                                 "a\x01"
+                                                 "a";
     }
     int topics = 0;
     for (auto _ : state) {

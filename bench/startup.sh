@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-packages.sh cmake ninja-build qt6-base-dev libxcb1-dev xvfb xauth rime-data-wubi rime-data-pinyin-simp rime-data-stroke rime-data-cangjie5
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_BENCH=ON >/dev/null
-cmake --build build-bench -j "$(nproc)" --target kelvo kelvo-ime kelvo-map-timer >/dev/null
+cmake --build build-bench -j "$(nproc)" --target kelvo kelvo-ime kelvo-map-timer kelvo-bare-window kelvo_keyboards >/dev/null
 
 if [[ -z "${KELVO_BENCH_IN_XVFB:-}" ]]; then
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
@@ -38,6 +38,22 @@ memory=$(XDG_CONFIG_HOME="$work/config" "$timer" --rss-after 3 -- "$kelvo")
 rss=$(awk '/^rss_mib/ {print $2}' <<<"$memory")
 anon=$(awk '/^rss_anon_mib/ {print $2}' <<<"$memory")
 file=$(awk '/^rss_file_mib/ {print $2}' <<<"$memory")
+# Against the floor: a bare Qt window and Kelvo in interleaved pairs, since the
+# machine's speed drifts; the median of the pairs' ratios.
+bare=build-bench/bench/kelvo-bare-window
+pairs=$(for _ in $(seq 1 "${PAIRS:-21}"); do
+    b=$("$timer" -- "$bare" | awk '/mapped_ms/ {print $2}')
+    rm -rf "$work/config"; mkdir -p "$work/config/KelvoType"
+    printf '[Set]\nIMEFileIndex=%s\n' "$wubi" > "$work/config/KelvoType/KelvoType.ini"
+    k=$(XDG_CONFIG_HOME="$work/config" "$timer" -- "$kelvo" | awk '/mapped_ms/ {print $2}')
+    echo "$b $k"
+done)
+ratio=$(awk '{print $2 / $1}' <<<"$pairs" | median)
+bare_ms=$(awk '{print $1}' <<<"$pairs" | median)
+kelvo_ms=$(awk '{print $2}' <<<"$pairs" | median)
+bare_memory=$("$timer" --rss-after 3 -- "$bare" | awk '/^rss_mib/ {print $2}')
+
 echo "start to first mapped window, wubi86 selected: median ${stored} ms (5 runs after a warm-up)"
 echo "first launch, no settings file (全拼 selected): median ${first} ms"
 echo "resident memory after 3 s idle: ${rss} MiB (${anon} MiB anonymous, ${file} MiB shared files)"
+echo "against a bare Qt window, ${PAIRS:-21} interleaved pairs: Kelvo ${kelvo_ms} ms, bare ${bare_ms} ms, median ratio ${ratio}; bare window's memory ${bare_memory} MiB"

@@ -90,6 +90,7 @@ void ImeMenus::switchTo(int index) {
 }
 
 void ImeMenus::reportProblems(bool withCatalogue) {
+    engine_.loadTable(); // its problems are known once it is read
     QStringList lines;
     auto add = [&lines](const std::vector<ime::MethodProblem>& problems) {
         for (const ime::MethodProblem& p : problems) {

@@ -14,6 +14,7 @@
 #include "keyboard/KeyboardPane.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
+#include "platform/StartupTrace.h"
 #include "platform/UserPrompts.h"
 #include "platform/VirtualKeys.h"
 
@@ -129,8 +130,10 @@ FrmMain::~FrmMain() {
 
 void FrmMain::Load() {
     settings_->ReadWriteReg(0);
+    platform::traceStartup("settings read");
     appearance_->LoadGUI();
     keyboard_->LoadAllKey();
+    platform::traceStartup("appearance, keyboard layouts listed");
     // Once the window shows, the learner hears what is wrong with the method files.
     QTimer::singleShot(0, this, &FrmMain::reportStartProblems);
     if (MainIME_.IMECount() < 0) {
@@ -150,7 +153,9 @@ void FrmMain::Load() {
     menu_->MnuIme->setVisible(true);
     platform::setMenuShown(menu_->MnuIMESet, true);
     MainIME_.LoadIME();
+    platform::traceStartup("input method loaded");
     imeMenus_->LoadIMEMenu();
+    platform::traceStartup("topic menus, keyboard built");
 }
 
 void FrmMain::reportStartProblems() {
@@ -255,6 +260,7 @@ bool FrmMain::event(QEvent* event) {
         display_->onActivate();
         QTimer::singleShot(0, this, [this] { display_->onPaint(); });
     } else if (event->type() == QEvent::Paint) {
+        platform::traceStartup("paint");
         display_->onPaint();
     } else if (event->type() == QEvent::WindowStateChange) {
         QTimer::singleShot(0, this, [this] { Relayout(); });

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 
 namespace kelvo::shell {
@@ -37,9 +38,9 @@ int twipsOf(int pixels) {
 
 void MainLayout::Relayout() {
     QMainWindow& window = p_.window;
-    // Before the window is first shown its client area has no size yet; showing it
-    // brings the first resize.
-    if (!window.isVisible()) return;
+    // Before the window is first shown its client area has no size yet: the window's
+    // own layout gives it one, so that the window maps once, at the size it needs.
+    if (!window.isVisible() && window.layout()) window.layout()->activate();
     exercise::BigDisplayPane& bigDisplay = p_.exercise.bigDisplay();
     exercise::ProgressPane& progress = p_.exercise.progress();
     window::LayoutInput in;

@@ -6,22 +6,27 @@
 #include "platform/Fonts.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/ProgramFolder.h"
+#include "platform/StartupTrace.h"
 #include "platform/Translations.h"
 #include "platform/UserPrompts.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     using namespace kelvo;
+    platform::traceStartup("main");
     QApplication app(argc, argv);
+    platform::traceStartup("application");
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     platform::installFontSubstitutions();
     platform::installChineseTranslations();
-    QApplication::setWindowIcon(shell::appIcon());
+    platform::traceStartup("fonts, translations");
 
     const QString home = platform::programFolder(QApplication::arguments());
     ime::IMEDriver MainIME(home.toStdString(), [](bool busy) { platform::setBusyPointer(busy); });
+    platform::traceStartup("input-method catalogue");
 
     platform::IniSettingsStore store;
     platform::DialogPrompts prompts;
@@ -31,9 +36,14 @@ int main(int argc, char** argv) {
     services.storePath = store.path();
     services.storeWritable = [&store] { return store.writable(); };
     shell::FrmMain FrmMain(MainIME, services);
+    platform::traceStartup("window made");
     FrmMain.Load();
+    platform::traceStartup("window loaded");
     if (QScreen* screen = QApplication::primaryScreen())
         FrmMain.move(screen->availableGeometry().center() - FrmMain.rect().center());
     FrmMain.show();
+    platform::traceStartup("window shown");
+    // What the window need not wait for: the icon, drawn rather than shipped.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(shell::appIcon()); });
     return QApplication::exec();
 }

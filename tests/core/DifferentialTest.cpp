@@ -14,7 +14,7 @@ namespace {
 using reference::ReferenceIME;
 using testing::u8;
 
-ReferenceIME referenceFor(const IMEDriver& engine) {
+ReferenceIME referenceFor(IMEDriver& engine) {
     ReferenceIME ref;
     ref.IMESource = engine.IMESource();
     ref.MaxCode = engine.MaxCode();

@@ -7,6 +7,7 @@
 #include "core/text/Cp936.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace kelvo::ime {
 namespace {
@@ -136,19 +137,27 @@ bool IMEDriver::LoadIME() {
     for (int length = 1; length <= maxCode_; ++length)
         codeNames_[length] = ini.readString(u"CodesName", numbered(u"Name", length), u"");
 
-    // A missing table leaves an empty one: nothing to draw, no candidates.
-    TableRead read = readCodeTable(datFile_);
-    if (read.error != files::ReadError::None)
-        loadProblems_.push_back({tableProblem(read.error), datFile_});
-    else if (!startsWithAnEntry(read.table, maxCode_, usedCodeSet_))
-        loadProblems_.push_back({Problem::TableEmpty, datFile_});
-    table_ = CodeTable(std::move(read.table), maxCode_, usedCodes_);
+    table_ = CodeTable();
+    pendingTable_ = datFile_;
 
     punctuation_ = loadPunctuation(iniFile_);
 
     codesMsgTotal_ = readTopics(ini, u"MenuOne", codesGroups_);
     wordMsgTotal_ = readTopics(ini, u"MenuMulti", wordGroups_);
     return true;
+}
+
+void IMEDriver::loadTable() {
+    if (pendingTable_.empty()) return;
+    const std::string path = std::exchange(pendingTable_, std::string());
+    // A missing table leaves an empty one: nothing to draw, no candidates.
+    TableRead read = readCodeTable(path);
+    if (read.error != files::ReadError::None)
+        loadProblems_.push_back({tableProblem(read.error), path});
+    else if (!startsWithAnEntry(read.table, maxCode_, usedCodeSet_))
+        loadProblems_.push_back({Problem::TableEmpty, path});
+    table_ = CodeTable(std::move(read.table), maxCode_, usedCodes_);
+    conversion_.reset();
 }
 
 bool IMEDriver::isCodeLetter(char16_t c) const {

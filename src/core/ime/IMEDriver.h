@@ -63,11 +63,16 @@ public:
     IMEDriver& operator=(const IMEDriver&) = delete;
 
     // Loads catalogue entry IMEFileIndex; false when its definition file is refused.
+    // The code table is read when first needed (or by loadTable), so that loading a
+    // method at start-up costs its definition only.
     bool LoadIME();
+    // Reads the loaded method's code table now, when LoadIME left it for later.
+    void loadTable();
 
     // Definition files of the IME folder that were left out of the catalogue, and why.
     const std::vector<MethodProblem>& CatalogueProblems() const { return catalogueProblems_; }
-    // Why the last LoadIME refused the method, or loaded it with nothing to type.
+    // Why the last LoadIME refused the method, or loaded it with nothing to type (the
+    // table's problems once it was read).
     const std::vector<MethodProblem>& LoadProblems() const { return loadProblems_; }
 
     // Catalogue and topic properties. Those marked "throws" take only valid indexes
@@ -93,7 +98,10 @@ public:
     std::u16string GetSomeWord(int WordType, int FindIndex, const UniformSource& uniform);
 
     // Sets the typed code and collects the first page of candidates ("" clears them).
-    void PrCurrentCode(const std::u16string& InputStr) { conversion_.PrCurrentCode(InputStr); }
+    void PrCurrentCode(const std::u16string& InputStr) {
+        if (!InputStr.empty()) loadTable(); // clearing the code needs no table
+        conversion_.PrCurrentCode(InputStr);
+    }
     std::u16string GetIMECode(int Index) const { return conversion_.GetIMECode(Index); }
     void PageDown() { conversion_.PageDown(); }
     void PageUp() { conversion_.PageUp(); }
@@ -111,7 +119,10 @@ public:
     const std::u16string& IMEName() const { return name_; }
     std::uint8_t MaxCode() const { return maxCode_; }
     bool OpenIME() const { return openIME_; }
-    const std::u16string& IMESource() const { return table_.text(); }
+    const std::u16string& IMESource() {
+        loadTable();
+        return table_.text();
+    }
     int IMECount() const { return static_cast<int>(catalogue_.size()) - 1; }
     int CodesMsgTotal() const { return codesMsgTotal_; }
     int WordMsgTotal() const { return wordMsgTotal_; }
@@ -156,6 +167,7 @@ private:
     int codesMsgTotal_ = -1;
     int wordMsgTotal_ = -1;
     CodeTable table_;
+    std::string pendingTable_; // the table LoadIME left to read; "" once read
     Punctuation punctuation_;
 
     Conversion conversion_{table_, maxCode_};

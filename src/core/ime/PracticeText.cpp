@@ -89,6 +89,7 @@ std::u16string IMEDriver::GetSomeWord(int WordType, int FindIndex) {
 }
 
 std::u16string IMEDriver::GetSomeWord(int WordType, int FindIndex, const UniformSource& uniform) {
+    loadTable();
     const bool singles = WordType == 1;
     const std::vector<CodeGroup>& groups = singles ? codesGroups_ : wordGroups_;
     std::u16string out;

@@ -6,6 +6,7 @@
 namespace kelvo::ime {
 
 std::u16string IMEDriver::FindCodes(const std::u16string& sString) {
+    loadTable();
     minLenCode_.clear();
     maxLenCode_.clear();
     std::u16string_view s(sString);
