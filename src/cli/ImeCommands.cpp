@@ -1,6 +1,7 @@
 #include "ImeCommands.h"
 
 #include "core/ime/IMEDriver.h"
+#include "core/lookup/AreaCode.h"
 #include "core/text/Utf.h"
 
 #include <charconv>
@@ -22,6 +23,8 @@ const char* kUsage =
     "                                first, last, collected, candidate line (tab-separated)\n"
     "  practice chars|phrases TOPIC COUNT\n"
     "                                a random practice text of topic TOPIC\n"
+    "  area TEXT                     the area-position code (区位码) of each Chinese\n"
+    "                                character of TEXT, as the lookup window shows it\n"
     "\n"
     "Options:\n"
     "  --home DIR   the program folder holding IME/ (default: $KELVO_HOME or the\n"
@@ -82,6 +85,11 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
     const std::string command = rest[0];
     const std::vector<std::string> params(rest.begin() + 1, rest.end());
 
+    if (command == "area") {
+        if (params.size() != 1) return usageError(err, "area takes one TEXT");
+        out << utf8(lookup::Qwm_Qurry(text::fromUtf8(params[0]))) << '\n';
+        return 0;
+    }
     ime::IMEDriver engine(home);
     if (command == "list") {
         if (!params.empty()) return usageError(err, "list takes no arguments");

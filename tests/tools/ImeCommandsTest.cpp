@@ -52,6 +52,18 @@ TEST_F(ImeCommandsTest, LooksUpCodes) {
     EXPECT_EQ(run({"lookup", "中国"}).out, "中国 - 全码: khlg \nkhlg\nkhlg\n");
 }
 
+TEST_F(ImeCommandsTest, AreaPrintsWhatTheLookupWindowShows) {
+    Outcome r = run({"area", " a啊，齄 "});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "啊1601 齄8794 \n");
+    // It needs no input method: an empty folder will do.
+    testing::TestFolder empty;
+    std::ostringstream out, err;
+    EXPECT_EQ(runImeCommand({"area", "中"}, empty.path().string(), out, err), 0);
+    EXPECT_EQ(out.str(), "中5448 \n");
+    EXPECT_EQ(run({"area"}).status, 2);
+}
+
 TEST_F(ImeCommandsTest, PrintsOnePageLinePerMove) {
     Outcome r = run({"candidates", "k", "down", "up"});
     EXPECT_EQ(r.status, 0);
