@@ -92,4 +92,9 @@ void ExerciseView::reset() {
               input_->font().pointSize() > 0 ? input_->font().pointSize() : 12, false);
 }
 
+std::optional<QString> ExerciseView::modelSelection() const {
+    if (model_->isHidden()) return std::nullopt;
+    return model_->SelText();
+}
+
 } // namespace kelvo::exercise

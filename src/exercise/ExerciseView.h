@@ -9,7 +9,9 @@
 #include "ProgressPane.h"
 #include "RichTextLine.h"
 
+#include <QString>
 #include <memory>
+#include <optional>
 
 namespace kelvo::platform {
 class RichTextBox;
@@ -37,6 +39,9 @@ public:
     void place(const window::LayoutResult& layout);
     void setModelColor(const QColor& color);
     void setInputColor(const QColor& color);
+    // The text selected in the model line (the item due next), or nothing while the
+    // model line is hidden.
+    std::optional<QString> modelSelection() const;
     // Both lines hidden and emptied, their fonts back to 宋体 12 pt.
     void reset();
 

@@ -7,6 +7,10 @@
 
 namespace kelvo::platform {
 
+QStringList programFaceNames() {
+    return {QStringLiteral("宋体"), QStringLiteral("楷体_GB2312")};
+}
+
 void installFontSubstitutions() {
     // Song faces are serif, Kai faces brush script; the first installed one is used.
     const QStringList song = {QStringLiteral("Noto Serif CJK SC"),

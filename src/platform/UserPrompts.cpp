@@ -1,9 +1,10 @@
 #include "UserPrompts.h"
 
+#include "FontChooser.h"
+
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -70,14 +71,14 @@ std::optional<QString> DialogPrompts::saveFile(QWidget* owner, const QString& ti
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
-std::optional<QFont> DialogPrompts::chooseFont(QWidget* owner, const QFont& initial) {
-    bool ok = false;
-    QFont font = QFontDialog::getFont(&ok, initial, owner);
-    return ok ? std::optional<QFont>(font) : std::nullopt;
+std::optional<FontChoice> DialogPrompts::chooseFont(QWidget* owner, const FontChoice& initial) {
+    FontChooser chooser(owner, initial);
+    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    return chooser.choice();
 }
 
 std::optional<QColor> DialogPrompts::chooseColor(QWidget* owner, const QColor& initial) {
-    QColor color = QColorDialog::getColor(initial, owner);
+    QColor color = QColorDialog::getColor(initial, owner, QStringLiteral("颜色"));
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Message boxes and choosers, behind an interface so tests can answer them.
 
+#include "FontChoice.h"
+
 #include <QColor>
-#include <QFont>
 #include <QString>
 #include <optional>
 
@@ -22,7 +23,8 @@ public:
                                             const QString& folder, const QString& filter) = 0;
     virtual std::optional<QString> saveFile(QWidget* owner, const QString& title,
                                             const QString& folder, const QString& filter) = 0;
-    virtual std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) = 0;
+    // A face with its effects and colour, or nothing when cancelled.
+    virtual std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) = 0;
 };
 
@@ -35,7 +37,7 @@ public:
                                     const QString& filter) override;
     std::optional<QString> saveFile(QWidget* owner, const QString& title, const QString& folder,
                                     const QString& filter) override;
-    std::optional<QFont> chooseFont(QWidget* owner, const QFont& initial) override;
+    std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
 };
 

@@ -12,11 +12,13 @@
 #include "ime/ImeMenus.h"
 #include "ime/ImeStatusBar.h"
 #include "keyboard/KeyboardPane.h"
+#include "lookup/FrmArea.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
 #include "platform/StartupTrace.h"
 #include "platform/UserPrompts.h"
 #include "platform/VirtualKeys.h"
+#include "settings/FrmSet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,9 +206,9 @@ void FrmMain::wireMenuCommands() {
     // The test dialog decides between an article and free input.
     connect(m.mnuSpeedTest12, &QAction::triggered, this,
             [this] { exercises_->InitWrite(Kind::Article, Mode::SpeedTest, 0); });
-    connect(m.MnuSet, &QAction::triggered, this, [this] { display_->DropTopMost(); });
+    connect(m.MnuSet, &QAction::triggered, this, &FrmMain::showSettings);
     connect(m.mnuTestResult, &QAction::triggered, this, [this] { display_->DropTopMost(); });
-    connect(m.MnuArea, &QAction::triggered, this, [this] { display_->DropTopMost(); });
+    connect(m.MnuArea, &QAction::triggered, this, &FrmMain::showAreaLookup);
     connect(m.MnuExit, &QAction::triggered, this, [this] {
         if (exercise_.running())
             sendEscape();
@@ -228,6 +230,26 @@ void FrmMain::wireMenuCommands() {
     });
     connect(m.MnuStop, &QAction::triggered, this, [this] { sendEscape(); });
     connect(m.MnuCurrHelp, &QAction::triggered, this, [this] { exercises_->ErrHelp(); });
+}
+
+void FrmMain::showSettings() {
+    display_->DropTopMost();
+    settings::FrmSet dialog(this,
+                            settings::SettingsTargets{shared_, MainIME_.CodesNum, MainIME_.WordNum,
+                                                      [this](int index) {
+                                                          appearance_->SetBackColor(index);
+                                                      }},
+                            services_.prompts);
+    dialog.exec();
+}
+
+void FrmMain::showAreaLookup() {
+    if (!areaLookup_) areaLookup_ = new lookup::FrmArea(this);
+    // During an exercise the item due next is looked up at once.
+    if (const std::optional<QString> due = exercises_->view().modelSelection())
+        areaLookup_->setInput(*due);
+    display_->DropTopMost();
+    areaLookup_->showModal();
 }
 
 void FrmMain::sendEscape() {

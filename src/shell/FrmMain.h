@@ -26,6 +26,9 @@ class Exercises;
 namespace kelvo::keyboard {
 class KeyboardPane;
 }
+namespace kelvo::lookup {
+class FrmArea;
+}
 namespace kelvo::platform {
 class UserPrompts;
 }
@@ -46,15 +49,15 @@ struct Services {
     QString programFolder;
     platform::UserPrompts& prompts;
     settings::KeyValueStore& store;
-    std::function<bool()> flushStore; // false when the store could not be written
-    std::function<void()> endProgram; // ends the process at once
+    std::function<bool()> flushStore{}; // false when the store could not be written
+    std::function<void()> endProgram{}; // ends the process at once
     // The speed-test dialog: sets WriteMode to 3 or 4 and the test's name and time
     // limit, or WriteMode to 0 when cancelled.
-    std::function<void()> runTestDialog;
-    std::function<void(exercise::Kind kind)> writeTest; // the report of a finished test
+    std::function<void()> runTestDialog{};
+    std::function<void(exercise::Kind kind)> writeTest{}; // the report of a finished test
     // Where the settings are kept, and whether they can be written there.
-    QString storePath;
-    std::function<bool()> storeWritable;
+    QString storePath{};
+    std::function<bool()> storeWritable{};
 };
 
 class FrmMain : public QMainWindow {
@@ -80,6 +83,7 @@ public:
     exercise::ExerciseState& exerciseState() { return exercise_; }
     settings::SharedSettings& sharedSettings() { return shared_; }
     QLabel& windowImage() { return *ImgMain_; }
+    lookup::FrmArea* areaLookup() { return areaLookup_; } // nothing before its first opening
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +93,10 @@ protected:
 
 private:
     void wireMenuCommands();
+    // 基本设置: the settings dialog, modal, below no always-on-top window of ours.
+    void showSettings();
+    // 区位码查询: the lookup window, made once, holding the item due next.
+    void showAreaLookup();
     void reportStartProblems();
     // Once per run: the settings cannot be kept.
     void warnSettingsNotSaved();
@@ -111,6 +119,7 @@ private:
     std::unique_ptr<DisplayCommands> display_;
     std::unique_ptr<WindowAppearance> appearance_;
     std::unique_ptr<WindowSettings> settings_;
+    lookup::FrmArea* areaLookup_ = nullptr; // made on first use, a child of the window
     bool warnedAboutSettings_ = false;
     const QEvent* lastPreviewed_ = nullptr;
     QPointer<QWidget> lastReceiver_;

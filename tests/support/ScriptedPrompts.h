@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 namespace kelvo::testing {
 
@@ -29,12 +30,27 @@ public:
                                     const QString&) override {
         return std::nullopt;
     }
-    std::optional<QFont> chooseFont(QWidget*, const QFont&) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<platform::FontChoice> chooseFont(QWidget*,
+                                                   const platform::FontChoice& initial) override {
+        fontsOffered.push_back(initial);
+        std::optional<platform::FontChoice> f = fonts.empty() ? std::nullopt : fonts.front();
+        if (!fonts.empty()) fonts.pop_front();
+        return f;
+    }
+    std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override {
+        colorsOffered.push_back(initial);
+        std::optional<QColor> c = colors.empty() ? std::nullopt : colors.front();
+        if (!colors.empty()) colors.pop_front();
+        return c;
+    }
 
     QStringList messages, questions, openFolders;
     std::deque<platform::Answer> answers;     // Cancel once they run out
     std::deque<std::optional<QString>> files; // cancelled once they run out
+    std::deque<std::optional<platform::FontChoice>> fonts; // cancelled once they run out
+    std::deque<std::optional<QColor>> colors;              // cancelled once they run out
+    std::vector<platform::FontChoice> fontsOffered;
+    std::vector<QColor> colorsOffered;
 };
 
 } // namespace kelvo::testing
