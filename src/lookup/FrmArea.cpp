@@ -15,7 +15,7 @@ namespace kelvo::lookup {
 namespace {
 
 constexpr double kBoxPointSize = 10.5;
-constexpr int kBoxWidth = 380, kBoxHeight = 90;
+constexpr int kBoxWidth = 400, kBoxHeight = 90;
 
 QPlainTextEdit* textBox(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* box = new QPlainTextEdit(parent);
@@ -48,12 +48,13 @@ FrmArea::FrmArea(QWidget* owner) : QDialog(owner) {
                            : style()->standardIcon(QStyle::SP_MessageBoxInformation);
     Image1->setPixmap(icon.pixmap(32, 32));
     Image1->setAlignment(Qt::AlignTop);
-    auto* Label3 = new QLabel(
-        QStringLiteral("说明：利用“Kelvo”自带的汉字区位码查询组件，可以快速地查询       "
-                       "出你所输入汉字的区位码！"),
-        this);
+    // The spaces pad the first line so that "出" starts the second: the label is as
+    // wide as the text before them.
+    const QString firstLine = QStringLiteral("说明：利用“Kelvo”自带的汉字区位码查询组件，可以快速地查询");
+    auto* Label3 = new QLabel(firstLine + QStringLiteral("       出你所输入汉字的区位码！"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
+    Label3->setFixedWidth(Label3->fontMetrics().horizontalAdvance(firstLine) + 2);
     auto* Label1 = new QLabel(QStringLiteral("请在此输入汉字："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1_ = textBox(this, "Text1", QStringLiteral("请在此输入汉字"));
@@ -72,7 +73,6 @@ FrmArea::FrmArea(QWidget* owner) : QDialog(owner) {
     layout->addWidget(Label2, 3, 0, 1, 2);
     layout->addWidget(Text2_, 4, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    Label3->setMaximumWidth(kBoxWidth - 48);
 
     connect(Text1_, &QPlainTextEdit::textChanged, this, &FrmArea::Qwm_Qurry);
     setFixedSize(sizeHint());

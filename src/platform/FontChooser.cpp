@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace kelvo::platform {
 
@@ -49,17 +50,6 @@ QIcon swatch(const QColor& color) {
 
 QString sizeText(double size) {
     return QString::number(size, 'g', 4);
-}
-
-// A list under an edit box, as the chooser's three columns are built.
-QVBoxLayout* column(const QString& caption, QLineEdit* edit, QListWidget* list) {
-    auto* layout = new QVBoxLayout;
-    auto* label = new QLabel(caption);
-    label->setBuddy(edit);
-    layout->addWidget(label);
-    layout->addWidget(edit);
-    layout->addWidget(list);
-    return layout;
 }
 
 } // namespace
@@ -108,13 +98,30 @@ FontChooser::FontChooser(QWidget* owner, const FontChoice& initial) : QDialog(ow
     for (double size : listedSizes())
         sizeList_->addItem(sizeText(size));
 
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(column(QStringLiteral("字体(&F):"), familyEdit_, familyList_), 3);
-    columns->addLayout(column(QStringLiteral("字形(&Y):"), styleEdit_, styleList_), 2);
-    columns->addLayout(column(QStringLiteral("大小(&S):"), sizeEdit_, sizeList_), 1);
+    // Three columns, each a caption over an edit box over a list.
+    auto* columns = new QGridLayout;
+    const std::tuple<const char*, QLineEdit*, QListWidget*> parts[] = {
+        {"字体(&F):", familyEdit_, familyList_},
+        {"字形(&Y):", styleEdit_, styleList_},
+        {"大小(&S):", sizeEdit_, sizeList_}};
+    int col = 0;
+    for (auto [caption, edit, list] : parts) {
+        auto* label = new QLabel(QString::fromUtf8(caption), this);
+        label->setBuddy(edit);
+        columns->addWidget(label, 0, col);
+        columns->addWidget(edit, 1, col);
+        columns->addWidget(list, 2, col, Qt::AlignTop);
+        ++col;
+    }
+    columns->setColumnStretch(0, 3);
+    columns->setColumnStretch(1, 2);
+    columns->setColumnStretch(2, 1);
     styleList_->setFixedHeight(styleList_->sizeHintForRow(0) * 4 + 2 * styleList_->frameWidth());
-    familyList_->setMinimumWidth(220);
-    sizeList_->setMinimumWidth(70);
+    familyList_->setMinimumWidth(200);
+    familyList_->setFixedHeight(180);
+    sizeList_->setFixedHeight(180);
+    styleList_->setMinimumWidth(100);
+    sizeList_->setMinimumWidth(60);
 
     auto* effects = new QGroupBox(QStringLiteral("效果"), this);
     strikeOut_ = new QCheckBox(QStringLiteral("删除线(&K)"), effects);
@@ -133,10 +140,11 @@ FontChooser::FontChooser(QWidget* owner, const FontChoice& initial) : QDialog(ow
     effectsLayout->addStretch();
 
     auto* sampleBox = new QGroupBox(QStringLiteral("示例"), this);
-    sample_ = new QLabel(QStringLiteral("Kelvo 汉字练习 AaBb"), sampleBox);
+    sample_ = new QLabel(QStringLiteral("汉字 AaBb"), sampleBox);
     sample_->setObjectName(QStringLiteral("FontSample"));
     sample_->setAlignment(Qt::AlignCenter);
-    sample_->setFixedSize(300, 90);
+    sample_->setMinimumSize(280, 90);
+    sample_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(sample_);
 

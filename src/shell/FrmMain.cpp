@@ -103,7 +103,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
             &imeui::ImeMenus::toggle);
 
     layout_ = std::make_unique<MainLayout>(LayoutParts{
-        *this, *client_, *ImgMain_, *keyboard_, *menu_->MnuShow[0], *imeBar_, view, exercise_});
+        *this, *client_, *ImgMain_, *keyboard_, *menu_->MnuShow[0], *imeBar_, view, exercise_,
+        shared_});
     display_ = std::make_unique<DisplayCommands>(*this, menu_->MnuShow, *keyboard_, view.progress(),
                                                  [this] { Relayout(); });
     appearance_ = std::make_unique<WindowAppearance>(

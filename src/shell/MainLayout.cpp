@@ -1,13 +1,17 @@
 #include "MainLayout.h"
 
 #include "core/exercise/ExerciseState.h"
+#include "core/settings/Settings.h"
 #include "core/window/WindowLayout.h"
 #include "exercise/ExerciseView.h"
 #include "ime/ImeStatusBar.h"
 #include "keyboard/KeyboardPane.h"
+#include "platform/QtText.h"
+#include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -36,6 +40,18 @@ int twipsOf(int pixels) {
 
 } // namespace
 
+int MainLayout::lineHeightTwips() const {
+    const settings::FontStyle* tallest = &p_.settings.FontStyles[0];
+    for (const settings::FontStyle& style : p_.settings.FontStyles)
+        if (style.Size > tallest->Size) tallest = &style;
+    QFont font(platform::toQString(tallest->Name));
+    if (tallest->Size > 0) font.setPointSize(tallest->Size);
+    font.setBold(tallest->Bold);
+    const platform::RichTextBox& box = p_.exercise.TextDisp();
+    const int margin = static_cast<int>(box.document()->documentMargin());
+    return twipsOf(QFontMetrics(font).lineSpacing() + 2 * (box.frameWidth() + margin));
+}
+
 void MainLayout::Relayout() {
     QMainWindow& window = p_.window;
     // Before the window is first shown its client area has no size yet: the window's
@@ -58,6 +74,7 @@ void MainLayout::Relayout() {
     in.imeHeight = p_.imeBar.heightTwips();
     in.bigDispHeight = bigDisplay.heightTwips();
     in.arrangement = arrangementOf(p_.state.WriteMode);
+    in.lineHeight = in.arrangement == window::Arrangement::NoExercise ? 0 : lineHeightTwips();
     const window::LayoutResult r = window::layOut(in);
     if (r.skipped) return;
 

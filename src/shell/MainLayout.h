@@ -12,6 +12,9 @@ namespace kelvo::exercise {
 class ExerciseView;
 struct ExerciseState;
 } // namespace kelvo::exercise
+namespace kelvo::settings {
+struct SharedSettings;
+}
 namespace kelvo::imeui {
 class ImeStatusBar;
 }
@@ -30,6 +33,7 @@ struct LayoutParts {
     imeui::ImeStatusBar& imeBar;
     exercise::ExerciseView& exercise;
     const exercise::ExerciseState& state;
+    const settings::SharedSettings& settings; // the text styles set how tall a line is
 };
 
 class MainLayout {
@@ -38,6 +42,9 @@ public:
     void Relayout();
 
 private:
+    // One line of exercise text in the largest of the three styles, box frame included.
+    int lineHeightTwips() const;
+
     LayoutParts p_;
 };
 

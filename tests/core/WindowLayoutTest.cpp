@@ -78,6 +78,39 @@ TEST(WindowLayoutTest, GrowsByTheShortfall) {
     EXPECT_EQ(r.freeHeight, 0);
 }
 
+TEST(WindowLayoutTest, GrowsUntilEachBoxOfTheExerciseHasALine) {
+    // A tall keyboard leaves 300 twips of free area; a line needs 800.
+    struct Case {
+        Arrangement arrangement;
+        int grownBy;
+    } cases[] = {{Arrangement::NoExercise, 0},
+                 {Arrangement::Items, 500},
+                 {Arrangement::Article, 1300},
+                 {Arrangement::FreeInput, 500}};
+    for (const Case& c : cases) {
+        LayoutInput in = window(10000, 7000);
+        in.helpKeyHeight = in.clientHeight - kProgressPaneHeight - 300;
+        in.arrangement = c.arrangement;
+        in.lineHeight = 800;
+        LayoutResult r = layOut(in);
+        EXPECT_EQ(r.newHeight, c.grownBy == 0 ? 0 : 7000 + c.grownBy)
+            << static_cast<int>(c.arrangement);
+        EXPECT_EQ(r.freeHeight, 300);
+        // Grown, the window holds its lines and stays.
+        in.height += c.grownBy;
+        in.clientHeight += c.grownBy;
+        EXPECT_EQ(layOut(in).newHeight, 0) << static_cast<int>(c.arrangement);
+    }
+    // A maximised window cannot grow; the boxes share what there is.
+    LayoutInput in = window(10000, 7000);
+    in.helpKeyHeight = in.clientHeight - kProgressPaneHeight - 300;
+    in.arrangement = Arrangement::Items;
+    in.lineHeight = 800;
+    in.state = WindowState::Maximised;
+    EXPECT_EQ(layOut(in).newHeight, 0);
+    EXPECT_EQ(layOut(in).textDisp.height, 300);
+}
+
 TEST(WindowLayoutTest, ExerciseKindsPlaceTheBoxes) {
     LayoutInput in = window(10395, 6930);
     in.bigDispHeight = kBigDisplayHeight;

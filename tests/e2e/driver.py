@@ -132,7 +132,9 @@ def start_kelvo(settings):
     with open(os.path.join(config, "KelvoType", "KelvoType.ini"), "w") as ini:
         ini.write(settings)
     env = dict(os.environ, XDG_CONFIG_HOME=config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    return subprocess.Popen([KELVO, "--home", HOME], env=env)
+    process = subprocess.Popen([KELVO, "--home", HOME], env=env)
+    process.settings_file = os.path.join(config, "KelvoType", "KelvoType.ini")
+    return process
 
 
 def wait_tick(seconds=1.3):

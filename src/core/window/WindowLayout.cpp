@@ -39,9 +39,10 @@ LayoutResult layOut(const LayoutInput& in) {
 
     int freeHeight =
         in.clientHeight - in.stateHeight - in.helpKeyHeight - in.imeHeight - in.bigDispHeight;
-    if (freeHeight < 0) {
-        if (in.state != WindowState::Maximised) out.newHeight = in.height - freeHeight;
-        freeHeight = 0;
+    const int needed = linesInFreeArea(in.arrangement) * std::max(0, in.lineHeight);
+    if (freeHeight < needed) {
+        if (in.state != WindowState::Maximised) out.newHeight = in.height + (needed - freeHeight);
+        freeHeight = std::max(freeHeight, 0);
     }
     out.freeHeight = freeHeight;
 
@@ -70,6 +71,16 @@ LayoutResult layOut(const LayoutInput& in) {
     }
     out.image = {0, 0, in.clientWidth, in.clientHeight};
     return out;
+}
+
+int linesInFreeArea(Arrangement arrangement) {
+    switch (arrangement) {
+    case Arrangement::Items: return 1;        // the model line; the input sits in the big row
+    case Arrangement::Article: return 2;      // model over input
+    case Arrangement::FreeInput: return 1;
+    case Arrangement::NoExercise: return 0;
+    }
+    return 0;
 }
 
 int keyboardPictureLeft(int paneWidth, int pictureWidth) {

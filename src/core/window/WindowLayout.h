@@ -29,7 +29,14 @@ struct LayoutInput {
     int imeHeight = 0;
     int bigDispHeight = 0;
     Arrangement arrangement = Arrangement::NoExercise;
+    // What one line of exercise text needs. The window grows until the free area holds
+    // a line for each box the arrangement shows there, so the model text never
+    // disappears behind an open keyboard; 0 asks only that the area not be negative.
+    int lineHeight = 0;
 };
+
+// How many lines of text the arrangement shows in the free area.
+int linesInFreeArea(Arrangement arrangement);
 
 struct Box {
     int left = 0, top = 0, width = 0, height = 0;
