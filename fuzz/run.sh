@@ -13,13 +13,14 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz --target kelvo_fuzzers kelvo_ime_tables kelvo_samples kelvo_keyboards
 
 fuzzers=("$@")
-((${#fuzzers[@]})) || fuzzers=(code_table profile method internal_input checks settings text_files importer keyboard_layout)
+((${#fuzzers[@]})) || fuzzers=(code_table profile method internal_input checks settings text_files importer keyboard_layout typed_fields)
 seeds() { # the seed files of one fuzzer
     case $1 in
     profile | method) ls build-fuzz/kelvo/IME/*.ini ;;
     code_table | text_files) ls build-fuzz/kelvo/IME/*.ini data/Samples/*.txt build-fuzz/kelvo/Samples/*.txt data/IME/punctuation.txt ;;
     importer) ls data/IME/zhifa.txt ;;
     keyboard_layout) ls build-fuzz/kelvo/KeyBoard/*.ini ;;
+    typed_fields) ls data/Samples/*.txt ;;
     *) ;;
     esac
 }
