@@ -106,7 +106,9 @@ TEST(HostileFilesTest, ATableThatIsNoFileLoadsEmptyWithItsReason) {
         c.make(home);
         IMEDriver engine(home.path());
         EXPECT_TRUE(engine.LoadIME()) << c.what;
-        if (c.problem != Problem::TableEmpty) EXPECT_EQ(engine.IMESource(), u"") << c.what;
+        if (c.problem != Problem::TableEmpty) {
+            EXPECT_EQ(engine.IMESource(), u"") << c.what;
+        }
         engine.PrCurrentCode(u"a");
         EXPECT_EQ(engine.CodesEndPoint(), 0) << c.what;
         EXPECT_EQ(problemsOf(engine.LoadProblems()), std::vector<Problem>{c.problem}) << c.what;

@@ -25,14 +25,14 @@ enum class CaptionStyle {
 enum class TopicPlan { CodeLength, FrequencyTiers };
 
 struct BuildOptions {
-    std::u16string displayName;
+    std::u16string displayName{};
     CaptionStyle style = CaptionStyle::Shape;
     std::string source; // noted in the definition file
     TopicPlan topics = TopicPlan::CodeLength;
     std::u16string codeName = u"全拼"; // what a code is called in hints (Spelled)
     // Character weights from another dictionary, for one without weights of its own;
     // empty: the dictionary's own.
-    std::unordered_map<char16_t, double> frequency;
+    std::unordered_map<char16_t, double> frequency{};
 };
 
 // The tiers of common characters, by rank, and how many of the commonest phrases of
