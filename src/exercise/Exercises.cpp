@@ -215,6 +215,8 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
         state_.ModelLength = 0;
     }
     if (test) {
+        // A test measures typing: nothing pasted or dropped counts.
+        input.setPasteRefused(true);
         wiring_.dropTopMost();
         wiring_.prompts->message(window_, QStringLiteral("准备好后按 Enter 开始测试"), false);
         if (wiring_.lockForTest) wiring_.lockForTest();
@@ -232,6 +234,7 @@ void Exercises::StopInPut() {
     state_.WrongCount = 0;
     state_.ElapsedSecs = 0;
     menu_.MnuCurrHelp->setVisible(false);
+    view_.TextInput().setPasteRefused(false);
     view_.reset();
     checks_.ClearHelp();
     view_.bigDisplay().setOpen(false);
@@ -274,9 +277,17 @@ bool Exercises::onWindowKeyDown(int keyCode) {
         prompt.exec();
         if (state_.running()) return true; // "继续"
     }
-    if ((kind == Kind::Article || kind == Kind::FreeInput) && state_.TestMode == Mode::SpeedTest &&
-        wiring_.writeTest)
-        wiring_.writeTest(kind);
+    if ((kind == Kind::Article || kind == Kind::FreeInput) && state_.TestMode == Mode::SpeedTest) {
+        if (wiring_.writeTest) {
+            const platform::RichTextBox& input = view_.TextInput();
+            rtf::Style style;
+            style.face = toU16(input.font().family());
+            style.pointSize = input.font().pointSizeF();
+            style.bold = input.font().bold();
+            wiring_.writeTest(kind, input.runs(), style);
+        }
+        menu_.MnuTimer->setVisible(false);
+    }
     StopInPut();
     return true;
 }

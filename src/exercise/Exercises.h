@@ -8,6 +8,7 @@
 #include "core/exercise/ExerciseControl.h"
 #include "core/exercise/InputChecks.h"
 #include "core/exercise/KeyMarks.h"
+#include "core/rtf/Rtf.h"
 
 #include <QObject>
 #include <QString>
@@ -45,7 +46,10 @@ public:
         // The speed-test dialog: sets WriteMode to 3 or 4 and the test's name and time
         // limit, or WriteMode to 0 when cancelled.
         std::function<void()> runTestDialog;
-        std::function<void(Kind kind)> writeTest; // the report of a finished test
+        // The report of a finished test, given the typed text as it stands in the input
+        // line and the line's own style.
+        std::function<void(Kind kind, const rtf::Document& typed, const rtf::Style& style)>
+            writeTest;
         std::function<void()> dropTopMost;        // before any dialog of ours
         // A speed test closes the keyboard and progress panes and locks their items.
         std::function<void()> lockForTest;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kelvo::platform {
 
@@ -11,6 +13,15 @@ QString programFolder(const QStringList& arguments) {
     const QString env = qEnvironmentVariable("KELVO_HOME");
     if (!env.isEmpty()) return QDir(env).absolutePath();
     return QCoreApplication::applicationDirPath();
+}
+
+QString resultFolder(const QString& programFolder) {
+    const QDir home(programFolder);
+    const QFileInfo result(home.filePath(QStringLiteral("Result")));
+    if (result.isDir() ? result.isWritable() : QFileInfo(programFolder).isWritable())
+        return result.filePath();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("KelvoType/Result"));
 }
 
 } // namespace kelvo::platform

@@ -9,4 +9,9 @@ namespace kelvo::platform {
 
 QString programFolder(const QStringList& arguments);
 
+// Where the program writes the reports of speed tests: "Result" in the program folder
+// when that folder can be written to, else in the learner's own data folder
+// (~/.local/share/KelvoType/Result), as for a program installed system-wide.
+QString resultFolder(const QString& programFolder);
+
 } // namespace kelvo::platform

@@ -2,9 +2,12 @@
 
 #include "QtText.h"
 #include "VirtualKeys.h"
+#include "SystemColors.h"
+#include "core/files/AtomicWrite.h"
 #include "core/text/Cp936.h"
 #include "core/text/Encoding.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -220,15 +223,89 @@ void RichTextBox::truncate(int length) {
     cursor.removeSelectedText();
 }
 
-bool RichTextBox::SaveFile(const QString& path, FileKind kind) const {
-    if (kind != FileKind::PlainText) return false;
-    QString content = Text();
-    content.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const std::string bytes = text::encodeCp936(toU16(content));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
+rtf::Document RichTextBox::runs() const {
+    rtf::Document out;
+    const double basePoints = document()->defaultFont().pointSizeF();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid()) continue;
+            const QTextCharFormat f = fragment.charFormat();
+            rtf::Style style;
+            const QStringList families = f.fontFamilies().toStringList();
+            style.face = toU16(families.isEmpty() ? document()->defaultFont().family()
+                                                  : families.first());
+            style.pointSize = f.fontPointSize() > 0 ? f.fontPointSize() : basePoints;
+            if (f.hasProperty(QTextFormat::ForegroundBrush) &&
+                f.foreground().style() != Qt::NoBrush)
+                style.color = valueFromColor(f.foreground().color());
+            style.bold = f.fontWeight() >= QFont::Bold;
+            style.italic = f.fontItalic();
+            style.underline = f.fontUnderline();
+            style.strike = f.fontStrikeOut();
+            QString text = fragment.text();
+            text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+            rtf::append(out, toU16(text), style);
+        }
+        if (block.next().isValid()) {
+            const int separator = block.position() + block.length() - 1;
+            const rtf::Style style = out.empty() ? rtf::Style{} : out.back().style;
+            rtf::append(out, isDisplayBreak(separator) ? u" " : u"\n", style);
+        }
+    }
+    return out;
+}
+
+void RichTextBox::setRuns(const rtf::Document& runs) {
+    clear();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const rtf::Run& run : runs) {
+        QTextCharFormat format;
+        if (!run.style.face.empty()) format.setFontFamilies({toQString(run.style.face)});
+        if (run.style.pointSize > 0) format.setFontPointSize(run.style.pointSize);
+        format.setForeground(colorFromValue(run.style.color));
+        format.setFontWeight(run.style.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(run.style.italic);
+        format.setFontUnderline(run.style.underline);
+        format.setFontStrikeOut(run.style.strike);
+        const QStringList lines = toQString(run.text).split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) cursor.insertBlock(QTextBlockFormat(), format);
+            cursor.insertText(lines[i], format);
+        }
+    }
+    cursor.endEditBlock();
+    moveCursor(QTextCursor::Start);
+}
+
+std::string RichTextBox::TextRTF() const {
+    return rtf::write(runs());
+}
+
+bool RichTextBox::setTextRTF(std::string_view rtf) {
+    const std::optional<rtf::Document> document = rtf::read(rtf);
+    if (!document) {
+        clear();
+        return false;
+    }
+    setRuns(*document);
+    return true;
+}
+
+bool RichTextBox::SaveFile(const QString& path, FileKind kind, int* error) const {
+    std::string bytes;
+    if (kind == FileKind::RichText) {
+        bytes = TextRTF();
+    } else {
+        QString content = Text();
+        content.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        bytes = text::encodeCp936(toU16(content));
+    }
+    const files::WriteResult written =
+        files::writeFileAtomically(std::filesystem::path(path.toStdString()), bytes);
+    if (error) *error = written.error;
+    return written.ok;
 }
 
 bool RichTextBox::Find(const QString& text) {
@@ -314,6 +391,10 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    if (pasteRefused_) {
+        QApplication::beep();
+        return;
+    }
     if (source && source->hasText()) insertTyped(normaliseBreaks(source->text()));
 }
 

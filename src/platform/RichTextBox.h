@@ -6,6 +6,7 @@
 // as virtual-key codes that a handler can consume.
 
 #include "core/files/FileBytes.h"
+#include "core/rtf/Rtf.h"
 
 #include <QColor>
 #include <QTextEdit>
@@ -72,10 +73,23 @@ public:
     static constexpr std::size_t kMaxTextFileBytes = 32 * files::kMiB;
     // Keeps the first `length` characters, removes the rest (one edit).
     void truncate(int length);
+    // The content as styled runs: paragraphs end in "\n" (a display break reads as the
+    // space it stands for); a run's colour is the stored form (0x00BBGGRR).
+    rtf::Document runs() const;
+    // Replaces the content by the runs; the caret goes to the start.
+    void setRuns(const rtf::Document& runs);
+    // The content as 7-bit RTF; set, it replaces the content ("" or text that is no
+    // RTF leaves the box empty, and says so by returning false).
+    std::string TextRTF() const;
+    bool setTextRTF(std::string_view rtf);
+
     enum class FileKind { RichText, PlainText };
-    // Plain text is written in code page 936. Rich text needs the RTF writer and
-    // is refused until it exists.
-    bool SaveFile(const QString& path, FileKind kind) const;
+    // Plain text is written in code page 936, rich text as TextRTF; either file
+    // appears whole or not at all. `error` receives errno when it could not be written.
+    bool SaveFile(const QString& path, FileKind kind, int* error = nullptr) const;
+    // While refused, a paste or a drop puts nothing into the box.
+    void setPasteRefused(bool refused) { pasteRefused_ = refused; }
+    bool pasteRefused() const { return pasteRefused_; }
     // Searches the current selection and selects the first match; false if none.
     bool Find(const QString& text);
     // Inserts at the caret as typing does (replacing the selection, within the
@@ -114,6 +128,7 @@ private:
     bool isDisplayBreak(int position) const;
 
     int maxLength_ = 0;
+    bool pasteRefused_ = false;
     int quiet_ = 0;                  // format changes in progress: no Change
     std::vector<int> displayBreaks_; // positions of breaks that stand for a space
 };

@@ -20,8 +20,6 @@ signals:
     void countApplied(int count);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 };
 

@@ -56,4 +56,9 @@ void DisplayCommands::lockForTest() {
     }
 }
 
+void DisplayCommands::unlockAfterTest() {
+    for (int i : {KeyboardPaneItem, ProgressPaneItem})
+        MnuShow_[static_cast<std::size_t>(i)]->setEnabled(true);
+}
+
 } // namespace kelvo::shell

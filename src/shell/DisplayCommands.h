@@ -34,6 +34,8 @@ public:
     void onPaint();
     // A speed test: the keyboard and progress panes closed, their items locked.
     void lockForTest();
+    // After the test: the two items can be used again (the panes stay closed).
+    void unlockAfterTest();
 
     bool TopMostArmed = false;
 

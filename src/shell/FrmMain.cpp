@@ -14,10 +14,14 @@
 #include "keyboard/KeyboardPane.h"
 #include "lookup/FrmArea.h"
 #include "platform/Desktop.h"
+#include "platform/ProgramFolder.h"
 #include "platform/QtText.h"
 #include "platform/StartupTrace.h"
 #include "platform/UserPrompts.h"
 #include "platform/VirtualKeys.h"
+#include "results/FrmResult.h"
+#include "results/FrmTestData.h"
+#include "results/TestReport.h"
 #include "settings/FrmSet.h"
 
 #include <QAction>
@@ -68,8 +72,9 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         saveSettings();
         if (services_.endProgram) services_.endProgram();
     };
-    exerciseWiring.runTestDialog = services_.runTestDialog;
-    exerciseWiring.writeTest = services_.writeTest;
+    exerciseWiring.runTestDialog = [this] { runTestDialog(); };
+    exerciseWiring.writeTest = [this](exercise::Kind kind, const rtf::Document& typed,
+                                      const rtf::Style& style) { WriteTest(kind, typed, style); };
     exerciseWiring.dropTopMost = [this] { display_->DropTopMost(); };
     exerciseWiring.lockForTest = [this] {
         if (keyboard_->layoutLast() >= 0) menu_->MnuKey->setEnabled(false);
@@ -208,7 +213,7 @@ void FrmMain::wireMenuCommands() {
     connect(m.mnuSpeedTest12, &QAction::triggered, this,
             [this] { exercises_->InitWrite(Kind::Article, Mode::SpeedTest, 0); });
     connect(m.MnuSet, &QAction::triggered, this, &FrmMain::showSettings);
-    connect(m.mnuTestResult, &QAction::triggered, this, [this] { display_->DropTopMost(); });
+    connect(m.mnuTestResult, &QAction::triggered, this, &FrmMain::showResults);
     connect(m.MnuArea, &QAction::triggered, this, &FrmMain::showAreaLookup);
     connect(m.MnuExit, &QAction::triggered, this, [this] {
         if (exercise_.running())
@@ -251,6 +256,36 @@ void FrmMain::showAreaLookup() {
         areaLookup_->setInput(*due);
     display_->DropTopMost();
     areaLookup_->showModal();
+}
+
+QString FrmMain::resultFolder() const {
+    return platform::resultFolder(services_.programFolder);
+}
+
+void FrmMain::showResults() {
+    display_->DropTopMost();
+    results::FrmResult browser(this, resultFolder(), services_.prompts);
+    browser.exec();
+}
+
+void FrmMain::runTestDialog() {
+    results::FrmTestData dialog(this, exercise_, services_.prompts, platform::loginName());
+    dialog.exec();
+}
+
+void FrmMain::WriteTest(exercise::Kind kind, const rtf::Document& typed, const rtf::Style& style) {
+    const results::TestRecord test{kind == exercise::Kind::Article,
+                                   exercise_.TestUser,
+                                   exercise_.TimeLimited,
+                                   exercise_.TimeLimitSecs,
+                                   exercise_.ElapsedSecs,
+                                   exercise_.CorrectCount,
+                                   exercise_.WrongCount,
+                                   exercise_.ArticleFile};
+    display_->DropTopMost(); // the report may have to ask where it can go
+    results::writeTestReport(this, services_.prompts, resultFolder(), test, typed, style);
+    if (keyboard_->layoutLast() >= 0) menu_->MnuKey->setEnabled(true);
+    display_->unlockAfterTest();
 }
 
 void FrmMain::sendEscape() {

@@ -4,6 +4,7 @@
 // sequence and ends the program.
 
 #include "core/exercise/ExerciseState.h"
+#include "core/rtf/Rtf.h"
 #include "core/settings/Settings.h"
 
 #include <QMainWindow>
@@ -51,10 +52,6 @@ struct Services {
     settings::KeyValueStore& store;
     std::function<bool()> flushStore{}; // false when the store could not be written
     std::function<void()> endProgram{}; // ends the process at once
-    // The speed-test dialog: sets WriteMode to 3 or 4 and the test's name and time
-    // limit, or WriteMode to 0 when cancelled.
-    std::function<void()> runTestDialog{};
-    std::function<void(exercise::Kind kind)> writeTest{}; // the report of a finished test
     // Where the settings are kept, and whether they can be written there.
     QString storePath{};
     std::function<bool()> storeWritable{};
@@ -84,6 +81,8 @@ public:
     settings::SharedSettings& sharedSettings() { return shared_; }
     QLabel& windowImage() { return *ImgMain_; }
     lookup::FrmArea* areaLookup() { return areaLookup_; } // nothing before its first opening
+    // Where the reports of speed tests are written and read.
+    QString resultFolder() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -97,6 +96,12 @@ private:
     void showSettings();
     // 区位码查询: the lookup window, made once, holding the item due next.
     void showAreaLookup();
+    // 测试成绩: the result browser.
+    void showResults();
+    // 速度测试: the set-up dialog, which leaves its answer in the exercise state.
+    void runTestDialog();
+    // The report of a finished test, then the menus the test took away given back.
+    void WriteTest(exercise::Kind kind, const rtf::Document& typed, const rtf::Style& style);
     void reportStartProblems();
     // Once per run: the settings cannot be kept.
     void warnSettingsNotSaved();

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "exercise/Exercises.h"
 #include "exercise/FrmQuitWork.h"
+#include "core/results/ReportFile.h"
 #include "exercise/StatisticsFrame.h"
 #include "ime/ImeMenus.h"
 #include "platform/MenuItemArray.h"
@@ -322,27 +323,7 @@ TEST(ExerciseTest, ClockTickShowsTheFigures) {
 TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
     ExerciseFixture f;
     f.home.writeGbk("Samples/t.txt", "中工");
-    std::vector<int> reports;
-    f.window.reset();
-    f.engine = std::make_unique<ime::IMEDriver>(f.home.path());
-    shell::Services services{QString::fromStdString(f.home.path().string()),
-                             f.prompts,
-                             f.store,
-                             [] { return true; },
-                             [&f] { ++f.programEnds; },
-                             {},
-                             {}};
-    services.runTestDialog = [&f] {
-        ExerciseState& s = f.window->exerciseState();
-        s.WriteMode = Kind::Article;
-        s.TestUser = u"学员";
-        s.TimeLimited = true;
-        s.TimeLimitSecs = 60;
-    };
-    services.writeTest = [&reports](Kind kind) { reports.push_back(static_cast<int>(kind)); };
-    f.window = std::make_unique<shell::FrmMain>(*f.engine, services);
-    f.window->Load();
-    f.window->show();
+    MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
     f.menu().mnuSpeedTest12->trigger();
     EXPECT_EQ(f.state().WriteMode, Kind::Article);
@@ -359,8 +340,13 @@ TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
     f.exercises().onClockTick();
     EXPECT_EQ(f.menu().MnuTimer->text(), QStringLiteral("0:59"));
     commit(&f.input(), QStringLiteral("中了"));
-    EXPECT_EQ(reports, std::vector<int>{static_cast<int>(Kind::Article)});
     EXPECT_EQ(f.state().WriteMode, Kind::None);
+    // The report of 学员 is in the Result folder, and the menus are given back.
+    const std::vector<results::ReportEntry> reports = results::listReports(f.home / "Result");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].listedName, u"学员");
+    EXPECT_TRUE(f.menu().MnuShow[1]->isEnabled());
+    EXPECT_FALSE(f.menu().MnuTimer->isVisible());
 }
 
 TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {

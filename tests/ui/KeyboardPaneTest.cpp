@@ -1,6 +1,7 @@
 #include "keyboard/KeyboardPane.h"
 
 #include "MainWindowFixture.h"
+#include "exercise/FrmQuitWork.h"
 #include "keyboard/KeyPicture.h"
 #include "platform/MenuItemArray.h"
 #include "platform/Twips.h"
@@ -189,26 +190,25 @@ TEST(KeyboardPaneTest, ASpeedTestClosesThePaneAndLocksTheMenu) {
     testing::writeMethod(f.home, "a", testing::definition("甲", 2, "ab"),
                          testing::entry("a", "工"));
     writeLayout(f.home, "1", "标准");
-    f.engine = std::make_unique<ime::IMEDriver>(f.home.path());
-    shell::Services services{QString::fromStdString(f.home.path().string()),
-                             f.prompts,
-                             f.store,
-                             [] { return true; },
-                             [] {},
-                             {},
-                             {}};
-    services.runTestDialog = [&f] {
-        f.window->exerciseState().WriteMode = exercise::Kind::FreeInput;
-    };
-    f.window = std::make_unique<shell::FrmMain>(*f.engine, services);
-    f.window->Load();
+    f.start();
     f.window->show();
     ASSERT_GT(f.window->keyboardPane().heightTwips(), 0);
+    MainWindowFixture::answerTestDialog(QStringLiteral("k"), 1, QStringLiteral("10"));
     f.window->menu().mnuSpeedTest12->trigger();
     EXPECT_EQ(f.window->keyboardPane().heightTwips(), 0);
     EXPECT_FALSE(f.window->menu().MnuShow[0]->isChecked());
     EXPECT_FALSE(f.window->menu().MnuShow[0]->isEnabled());
     EXPECT_FALSE(f.window->menu().MnuKey->isEnabled());
+    // Stopped, the test gives both back; the pane stays closed until asked for.
+    QTimer::singleShot(0, [] {
+        auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        prompt->CmdSure(0)->click();
+    });
+    f.window->sendEscape();
+    EXPECT_TRUE(f.window->menu().MnuShow[0]->isEnabled());
+    EXPECT_TRUE(f.window->menu().MnuKey->isEnabled());
+    EXPECT_EQ(f.window->keyboardPane().heightTwips(), 0);
 }
 
 } // namespace

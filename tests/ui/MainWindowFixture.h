@@ -13,6 +13,12 @@
 #include "support/TableText.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -52,6 +58,22 @@ struct MainWindowFixture {
                            "4\nVisible0=1\n"),
                 entry("a", "工") + entry("b", "了") + entry("ab", "式") +
                     entry("abcd", "中华人民"));
+    }
+    // Answers the speed-test dialog once it opens: the name, the kind (0 internal,
+    // 1 external) and the minutes ("" unticks the limit), then 开始测试.
+    static void answerTestDialog(QString user, int kind, QString minutes) {
+        QTimer::singleShot(0, [user, kind, minutes] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr) << "no test dialog";
+            ASSERT_EQ(dialog->objectName(), QStringLiteral("frmTestData"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("TxtUser"))->setText(user);
+            dialog->findChild<QComboBox*>(QStringLiteral("cmbType"))->setCurrentIndex(kind);
+            if (minutes.isEmpty())
+                dialog->findChild<QCheckBox*>(QStringLiteral("ChkLTime"))->setChecked(false);
+            else
+                dialog->findChild<QLineEdit*>(QStringLiteral("TxtTestTime"))->setText(minutes);
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();
+        });
     }
     template <typename T = QAction> T* find(const char* name) const {
         return window->findChild<T*>(QString::fromUtf8(name));

@@ -1,0 +1,51 @@
+#include "TestReport.h"
+
+#include "core/files/AtomicWrite.h"
+#include "core/results/ReportFile.h"
+#include "platform/QtText.h"
+#include "platform/UserPrompts.h"
+#include "platform/WriteErrors.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace kelvo::results {
+
+Stamp stampNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return Stamp{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QString& folder,
+                        const TestRecord& test, const rtf::Document& typed,
+                        const rtf::Style& typedStyle) {
+    const Stamp now = stampNow();
+    const std::string rtf = rtf::write(reportDocument(test, now, typed, typedStyle));
+    const std::u16string name = reportFileName(test.TestUser, now);
+    const WrittenReport written =
+        writeReport(std::filesystem::path(folder.toStdString()), name, rtf);
+    if (written.result.ok) return QString::fromStdString(written.path.string());
+
+    prompts.message(owner,
+                    QStringLiteral("测试成绩无法保存到 %1：%2。\n\n请另选一个位置保存这份成绩。")
+                        .arg(QDir::toNativeSeparators(folder),
+                             platform::describeWriteError(written.result.error)),
+                    true);
+    const std::optional<QString> elsewhere =
+        prompts.saveFile(owner, QStringLiteral("保存测试成绩"),
+                         QDir::home().filePath(platform::toQString(name)),
+                         QStringLiteral("测试成绩 (*.Rep);;所有文件 (*)"));
+    if (!elsewhere) return {};
+    const files::WriteResult again = files::writeFileAtomically(
+        std::filesystem::path(elsewhere->toStdString()), reportFileBytes(rtf));
+    if (again.ok) return *elsewhere;
+    prompts.message(owner,
+                    QStringLiteral("测试成绩未能保存：%1。")
+                        .arg(platform::describeWriteError(again.error)),
+                    true);
+    return {};
+}
+
+} // namespace kelvo::results
