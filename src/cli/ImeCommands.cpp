@@ -2,6 +2,8 @@
 
 #include "core/ime/IMEDriver.h"
 #include "core/lookup/AreaCode.h"
+#include "core/results/ReportFile.h"
+#include "core/rtf/Rtf.h"
 #include "core/text/Utf.h"
 
 #include <charconv>
@@ -25,6 +27,7 @@ const char* kUsage =
     "                                a random practice text of topic TOPIC\n"
     "  area TEXT                     the area-position code (区位码) of each Chinese\n"
     "                                character of TEXT, as the lookup window shows it\n"
+    "  report FILE [--rtf]           a stored speed-test report as plain text (or its RTF)\n"
     "\n"
     "Options:\n"
     "  --home DIR   the program folder holding IME/ (default: $KELVO_HOME or the\n"
@@ -45,6 +48,42 @@ std::string utf8(const std::u16string& s) {
 int usageError(std::ostream& err, const std::string& message) {
     err << "kelvo-ime: " << message << "\n\n" << kUsage;
     return 2;
+}
+
+const char* whyNoReport(results::ReportProblem problem) {
+    switch (problem) {
+    case results::ReportProblem::Missing: return "no such file";
+    case results::ReportProblem::NotAFile: return "not a regular file";
+    case results::ReportProblem::TooLarge: return "larger than 16 MiB, not read";
+    case results::ReportProblem::Unreadable: return "cannot be read (permissions?)";
+    case results::ReportProblem::NoField: return "not a report: it holds no quoted field";
+    case results::ReportProblem::None: break;
+    }
+    return "damaged";
+}
+
+// A stored report, through the same reader as the result browser.
+int printReport(const std::vector<std::string>& params, std::ostream& out, std::ostream& err) {
+    const bool asRtf = params.size() == 2 && params[1] == "--rtf";
+    if (params.empty() || params.size() > 2 || (params.size() == 2 && !asRtf))
+        return usageError(err, "report takes FILE [--rtf]");
+    const results::ReportText report = results::readReportFile(params[0]);
+    if (!report.ok()) {
+        err << "kelvo-ime: " << params[0] << ": " << whyNoReport(report.problem) << '\n';
+        return 1;
+    }
+    if (asRtf) {
+        out << report.rtf << '\n';
+        return 0;
+    }
+    const std::optional<rtf::Document> document = rtf::read(report.rtf);
+    if (!document) {
+        err << "kelvo-ime: " << params[0] << ": damaged: its field holds no RTF\n";
+        return 1;
+    }
+    std::u16string text = rtf::plainText(*document);
+    out << utf8(text) << (text.ends_with(u'\n') ? "" : "\n");
+    return 0;
 }
 
 void printPage(const ime::IMEDriver& engine, std::ostream& out) {
@@ -75,7 +114,8 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
             } else {
                 return usageError(err, "--ime takes an index (0, 1, ...), not \"" + v + "\"");
             }
-        } else if (a.rfind("--", 0) == 0) {
+        } else if (a.rfind("--", 0) == 0 && !(!rest.empty() && rest[0] == "report")) {
+            // Options of a command come after it (report FILE --rtf).
             return usageError(err, "unknown option " + a);
         } else {
             rest.push_back(a);
@@ -90,6 +130,7 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
         out << utf8(lookup::Qwm_Qurry(text::fromUtf8(params[0]))) << '\n';
         return 0;
     }
+    if (command == "report") return printReport(params, out, err);
     ime::IMEDriver engine(home);
     if (command == "list") {
         if (!params.empty()) return usageError(err, "list takes no arguments");

@@ -125,8 +125,19 @@ def ime_index(name):
     fail(f"no {name} in the catalogue")
 
 
+def wait_for_display(timeout=20.0):
+    """The virtual display answers: a program started before it would find no screen."""
+    end = time.time() + timeout
+    while time.time() < end:
+        if subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0:
+            return
+        time.sleep(0.2)
+    fail(f"the display {os.environ.get('DISPLAY')} does not answer")
+
+
 def start_kelvo(settings):
     """Starts the program with a fresh settings file holding `settings` (INI text)."""
+    wait_for_display()
     config = tempfile.mkdtemp()
     os.makedirs(os.path.join(config, "KelvoType"))
     with open(os.path.join(config, "KelvoType", "KelvoType.ini"), "w") as ini:

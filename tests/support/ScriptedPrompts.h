@@ -26,9 +26,13 @@ public:
         if (!files.empty()) files.pop_front();
         return f;
     }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QString&,
-                                    const QString&) override {
-        return std::nullopt;
+    std::optional<QString> saveFile(QWidget*, const QString& title, const QString&,
+                                    const QString& filter) override {
+        saveTitles.push_back(title);
+        saveFilters.push_back(filter);
+        std::optional<QString> f = saves.empty() ? std::nullopt : saves.front();
+        if (!saves.empty()) saves.pop_front();
+        return f;
     }
     std::optional<platform::FontChoice> chooseFont(QWidget*,
                                                    const platform::FontChoice& initial) override {
@@ -44,9 +48,10 @@ public:
         return c;
     }
 
-    QStringList messages, questions, openFolders;
+    QStringList messages, questions, openFolders, saveTitles, saveFilters;
     std::deque<platform::Answer> answers;     // Cancel once they run out
     std::deque<std::optional<QString>> files; // cancelled once they run out
+    std::deque<std::optional<QString>> saves; // cancelled once they run out
     std::deque<std::optional<platform::FontChoice>> fonts; // cancelled once they run out
     std::deque<std::optional<QColor>> colors;              // cancelled once they run out
     std::vector<platform::FontChoice> fontsOffered;

@@ -1,5 +1,7 @@
 #include "cli/ImeCommands.h"
 
+#include "core/results/ReportFile.h"
+#include "core/rtf/Rtf.h"
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
@@ -62,6 +64,24 @@ TEST_F(ImeCommandsTest, AreaPrintsWhatTheLookupWindowShows) {
     EXPECT_EQ(runImeCommand({"area", "中"}, empty.path().string(), out, err), 0);
     EXPECT_EQ(out.str(), "中5448 \n");
     EXPECT_EQ(run({"area"}).status, 2);
+}
+
+TEST_F(ImeCommandsTest, ReportPrintsAStoredReportOrSaysWhyNot) {
+    const rtf::Document document{{u"张三 的测试成绩\n\n", rtf::Style{u"宋体", 12, 255}},
+                                 {u"对错", rtf::Style{u"宋体", 12, 0}}};
+    const std::string rtf = rtf::write(document);
+    home.writeBytes("Result/张三20240105090307.Rep", results::reportFileBytes(rtf));
+    const std::string path = (home / "Result" / "张三20240105090307.Rep").string();
+    Outcome r = run({"report", path});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "张三 的测试成绩\n\n对错\n");
+    EXPECT_EQ(run({"report", path, "--rtf"}).out, rtf + "\n");
+    home.writeBytes("Result/bad.Rep", "nothing quoted");
+    r = run({"report", (home / "Result" / "bad.Rep").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("not a report"), std::string::npos);
+    EXPECT_EQ(run({"report", (home / "Result" / "none.Rep").string()}).status, 1);
+    EXPECT_EQ(run({"report", path, "--pdf"}).status, 2);
 }
 
 TEST_F(ImeCommandsTest, PrintsOnePageLinePerMove) {

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -128,6 +129,40 @@ TEST(RichTextBoxTest, LoadsCodePage936AndFindsWithinTheSelection) {
     EXPECT_EQ(
         saved.readAll(),
         QByteArray("\xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0\xA3\xAC\xD6\xD0\xCE\xC4"));
+}
+
+TEST(RichTextBoxTest, TextRtfKeepsTextBreaksFontsAndColours) {
+    RichTextBox box;
+    box.show();
+    const rtf::Document runs{{u"红色标题\n\n", rtf::Style{u"宋体", 12, 255, true}},
+                             {u"对", rtf::Style{u"宋体", 12, 0}},
+                             {u"错", rtf::Style{u"楷体_GB2312", 10.5, 1, false, true, true, true}}};
+    box.setRuns(runs);
+    EXPECT_EQ(box.Text(), QStringLiteral("红色标题\n\n对错"));
+    EXPECT_EQ(box.runs(), runs);
+    const std::string rtf = box.TextRTF();
+    RichTextBox other;
+    ASSERT_TRUE(other.setTextRTF(rtf));
+    EXPECT_EQ(other.runs(), runs);
+    // Set to "" (or to what is no RTF) the box is emptied.
+    EXPECT_FALSE(other.setTextRTF(""));
+    EXPECT_TRUE(other.Text().isEmpty());
+    // A display break reads back as the space it stands for.
+    box.setText(QStringLiteral("甲 乙"));
+    box.setDisplayBreaks({1});
+    EXPECT_EQ(rtf::plainText(box.runs()), u"甲 乙");
+}
+
+TEST(RichTextBoxTest, APasteIsRefusedWhileTheBoxSaysSo) {
+    RichTextBox box;
+    box.show();
+    QApplication::clipboard()->setText(QStringLiteral("粘贴"));
+    box.setPasteRefused(true);
+    box.paste();
+    EXPECT_TRUE(box.Text().isEmpty());
+    box.setPasteRefused(false);
+    box.paste();
+    EXPECT_EQ(box.Text(), QStringLiteral("粘贴"));
 }
 
 TEST(VirtualKeysTest, QtKeysBecomeWindowsKeyCodes) {

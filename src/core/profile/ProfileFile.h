@@ -23,7 +23,7 @@ public:
     // reads as an empty one: every key yields its default. `error` tells why.
     static ProfileFile load(const std::filesystem::path& path, files::ReadError* error = nullptr);
     // The file's bytes, in code page 936, or in UTF-8 when they are (see text/Encoding.h).
-    static ProfileFile parse(std::string_view bytes);
+    static ProfileFile parse(std::string_view raw);
 
     // The value of `key` in `section`, or `fallback` when the key is absent, decoded
     // from code page 936, cut to kMaxValueBytes and trimmed of blanks.

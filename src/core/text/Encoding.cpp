@@ -90,7 +90,9 @@ std::u16string decodeUtf16(std::string_view bytes, bool littleEndian) {
 // GB18030 through the C library; what it cannot convert becomes "?".
 std::u16string decodeGb18030(std::string_view bytes) {
     iconv_t cd = iconv_open("UTF-16LE", "GB18030");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return decodeCp936(bytes);
+    // iconv_open's failure value is (iconv_t)-1.
+    if (cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
+        return decodeCp936(bytes);
     std::string out(bytes.size() * 4 + 4, '\0');
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
