@@ -4,6 +4,7 @@ accessibility bus (AT-SPI) as a screen reader would. Usage of a script:
 SCRIPT.py KELVO_PROGRAM_FOLDER SCREENSHOT_FOLDER
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -133,6 +134,38 @@ def wait_for_display(timeout=20.0):
             return
         time.sleep(0.2)
     fail(f"the display {os.environ.get('DISPLAY')} does not answer")
+
+
+PUNCTUATION_KEYS = {"，": "comma", "。": "period", "：": "colon", "；": "semicolon",
+                    "、": "backslash", "？": "question", "！": "exclam"}
+
+
+def kelvo_ime(ime, *args):
+    return subprocess.run([os.path.join(HOME, "kelvo-ime"), "--home", HOME, "--ime", ime, *args],
+                          capture_output=True, text=True, check=True).stdout.splitlines()
+
+
+def code_keys(character, ime):
+    """The X key names that type `character` with the internal input method `ime`: its
+    code, the page moves to it, its digit; a Chinese punctuation mark by its ASCII key."""
+    if character in PUNCTUATION_KEYS:
+        return [PUNCTUATION_KEYS[character]]
+    code = kelvo_ime(ime, "lookup", character)[1]
+    if not code:
+        fail(f"no code for {character!r}")
+    pages = kelvo_ime(ime, "candidates", code, *["down"] * 30)
+    for moves, page in enumerate(pages):
+        line = page.split("\t")[3]
+        for digit, text in re.findall(r" (\d):([^\x00-\x7f]+)", line):
+            if text == character:
+                return list(code) + ["Next"] * moves + [digit]
+    fail(f"{character!r} is not among the candidates of {code!r}")
+
+
+def type_codes(text, ime):
+    for character in text:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15",
+                        *code_keys(character, ime)], check=True)
 
 
 def start_kelvo(settings):

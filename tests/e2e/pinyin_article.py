@@ -6,36 +6,11 @@ Each character is typed as its code (found with kelvo-ime), paged to and chosen 
 its digit; each Chinese punctuation mark by its ASCII key. Runs under Xvfb with an
 accessibility bus: with-atspi.sh pinyin_article.py KELVO_PROGRAM_FOLDER SCREENSHOTS.
 """
-import os
-import re
 import subprocess
 
 from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
 
 PINYIN = ime_index("pinyin.ini")
-PUNCTUATION_KEYS = {"，": "comma", "。": "period", "：": "colon", "；": "semicolon",
-                    "、": "backslash", "？": "question", "！": "exclam"}
-
-
-def kelvo_ime(*args):
-    return subprocess.run([os.path.join(HOME, "kelvo-ime"), "--home", HOME, "--ime", PINYIN, *args],
-                          capture_output=True, text=True, check=True).stdout.splitlines()
-
-
-def keys_for(character):
-    """The X key names that type `character`: its code, page moves, its digit."""
-    if character in PUNCTUATION_KEYS:
-        return [PUNCTUATION_KEYS[character]]
-    code = kelvo_ime("lookup", character)[1]
-    if not code:
-        fail(f"no pinyin code for {character!r}")
-    pages = kelvo_ime("candidates", code, *["down"] * 30)
-    for moves, page in enumerate(pages):
-        line = page.split("\t")[3]
-        for digit, text in re.findall(r" (\d):([^\x00-\x7f]+)", line):
-            if text == character:
-                return list(code) + ["Next"] * moves + [digit]
-    fail(f"{character!r} is not among the candidates of {code!r}")
 
 
 kelvo = start_kelvo(f"[Set]\nIMEFileIndex={PINYIN}\n")
@@ -53,7 +28,7 @@ try:
             shot("pinyin-article")
         if named("你已完成本次任务，是否继续打字？"):
             fail(f"the task ended early, at {n} of {len(article)}")
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15", *keys_for(character)],
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15", *code_keys(character, PINYIN)],
                        check=True)
     wait_for("the task-finished prompt", lambda: named("你已完成本次任务，是否继续打字？"))
     wait_tick()
