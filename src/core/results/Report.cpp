@@ -42,6 +42,16 @@ std::u16string numberText(double value) {
     return ascii(text);
 }
 
+Figures figuresOf(std::int32_t correct, std::int32_t wrong, std::int32_t seconds) {
+    const double typed = static_cast<double>(correct) + wrong;
+    const double time = seconds == 0 ? 1.0 : seconds;
+    Figures f;
+    f.speed = typed / time * kSecondsPerMinute;
+    f.effective = correct / time * kSecondsPerMinute;
+    f.ratio = correct <= 0 ? 0 : correct / typed * 100;
+    return f;
+}
+
 std::u16string reportHeader(const TestRecord& t, const Stamp& now) {
     const std::u16string gap = u"\n\n";
     std::u16string h;
@@ -62,13 +72,11 @@ std::u16string reportHeader(const TestRecord& t, const Stamp& now) {
     h += u"测试时间:" + ascii(std::to_string(now.hour)) + u":" + twoDigits(now.minute) + u":" +
          twoDigits(now.second) + gap;
 
-    // Divided first, then multiplied, as the figures have always been worked out.
-    const double typed = static_cast<double>(t.CorrectCount) + t.WrongCount;
-    const double seconds = t.ElapsedSecs == 0 ? 1.0 : t.ElapsedSecs;
-    h += u"速度:" + numberText(typed / seconds * kSecondsPerMinute) + u"字/分钟" + gap;
-    h += u"有效速度:" + numberText(t.CorrectCount / seconds * kSecondsPerMinute) + u"字/分钟" + gap;
+    const Figures f = figuresOf(t.CorrectCount, t.WrongCount, t.ElapsedSecs);
+    h += u"速度:" + numberText(f.speed) + u"字/分钟" + gap;
+    h += u"有效速度:" + numberText(f.effective) + u"字/分钟" + gap;
     h += u"正确率:";
-    h += t.CorrectCount <= 0 ? u"0" : numberText(t.CorrectCount / typed * 100);
+    h += t.CorrectCount <= 0 ? u"0" : numberText(f.ratio);
     h += u"%" + gap;
     h += u"所录入文章:(正确:黑色;错误:红色)\n";
     return h;

@@ -32,6 +32,16 @@ struct Stamp {
 constexpr std::int32_t kReportRed = 255;
 constexpr std::int32_t kHiddenWrong = 1;
 
+// The figures of a test: characters a minute, right characters a minute, and right
+// characters in a hundred typed. Divided first, then multiplied, as they have always
+// been worked out; no time counts as one second, nothing right as a ratio of 0.
+struct Figures {
+    double speed = 0;
+    double effective = 0;
+    double ratio = 0;
+};
+Figures figuresOf(std::int32_t correct, std::int32_t wrong, std::int32_t seconds);
+
 // A whole number with a space standing for its plus sign: " 5", "-5".
 std::u16string signedNumberText(long long value);
 // A figure in general form (up to 15 significant digits), cut, not rounded, three

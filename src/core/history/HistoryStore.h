@@ -1,0 +1,84 @@
+#pragma once
+// The learning history in one SQLite file per user (WAL, so that two Kelvo processes
+// may write it): every exercise with its mistakes, and for each input method the
+// items met and missed. A file that cannot be used never stops practice: the history
+// then lives in memory while the program runs, and problem() says why.
+
+#include "ExerciseRecord.h"
+#include "Sqlite.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kelvo::history {
+
+// The schema version this program writes; older files are migrated forward.
+constexpr int kSchemaVersion = 2;
+
+enum class StoreProblem {
+    None,
+    CannotOpen, // the file or its folder cannot be made or opened
+    Locked,     // another program held it longer than the wait allows
+    ReadOnly,   // the file or its folder may not be written
+    Damaged,    // not a database, or a damaged one
+    Newer,      // written by a newer Kelvo: left as it is
+    Full,       // the disk is full
+};
+
+struct StoredExercise {
+    std::int64_t id = 0;
+    ExerciseRecord record; // without its items
+    std::int32_t missedItems = 0;
+};
+
+// An item of one input method over the whole history.
+struct ItemStats {
+    std::u16string ime;
+    std::u16string item;
+    std::u16string code;
+    std::int64_t seen = 0;
+    std::int64_t missed = 0;
+    double errorRate() const { return seen > 0 ? static_cast<double>(missed) / seen : 1.0; }
+};
+
+class HistoryStore {
+public:
+    static constexpr std::chrono::milliseconds kDefaultWait{2000};
+
+    // Opens the file, making it and its folder when missing.
+    explicit HistoryStore(const std::filesystem::path& file,
+                          std::chrono::milliseconds wait = kDefaultWait);
+
+    StoreProblem problem() const { return problem_; }
+    bool inMemory() const { return inMemory_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    // One exercise, its mistakes and its items' counts, in one transaction. When the
+    // file refuses it, the history moves into memory (problem() says why) and the
+    // record is kept there.
+    bool add(const ExerciseRecord& record);
+
+    // Every exercise, newest first.
+    std::vector<StoredExercise> exercises();
+    // The mistakes of one exercise.
+    std::vector<ItemTally> mistakesOf(std::int64_t exercise);
+    // The items of `ime` (every method when empty) typed wrong at least once, the most
+    // often missed first, then by error rate; at most `limit` (all when 0).
+    std::vector<ItemStats> missedItems(std::u16string_view ime, int limit);
+
+private:
+    bool openFile(std::chrono::milliseconds wait);
+    bool migrate(sql::Database& db);
+    bool insert(const ExerciseRecord& record);
+    void moveToMemory(StoreProblem why);
+    StoreProblem problemOf(int sqliteCode) const;
+
+    std::filesystem::path file_;
+    sql::Database db_;
+    StoreProblem problem_ = StoreProblem::None;
+    bool inMemory_ = false;
+};
+
+} // namespace kelvo::history

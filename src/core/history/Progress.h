@@ -1,0 +1,48 @@
+#pragma once
+// What the history window shows: the mean figures of each day per input method, and
+// a character practice drawn from the items a learner misses.
+
+#include "HistoryStore.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kelvo::history {
+
+// The local calendar day of a time, as days since 1970-01-01.
+std::int64_t localDay(std::int64_t secondsSince1970);
+// "2026-12-13 09:05:07" in local time.
+std::u16string localDateTime(std::int64_t secondsSince1970);
+
+struct DayPoint {
+    std::int64_t day = 0; // localDay()
+    double speed = 0;     // the means of the day's exercises
+    double effective = 0;
+    double ratio = 0;
+    int exercises = 0;
+};
+struct Series {
+    std::u16string ime;
+    std::vector<DayPoint> days; // oldest first
+};
+
+// Which exercises a chart counts.
+struct ChartFilter {
+    std::int32_t kind = 0;      // 0: every kind
+    std::int64_t sinceDay = 0;  // the first local day counted (0: all)
+};
+inline constexpr std::int32_t kAnyKind = 0;
+
+// One series per input method (in name order), each day the mean of its exercises.
+std::vector<Series> dailyMeans(const std::vector<StoredExercise>& exercises, ChartFilter filter);
+
+// Single characters only: phrase items cannot go into a character practice.
+constexpr std::size_t kWeakPracticeItemLength = 1;
+
+// A character practice list ("字  字  ..."): `count` characters drawn from `missed`
+// with weights by error rate. Empty when none of them is a single character.
+std::u16string weakPractice(const std::vector<ItemStats>& missed, int count, std::mt19937_64& random);
+
+} // namespace kelvo::history

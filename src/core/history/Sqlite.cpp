@@ -1,0 +1,163 @@
+#include "Sqlite.h"
+
+#include "core/text/Utf.h"
+
+#include <sqlite3.h>
+
+namespace kelvo::history::sql {
+namespace {
+
+// A file URI of the path: every byte but unreserved ones and '/' percent-encoded, so
+// that no character of the name can be read as a URI parameter.
+std::string snapshotUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+} // namespace
+
+Database::Database(Database&& other) noexcept : db_(other.db_) {
+    other.db_ = nullptr;
+}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        db_ = other.db_;
+        other.db_ = nullptr;
+    }
+    return *this;
+}
+
+Database::~Database() {
+    close();
+}
+
+int Database::open(const std::string& path, Mode mode) {
+    close();
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case Mode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
+    case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    case Mode::Snapshot: flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI; break;
+    }
+    const std::string name = mode == Mode::Snapshot ? snapshotUri(path) : path;
+    const int result = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (result != SQLITE_OK) {
+        close();
+        return result == SQLITE_OK ? SQLITE_ERROR : result;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    return SQLITE_OK;
+}
+
+void Database::close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool Database::run(std::string_view sql) {
+    if (!db_) return false;
+    return sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Statement Database::prepare(std::string_view sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (db_ && sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement,
+                                  nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return Statement(statement);
+}
+
+std::int64_t Database::integer(std::string_view sql, std::int64_t otherwise) {
+    Statement s = prepare(sql);
+    return s.ok() && s.step() ? s.integer(0) : otherwise;
+}
+
+std::int64_t Database::lastInsertId() const {
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
+
+int Database::errorCode() const {
+    return db_ ? sqlite3_errcode(db_) : SQLITE_CANTOPEN;
+}
+
+std::string Database::errorText() const {
+    return db_ ? sqlite3_errmsg(db_) : "not open";
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : statement_(other.statement_), lastStep_(other.lastStep_) {
+    other.statement_ = nullptr;
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(statement_);
+}
+
+Statement& Statement::bind(int index, std::int64_t value) {
+    if (statement_) sqlite3_bind_int64(statement_, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::u16string_view text) {
+    if (statement_) {
+        const std::string utf8 = text::toUtf8(text);
+        sqlite3_bind_text(statement_, index, utf8.data(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT);
+    }
+    return *this;
+}
+
+bool Statement::step() {
+    if (!statement_) return false;
+    lastStep_ = sqlite3_step(statement_);
+    return lastStep_ == SQLITE_ROW;
+}
+
+bool Statement::exec() {
+    if (!statement_) return false;
+    while (step()) {
+    }
+    const bool done = lastStep_ == SQLITE_DONE;
+    reset();
+    return done;
+}
+
+void Statement::reset() {
+    if (!statement_) return;
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+}
+
+std::int64_t Statement::integer(int column) const {
+    return statement_ ? sqlite3_column_int64(statement_, column) : 0;
+}
+
+double Statement::real(int column) const {
+    return statement_ ? sqlite3_column_double(statement_, column) : 0;
+}
+
+std::u16string Statement::text(int column) const {
+    if (!statement_) return {};
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const int size = sqlite3_column_bytes(statement_, column);
+    if (!bytes || size <= 0) return {};
+    return text::fromUtf8(std::string_view(bytes, static_cast<std::size_t>(size)));
+}
+
+} // namespace kelvo::history::sql

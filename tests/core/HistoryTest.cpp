@@ -1,0 +1,376 @@
+#include "core/history/HistoryCsv.h"
+#include "core/history/HistoryStore.h"
+#include "core/history/Progress.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kelvo::history {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr std::int64_t kNoon20241105 = 1730808000; // 2024-11-05 12:00:00 UTC
+
+ExerciseRecord characters(std::int64_t at, std::u16string ime = u"五笔字型86版") {
+    ExerciseRecord r;
+    r.startedAt = at;
+    r.seconds = 60;
+    r.ime = std::move(ime);
+    r.kind = 1;
+    r.topic = u"一级简码";
+    r.correct = 27;
+    r.wrong = 3;
+    r.items = {{u"的", u"r", 10, 0}, {u"工", u"a", 5, 2}, {u"经济", u"xcia", 4, 1}};
+    return r;
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(HistoryStoreTest, KeepsExercisesTheirMistakesAndEachItemsCounts) {
+    testing::TestFolder home;
+    const auto file = home / "KelvoType/history.sqlite"; // the folder is made
+    {
+        HistoryStore store(file);
+        ASSERT_EQ(store.problem(), StoreProblem::None);
+        EXPECT_TRUE(store.add(characters(kNoon20241105)));
+        ExerciseRecord later = characters(kNoon20241105 + 3600);
+        later.items = {{u"工", u"a", 3, 3}};
+        EXPECT_TRUE(store.add(later));
+        ExerciseRecord other = characters(kNoon20241105 + 7200, u"全拼");
+        other.items = {{u"工", u"gong", 1, 1}};
+        EXPECT_TRUE(store.add(other));
+    }
+    HistoryStore store(file); // read back by a later run
+    EXPECT_FALSE(store.inMemory());
+    const std::vector<StoredExercise> all = store.exercises();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].record.ime, u"全拼"); // newest first
+    EXPECT_EQ(all[2].record.topic, u"一级简码");
+    EXPECT_EQ(all[2].record.correct, 27);
+    EXPECT_EQ(all[2].missedItems, 3);
+    EXPECT_TRUE(all[2].record.items.empty());
+    const std::vector<ItemTally> mistakes = store.mistakesOf(all[2].id);
+    EXPECT_EQ(mistakes, (std::vector<ItemTally>{{u"工", u"a", 2, 2}, {u"经济", u"xcia", 1, 1}}));
+
+    // Per input method: 工 met 5 + 3 times and missed 2 + 3 times in 五笔.
+    const std::vector<ItemStats> wubi = store.missedItems(u"五笔字型86版", 0);
+    ASSERT_EQ(wubi.size(), 2u);
+    EXPECT_EQ(wubi[0].item, u"工");
+    EXPECT_EQ(wubi[0].seen, 8);
+    EXPECT_EQ(wubi[0].missed, 5);
+    EXPECT_EQ(wubi[1].item, u"经济");
+    EXPECT_EQ(store.missedItems(u"", 0).size(), 3u); // 的 was never missed
+    EXPECT_EQ(store.missedItems(u"", 1).size(), 1u);
+}
+
+TEST(HistoryStoreTest, EqualMissesAreOrderedByErrorRate) {
+    testing::TestFolder home;
+    HistoryStore store(home / "history.sqlite");
+    ExerciseRecord r = characters(kNoon20241105);
+    r.items = {{u"甲", u"", 10, 2}, {u"乙", u"", 2, 2}, {u"丙", u"", 3, 3}};
+    store.add(r);
+    const std::vector<ItemStats> missed = store.missedItems(u"", 0);
+    ASSERT_EQ(missed.size(), 3u);
+    EXPECT_EQ(missed[0].item, u"丙");
+    EXPECT_EQ(missed[1].item, u"乙");
+    EXPECT_EQ(missed[2].item, u"甲");
+}
+
+// The first schema, as the first version of the history wrote it.
+constexpr const char* kFirstSchema =
+    "CREATE TABLE exercise(id INTEGER PRIMARY KEY, started_at INTEGER NOT NULL,"
+    " seconds INTEGER NOT NULL, ime TEXT NOT NULL, kind INTEGER NOT NULL,"
+    " test INTEGER NOT NULL, topic TEXT NOT NULL, correct INTEGER NOT NULL,"
+    " wrong INTEGER NOT NULL);"
+    "CREATE TABLE mistake(exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
+    " item TEXT NOT NULL, code TEXT NOT NULL, count INTEGER NOT NULL);"
+    "INSERT INTO exercise VALUES(1, 1730808000, 60, '全拼', 3, 0, 'a.txt', 50, 4);"
+    "INSERT INTO mistake VALUES(1, '的', 'de', 3);"
+    "INSERT INTO mistake VALUES(1, '了', 'le', 1);"
+    "PRAGMA user_version=1;";
+
+TEST(HistoryStoreTest, AFileOfTheFirstSchemaIsMigratedWithItsRecords) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    {
+        sql::Database v1;
+        ASSERT_EQ(v1.open(file.string(), sql::Database::Mode::ReadWriteCreate), 0);
+        ASSERT_TRUE(v1.run(kFirstSchema));
+    }
+    HistoryStore store(file);
+    ASSERT_EQ(store.problem(), StoreProblem::None);
+    const std::vector<StoredExercise> all = store.exercises();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].record.topic, u"a.txt");
+    EXPECT_EQ(all[0].missedItems, 4);
+    // The misses carried over: met as often as missed.
+    const std::vector<ItemStats> missed = store.missedItems(u"全拼", 0);
+    ASSERT_EQ(missed.size(), 2u);
+    EXPECT_EQ(missed[0].item, u"的");
+    EXPECT_EQ(missed[0].seen, 3);
+    EXPECT_EQ(missed[0].code, u"de");
+    EXPECT_TRUE(store.add(characters(kNoon20241105, u"全拼")));
+    sql::Database check;
+    check.open(file.string(), sql::Database::Mode::ReadOnly);
+    EXPECT_EQ(check.integer("PRAGMA user_version", -1), kSchemaVersion);
+}
+
+TEST(HistoryStoreTest, FilesItCannotUseLeaveTheHistoryInMemoryAndUntouched) {
+    testing::TestFolder home;
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+        StoreProblem problem;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const auto& f) { std::ofstream(f) << std::string(4096, 'x'); },
+         StoreProblem::Damaged},
+        {"a newer schema",
+         [](const auto& f) {
+             sql::Database db;
+             db.open(f.string(), sql::Database::Mode::ReadWriteCreate);
+             db.run("CREATE TABLE future(x); PRAGMA user_version=99;");
+         },
+         StoreProblem::Newer},
+        {"a folder", [](const auto& f) { std::filesystem::create_directories(f); },
+         StoreProblem::CannotOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = home / c.name / "history.sqlite";
+        std::filesystem::create_directories(file.parent_path());
+        c.prepare(file);
+        const std::string before =
+            std::filesystem::is_regular_file(file) ? fileBytes(file) : std::string();
+        HistoryStore store(file);
+        EXPECT_EQ(store.problem(), c.problem);
+        EXPECT_TRUE(store.inMemory());
+        EXPECT_TRUE(store.add(characters(kNoon20241105)));
+        EXPECT_EQ(store.exercises().size(), 1u);
+        EXPECT_EQ(store.missedItems(u"", 0).size(), 2u);
+        if (!before.empty()) {
+            EXPECT_TRUE(fileBytes(file) == before) << "the file was changed";
+        }
+    }
+}
+
+TEST(HistoryStoreTest, ALockedFileKeepsTheRecordInMemoryWithWhatWasThere) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    HistoryStore store(file, 50ms);
+    ASSERT_TRUE(store.add(characters(kNoon20241105)));
+
+    sql::Database other; // another program holds the write lock
+    ASSERT_EQ(other.open(file.string(), sql::Database::Mode::ReadWrite), 0);
+    ASSERT_TRUE(other.run("BEGIN EXCLUSIVE"));
+    EXPECT_TRUE(store.add(characters(kNoon20241105 + 60)));
+    EXPECT_EQ(store.problem(), StoreProblem::Locked);
+    EXPECT_TRUE(store.inMemory());
+    EXPECT_EQ(store.exercises().size(), 2u); // the file's record came along
+
+    // Opened while locked: what the file holds is read, and new records stay in memory.
+    HistoryStore second(file, 50ms);
+    EXPECT_EQ(second.problem(), StoreProblem::Locked);
+    EXPECT_EQ(second.exercises().size(), 1u);
+    EXPECT_TRUE(second.add(characters(kNoon20241105 + 120)));
+    other.run("ROLLBACK");
+    EXPECT_EQ(HistoryStore(file).exercises().size(), 1u);
+}
+
+// Runs `body` in a child process as an unprivileged user (root writes any file, so a
+// read-only file is only read-only to others); its exit status is the result.
+int asUnprivilegedChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(90);
+        }
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST(HistoryStoreTest, AReadOnlyFileIsReadAndNotWritten) {
+    testing::TestFolder home;
+    const auto folder = home / "只读 a?b%2F#c"; // nothing in the name may act as a URI part
+    const auto file = folder / "history.sqlite";
+    {
+        HistoryStore store(file);
+        ASSERT_TRUE(store.add(characters(kNoon20241105)));
+    }
+    std::filesystem::remove(folder / "history.sqlite-wal");
+    std::filesystem::remove(folder / "history.sqlite-shm");
+    const std::string before = fileBytes(file);
+    chmod(home.path().c_str(), 0755);
+    chmod(folder.c_str(), 0555);
+    chmod(file.c_str(), 0444);
+    const int result = asUnprivilegedChild([&] {
+        HistoryStore store(file, 50ms);
+        if (store.problem() != StoreProblem::ReadOnly || !store.inMemory()) return 1;
+        if (store.exercises().size() != 1) return 2; // what it held is shown
+        if (!store.add(characters(kNoon20241105 + 60)) || store.exercises().size() != 2) return 3;
+        return 0;
+    });
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(fileBytes(file) == before) << "the file was changed";
+}
+
+TEST(HistoryStoreTest, TwoProcessesWriteTheSameFile) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    HistoryStore(file).add(characters(kNoon20241105)); // made before the two start
+    constexpr int kEach = 40;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = fork();
+        if (children[c] == 0) {
+            HistoryStore store(file);
+            for (int i = 0; i < kEach; ++i)
+                if (!store.add(characters(kNoon20241105 + 1 + i, c ? u"全拼" : u"五笔")) ||
+                    store.inMemory())
+                    _exit(1);
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    HistoryStore store(file);
+    EXPECT_EQ(store.exercises().size(), 1u + 2 * kEach);
+    EXPECT_EQ(store.missedItems(u"全拼", 0).at(0).missed, 2 * kEach);
+}
+
+class UtcTime : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* tz = std::getenv("TZ")) saved_ = tz;
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    std::optional<std::string> saved_;
+};
+
+TEST_F(UtcTime, EachDayShowsTheMeanOfItsExercisesPerInputMethod) {
+    auto exercise = [](std::int64_t at, std::u16string ime, int kind, int correct, int wrong) {
+        StoredExercise e;
+        e.record.startedAt = at;
+        e.record.ime = std::move(ime);
+        e.record.kind = kind;
+        e.record.seconds = 60;
+        e.record.correct = correct;
+        e.record.wrong = wrong;
+        return e;
+    };
+    const std::int64_t day = localDay(kNoon20241105);
+    const std::vector<StoredExercise> all = {
+        exercise(kNoon20241105 + kDay, u"五笔", 1, 50, 0),
+        exercise(kNoon20241105 + 600, u"五笔", 1, 40, 10),  // 50 a minute, 80 %
+        exercise(kNoon20241105, u"五笔", 1, 20, 0),         // 20 a minute, 100 %
+        exercise(kNoon20241105, u"全拼", 3, 30, 0),
+    };
+    const std::vector<Series> series = dailyMeans(all, {kAnyKind, 0});
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_EQ(series[0].ime, u"五笔"); // in name order (UTF-16 order)
+    ASSERT_EQ(series[0].days.size(), 2u);
+    EXPECT_EQ(series[0].days[0].day, day);
+    EXPECT_EQ(series[0].days[0].exercises, 2);
+    EXPECT_DOUBLE_EQ(series[0].days[0].speed, 35);
+    EXPECT_DOUBLE_EQ(series[0].days[0].effective, 30);
+    EXPECT_DOUBLE_EQ(series[0].days[0].ratio, 90);
+    EXPECT_EQ(series[0].days[1].day, day + 1);
+
+    EXPECT_EQ(dailyMeans(all, {3, 0}).size(), 1u);
+    const std::vector<Series> recent = dailyMeans(all, {kAnyKind, day + 1});
+    ASSERT_EQ(recent.size(), 1u);
+    EXPECT_EQ(recent[0].days.size(), 1u);
+    EXPECT_EQ(localDateTime(kNoon20241105 + 65), u"2024-11-05 12:01:05");
+}
+
+TEST(WeakPracticeTest, DrawsSingleCharactersByTheirErrorRate) {
+    const std::vector<ItemStats> missed = {
+        {u"", u"工", u"a", 10, 5},   // 0.5
+        {u"", u"经济", u"xcia", 2, 2}, // a phrase: not in a character practice
+        {u"", u"的", u"r", 100, 10}, // 0.1
+        {u"", u"了", u"b", 10, 4},   // 0.4
+    };
+    std::mt19937_64 random(20241105);
+    constexpr int kDraws = 20000;
+    const std::u16string list = weakPractice(missed, kDraws, random);
+    ASSERT_EQ(list.size(), kDraws * 3u);
+    std::map<char16_t, int> counts;
+    for (std::size_t i = 0; i < list.size(); i += 3) {
+        EXPECT_EQ(list.substr(i + 1, 2), u"  ");
+        ++counts[list[i]];
+    }
+    EXPECT_EQ(counts.size(), 3u);
+    EXPECT_NEAR(counts[u'工'] / double(kDraws), 0.5, 0.015);
+    EXPECT_NEAR(counts[u'了'] / double(kDraws), 0.4, 0.015);
+    EXPECT_NEAR(counts[u'的'] / double(kDraws), 0.1, 0.015);
+
+    EXPECT_EQ(weakPractice({{u"", u"经济", u"xcia", 2, 2}}, 10, random), u"");
+    EXPECT_EQ(weakPractice({}, 10, random), u"");
+}
+
+TEST(HistoryCsvTest, QuotesFieldsThatHoldCommasQuotesOrLineBreaks) {
+    struct Case {
+        std::u16string text;
+        std::string field;
+    };
+    const Case cases[] = {
+        {u"文章.txt", "文章.txt"},
+        {u"a,b.txt", "\"a,b.txt\""},
+        {u"他说\"好\".txt", "\"他说\"\"好\"\".txt\""},
+        {u"两\n行", "\"两\n行\""},
+        {u"回车\r", "\"回车\r\""},
+        {u"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(csvField(c.text), c.field);
+}
+
+TEST_F(UtcTime, TheHistoryCsvHasAMarkAHeaderAndARowPerExercise) {
+    StoredExercise e;
+    e.record = characters(kNoon20241105);
+    e.record.kind = 3;
+    e.record.test = true;
+    e.record.topic = u"a,\"b\".txt";
+    const std::string csv = exercisesCsv({e});
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF时间,输入法,类型,", 0), 0u);
+    EXPECT_NE(csv.find("\r\n2024-11-05 12:00:00,五笔字型86版,内部测试,\"a,\"\"b\"\".txt\",60,27,3,"
+                       "30.0,27.0,90.0\r\n"),
+              std::string::npos)
+        << csv;
+    const std::string items = missedItemsCsv({{u"全拼", u"工", u"gong", 8, 2}});
+    EXPECT_EQ(items, "\xEF\xBB\xBF字词,编码,输入法,出现次数,打错次数,错误率(%)\r\n工,gong,全拼,8,2,25.0\r\n");
+}
+
+} // namespace
+} // namespace kelvo::history
