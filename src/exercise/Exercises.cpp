@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
+#include <ctime>
 
 namespace kelvo::exercise {
 
@@ -88,6 +90,15 @@ void Exercises::typeIntoInputLine(std::u16string_view text) {
 }
 
 void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title) {
+    initWrite(kind, mode, topic, std::move(title), {});
+}
+
+void Exercises::InitWriteFromList(std::u16string title, ListSource draw) {
+    initWrite(Kind::Characters, 1, -1, std::move(title), std::move(draw));
+}
+
+void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title,
+                          ListSource draw) {
     if (state_.running()) {
         wiring_.sendEscape();
         if (state_.running()) return; // the learner went on with the running exercise
@@ -102,6 +113,7 @@ void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std:
     // A new exercise starts its article check from an empty input line.
     state_.LastInputPos = 0;
     state_.LastCharColor = 0;
+    drawList_ = std::move(draw);
 
     const bool ready =
         state_.isItemPractice() ? setUpItems(kind, mode, topic) : setUpArticleOrFree(mode);
@@ -122,10 +134,45 @@ void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std:
     showCaption();
     menu_.MnuStop->setText(QStringLiteral("终止") + toQString(state_.TaskTitle) +
                            QStringLiteral("(&E)"));
+    beginRecord();
+}
+
+void Exercises::beginRecord() {
+    checks_.attempts().clear();
+    record_ = {};
+    record_.startedAt = static_cast<std::int64_t>(std::time(nullptr));
+    record_.ime = engine_.IMEName();
+    record_.kind = static_cast<std::int32_t>(state_.WriteMode);
+    record_.test = state_.isSpeedTest();
+    if (state_.WriteMode == Kind::Article)
+        record_.topic = toU16(QFileInfo(toQString(state_.ArticleFile)).fileName());
+    else
+        record_.topic = state_.TaskTitle;
+    recordKind_ = state_.WriteMode;
+}
+
+void Exercises::recordEnd() {
+    if (recordKind_ == Kind::None) return;
+    recordKind_ = Kind::None;
+    record_.seconds = state_.ElapsedSecs;
+    record_.correct = state_.CorrectCount;
+    record_.wrong = state_.WrongCount;
+    if (record_.typed() <= 0 || !wiring_.exerciseEnded) return;
+    for (const Attempts::Entry& e : checks_.attempts().entries()) {
+        history::ItemTally tally{e.item, {}, e.seen, e.missed};
+        // Only a missed item's code is shown; looking up the others would only cost time.
+        if (e.missed > 0) {
+            engine_.FindCodes(e.item);
+            tally.code = engine_.MaxLenCode();
+        }
+        record_.items.push_back(std::move(tally));
+    }
+    wiring_.exerciseEnded(record_);
 }
 
 bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
-    const std::u16string practice = engine_.GetSomeWord(static_cast<int>(kind), topic);
+    const std::u16string practice =
+        drawList_ ? drawList_() : engine_.GetSomeWord(static_cast<int>(kind), topic);
     if (practice.empty()) {
         // The topic's range holds nothing that can be drawn.
         wiring_.prompts->message(window_, QStringLiteral("这个练习主题中没有可以练习的内容！"),
@@ -226,6 +273,7 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
 }
 
 void Exercises::StopInPut() {
+    recordEnd();
     ime_.clearPendingCode();
     state_.TaskTitle = u"停止";
     state_.WriteMode = Kind::None;
@@ -245,6 +293,7 @@ void Exercises::StopInPut() {
 }
 
 void Exercises::CompeteWrite() {
+    recordEnd(); // the task is done, whatever the answer
     wiring_.dropTopMost();
     switch (wiring_.prompts->askYesNoCancel(window_,
                                             QStringLiteral("你已完成本次任务，是否继续打字？"))) {
@@ -252,8 +301,9 @@ void Exercises::CompeteWrite() {
     case platform::Answer::Yes: {
         const Kind kind = state_.WriteMode;
         const std::int32_t mode = state_.TestMode, topic = state_.TopicIndex;
+        ListSource draw = drawList_;
         StopInPut();
-        InitWrite(kind, mode, topic, topicTitle_);
+        initWrite(kind, mode, topic, topicTitle_, std::move(draw));
         break;
     }
     case platform::Answer::No: wiring_.endProgram(); break;

@@ -8,6 +8,7 @@
 #include "core/exercise/ExerciseControl.h"
 #include "core/exercise/InputChecks.h"
 #include "core/exercise/KeyMarks.h"
+#include "core/history/ExerciseRecord.h"
 #include "core/rtf/Rtf.h"
 
 #include <QObject>
@@ -54,7 +55,11 @@ public:
         // A speed test closes the keyboard and progress panes and locks their items.
         std::function<void()> lockForTest;
         std::function<void(const QString&)> setCaption; // the window caption
+        // An exercise ended with something typed: what the learning history keeps.
+        std::function<void(const history::ExerciseRecord&)> exerciseEnded;
     };
+    // Draws a character practice list ("字  字  ..."); empty when there is none.
+    using ListSource = std::function<std::u16string()>;
 
     // The widgets are made on `client`; `ime` is the internal input method that sees
     // the input line's keys first.
@@ -66,6 +71,9 @@ public:
     void InitWrite(Kind kind, std::int32_t mode, std::int32_t topic,
                    std::u16string title = {}) override;
     void StopInPut() override;
+    // A character practice (kind 1) whose list comes from `draw` instead of a topic;
+    // "continue" after it draws again.
+    void InitWriteFromList(std::u16string title, ListSource draw);
     void CompeteWrite();
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
@@ -88,6 +96,11 @@ private:
     void wireLines();
     bool setUpItems(Kind kind, std::int32_t mode, std::int32_t topic);
     bool setUpArticleOrFree(std::int32_t mode);
+    void initWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title,
+                   ListSource draw);
+    void beginRecord();
+    // Hands the exercise that ends to the history, once, if anything was typed.
+    void recordEnd();
 
     QWidget* window_;
     ExerciseState& state_;
@@ -101,6 +114,10 @@ private:
     InputChecks checks_;
     QTimer* clock_;
     std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
+    ListSource drawList_;       // the list of a practice not drawn from a topic
+    // The exercise that runs, as the history will keep it (kind None: nothing to keep).
+    history::ExerciseRecord record_;
+    Kind recordKind_ = Kind::None;
 };
 
 } // namespace kelvo::exercise

@@ -20,8 +20,12 @@ QString resultFolder(const QString& programFolder) {
     const QFileInfo result(home.filePath(QStringLiteral("Result")));
     if (result.isDir() ? result.isWritable() : QFileInfo(programFolder).isWritable())
         return result.filePath();
+    return QDir(userDataFolder()).filePath(QStringLiteral("Result"));
+}
+
+QString userDataFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("KelvoType/Result"));
+        .filePath(QStringLiteral("KelvoType"));
 }
 
 } // namespace kelvo::platform

@@ -14,4 +14,8 @@ QString programFolder(const QStringList& arguments);
 // (~/.local/share/KelvoType/Result), as for a program installed system-wide.
 QString resultFolder(const QString& programFolder);
 
+// The learner's own data folder (~/.local/share/KelvoType), where the learning history
+// is kept whatever the program folder.
+QString userDataFolder();
+
 } // namespace kelvo::platform

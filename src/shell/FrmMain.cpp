@@ -22,6 +22,9 @@
 #include "results/FrmResult.h"
 #include "results/FrmTestData.h"
 #include "results/TestReport.h"
+#include "history/FrmHistory.h"
+#include "history/HistoryKeeper.h"
+#include "core/history/Progress.h"
 #include "settings/FrmSet.h"
 
 #include <QAction>
@@ -35,6 +38,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
+#include <random>
 
 namespace kelvo::shell {
 
@@ -81,6 +85,13 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         display_->lockForTest();
     };
     exerciseWiring.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    history_ = std::make_unique<historyui::HistoryKeeper>(
+        services_.historyFile.isEmpty() ? QStringLiteral(":memory:") : services_.historyFile,
+        services_.prompts, this);
+    exerciseWiring.exerciseEnded = [this](const history::ExerciseRecord& record) {
+        display_->DropTopMost(); // the history may have to say it cannot be kept
+        history_->record(record);
+    };
     exercises_ = std::make_unique<exercise::Exercises>(
         client_, exercise_, MainIME_, shared_, imeBar_->input(),
         exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
@@ -214,6 +225,7 @@ void FrmMain::wireMenuCommands() {
             [this] { exercises_->InitWrite(Kind::Article, Mode::SpeedTest, 0); });
     connect(m.MnuSet, &QAction::triggered, this, &FrmMain::showSettings);
     connect(m.mnuTestResult, &QAction::triggered, this, &FrmMain::showResults);
+    connect(m.MnuHistory, &QAction::triggered, this, &FrmMain::showHistory);
     connect(m.MnuArea, &QAction::triggered, this, &FrmMain::showAreaLookup);
     connect(m.MnuExit, &QAction::triggered, this, [this] {
         if (exercise_.running())
@@ -266,6 +278,25 @@ void FrmMain::showResults() {
     display_->DropTopMost();
     results::FrmResult browser(this, resultFolder(), services_.prompts);
     browser.exec();
+}
+
+void FrmMain::showHistory() {
+    display_->DropTopMost();
+    historyui::FrmHistory window(this, history_->store(), MainIME_.IMEName(), services_.prompts);
+    bool practise = false;
+    connect(&window, &historyui::FrmHistory::weakPracticeRequested, this, [&practise] { practise = true; });
+    window.exec();
+    if (practise) practiseMissedCharacters();
+}
+
+void FrmMain::practiseMissedCharacters() {
+    const std::u16string ime = MainIME_.IMEName();
+    auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
+    exercises_->InitWriteFromList(u"易错字练习", [this, ime, random] {
+        return history::weakPractice(
+            history_->store().missedItems(ime, historyui::FrmHistory::kMissedShown),
+            MainIME_.CodesNum, *random);
+    });
 }
 
 void FrmMain::runTestDialog() {

@@ -24,6 +24,9 @@ class ImeStatusBar;
 namespace kelvo::exercise {
 class Exercises;
 }
+namespace kelvo::historyui {
+class HistoryKeeper;
+}
 namespace kelvo::keyboard {
 class KeyboardPane;
 }
@@ -55,6 +58,8 @@ struct Services {
     // Where the settings are kept, and whether they can be written there.
     QString storePath{};
     std::function<bool()> storeWritable{};
+    // The learning history's file; empty: kept in memory only.
+    QString historyFile{};
 };
 
 class FrmMain : public QMainWindow {
@@ -98,6 +103,9 @@ private:
     void showAreaLookup();
     // 测试成绩: the result browser.
     void showResults();
+    // 学习记录: the history window, and the practice of missed characters it may start.
+    void showHistory();
+    void practiseMissedCharacters();
     // 速度测试: the set-up dialog, which leaves its answer in the exercise state.
     void runTestDialog();
     // The report of a finished test, then the menus the test took away given back.
@@ -124,6 +132,7 @@ private:
     std::unique_ptr<DisplayCommands> display_;
     std::unique_ptr<WindowAppearance> appearance_;
     std::unique_ptr<WindowSettings> settings_;
+    std::unique_ptr<historyui::HistoryKeeper> history_;
     lookup::FrmArea* areaLookup_ = nullptr; // made on first use, a child of the window
     bool warnedAboutSettings_ = false;
     const QEvent* lastPreviewed_ = nullptr;

@@ -54,6 +54,7 @@ MainMenu::MainMenu(QMenuBar* bar) {
     MnuFunction = submenu(bar, "MnuFunction", "功能(&S)");
     MnuSet = item(MnuFunction, "MnuSet", "基本设置(&S)...");
     mnuTestResult = item(MnuFunction, "mnuTestResult", "测试成绩(&R)...");
+    MnuHistory = item(MnuFunction, "MnuHistory", "学习记录(&L)...");
     MnuIme = item(MnuFunction, "MnuIme", "内部输入法", QKeySequence(Qt::Key_F4));
     MnuIme->setCheckable(true);
     MnuIme->setChecked(true);

@@ -28,6 +28,7 @@ struct MainMenu {
     QMenu* MnuFunction; // "功能(&S)"
     QAction* MnuSet;
     QAction* mnuTestResult;
+    QAction* MnuHistory; // 学习记录
     QAction* MnuIme;
     QMenu* MnuShowHelp;
     std::array<QAction*, 3> MnuShow;

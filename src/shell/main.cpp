@@ -11,6 +11,7 @@
 #include "platform/UserPrompts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     services.endProgram = [] { platform::endProgramNow(); };
     services.storePath = store.path();
     services.storeWritable = [&store] { return store.writable(); };
+    services.historyFile = QDir(platform::userDataFolder()).filePath(QStringLiteral("history.sqlite"));
     shell::FrmMain FrmMain(MainIME, services);
     platform::traceStartup("window made");
     FrmMain.Load();

@@ -324,10 +324,12 @@ TEST(WeakPracticeTest, DrawsSingleCharactersByTheirErrorRate) {
     std::mt19937_64 random(20241105);
     constexpr int kDraws = 20000;
     const std::u16string list = weakPractice(missed, kDraws, random);
-    ASSERT_EQ(list.size(), kDraws * 3u);
+    ASSERT_EQ(list.size(), kDraws * 3u - 2);
     std::map<char16_t, int> counts;
     for (std::size_t i = 0; i < list.size(); i += 3) {
-        EXPECT_EQ(list.substr(i + 1, 2), u"  ");
+        if (i + 1 < list.size()) {
+            EXPECT_EQ(list.substr(i + 1, 2), u"  ");
+        }
         ++counts[list[i]];
     }
     EXPECT_EQ(counts.size(), 3u);

@@ -32,14 +32,17 @@ struct MainWindowFixture {
     }
     void start() {
         engine = std::make_unique<ime::IMEDriver>(home.path());
-        window = std::make_unique<shell::FrmMain>(
-            *engine, shell::Services{QString::fromStdString(home.path().string()),
-                                     prompts,
-                                     store,
-                                     [] { return true; },
-                                     [this] { ++programEnds; },
-                                     {},
-                                     {}});
+        shell::Services services{QString::fromStdString(home.path().string()),
+                                 prompts,
+                                 store,
+                                 [] { return true; },
+                                 [this] { ++programEnds; },
+                                 {},
+                                 {}};
+        services.historyFile = historyFile.isNull()
+                                   ? QString::fromStdString((home / "history.sqlite").string())
+                                   : historyFile;
+        window = std::make_unique<shell::FrmMain>(*engine, std::move(services));
         window->Load();
     }
     // Three input methods a.ini (甲), b.ini (乙), c.ini (丙), each with two character
@@ -87,6 +90,7 @@ struct MainWindowFixture {
     QLabel& bigCharacters(int i) { return *find<QLabel>(i == 0 ? "LblDisp(0)" : "LblDisp(1)"); }
 
     TestFolder home;
+    QString historyFile; // null: history.sqlite in the test folder
     MemoryStore store;
     ScriptedPrompts prompts;
     int programEnds = 0;

@@ -42,13 +42,15 @@ void InputChecks::itemCheck() {
     const int length = std::min(itemLength(), std::max(1, model_.selLength()));
     if (input_.selStart() < length) return;
     state_.TypedText = input_.text();
+    const std::u16string item = model_.selText();
     if (engine_.OpenIME()) {
-        state_.ExpectedText = model_.selText();
+        state_.ExpectedText = item;
     } else {
-        engine_.FindCodes(model_.selText());
+        engine_.FindCodes(item);
         state_.ExpectedText = engine_.MaxLenCode();
     }
     state_.LastItemRight = state_.TypedText == state_.ExpectedText;
+    attempts_.count(item, state_.LastItemRight);
     input_.clear();
     if (state_.LastItemRight) {
         model_.setSelStyle(settings_.FontStyles[settings::CorrectText], true);
@@ -95,6 +97,7 @@ void InputChecks::characterCheck() {
             input_.setSelLength(1);
             state_.TypedText = input_.selText();
             state_.ExpectedText = model_.selText();
+            attempts_.count(state_.ExpectedText, state_.TypedText == state_.ExpectedText);
             if (state_.TypedText != state_.ExpectedText) {
                 setColor(input_, state_.WrongColor);
                 state_.WrongCount += 1;

@@ -3,6 +3,7 @@
 // character and phrase practice, the character check of article typing, the count
 // of free input; the hints (ErrHelp, ClearHelp); picking items in the model line.
 
+#include "Attempts.h"
 #include "ExerciseState.h"
 #include "KeyMarks.h"
 #include "TextLine.h"
@@ -45,6 +46,8 @@ public:
     void ClearHelp();
 
     void setKeyMarks(KeyMarks& marks) { marks_ = &marks; }
+    // The items checked since the exercise started (kinds 1 to 3).
+    Attempts& attempts() { return attempts_; }
 
 private:
     void itemCheck();
@@ -59,6 +62,7 @@ private:
     const settings::SharedSettings& settings_;
     KeyMarks* marks_;
     CheckHooks hooks_;
+    Attempts attempts_;
 };
 
 } // namespace kelvo::exercise

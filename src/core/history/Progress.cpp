@@ -86,8 +86,8 @@ std::u16string weakPractice(const std::vector<ItemStats>& missed, int count, std
     std::u16string list;
     list.reserve(static_cast<std::size_t>(count) * (kWeakPracticeItemLength + 2));
     for (int i = 0; i < count; ++i) {
+        if (i > 0) list += u"  ";
         list += items[draw(random)]->item;
-        list += u"  ";
     }
     return list;
 }

@@ -41,7 +41,7 @@ std::vector<Series> dailyMeans(const std::vector<StoredExercise>& exercises, Cha
 // Single characters only: phrase items cannot go into a character practice.
 constexpr std::size_t kWeakPracticeItemLength = 1;
 
-// A character practice list ("字  字  ..."): `count` characters drawn from `missed`
+// A character practice list ("字  字  字", as a topic's list): `count` characters drawn from `missed`
 // with weights by error rate. Empty when none of them is a single character.
 std::u16string weakPractice(const std::vector<ItemStats>& missed, int count, std::mt19937_64& random);
 

@@ -1,0 +1,63 @@
+#include "ExerciseTable.h"
+
+#include "core/history/HistoryCsv.h"
+#include "core/history/Progress.h"
+#include "platform/QtText.h"
+
+namespace kelvo::historyui {
+
+using platform::toQString;
+
+ExerciseTable::ExerciseTable(std::vector<history::StoredExercise> exercises, QObject* parent)
+    : QAbstractTableModel(parent), exercises_(std::move(exercises)) {
+    figures_.reserve(exercises_.size());
+    for (const history::StoredExercise& e : exercises_)
+        figures_.push_back(history::figuresOf(e.record));
+}
+
+int ExerciseTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(exercises_.size());
+}
+
+int ExerciseTable::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant ExerciseTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != kSortRole &&
+                             role != Qt::TextAlignmentRole))
+        return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    const history::ExerciseRecord& r = exercises_[row].record;
+    const results::Figures& f = figures_[row];
+    const bool number = index.column() >= Seconds;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(number ? Qt::AlignRight | Qt::AlignVCenter
+                                          : Qt::AlignLeft | Qt::AlignVCenter);
+    const bool sort = role == kSortRole;
+    switch (index.column()) {
+    case When:
+        return sort ? QVariant::fromValue(r.startedAt) : toQString(history::localDateTime(r.startedAt));
+    case Ime: return toQString(r.ime);
+    case Kind: return toQString(history::kindName(r.kind, r.test));
+    case Topic: return toQString(r.topic);
+    case Seconds: return r.seconds;
+    case Correct: return r.correct;
+    case Wrong: return r.wrong;
+    case Speed: return sort ? QVariant(f.speed) : QVariant(QString::number(f.speed, 'f', 1));
+    case Effective:
+        return sort ? QVariant(f.effective) : QVariant(QString::number(f.effective, 'f', 1));
+    case Ratio: return sort ? QVariant(f.ratio) : QVariant(QString::number(f.ratio, 'f', 1) + u'%');
+    default: return {};
+    }
+}
+
+QVariant ExerciseTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* const kHeaders[kColumns] = {"时间",   "输入法", "类型",   "主题或文章",
+                                                   "时长(秒)", "正确",   "错误",   "速度",
+                                                   "有效速度", "正确率"};
+    return section >= 0 && section < kColumns ? QString::fromUtf8(kHeaders[section]) : QVariant();
+}
+
+} // namespace kelvo::historyui

@@ -1,0 +1,265 @@
+#include "FrmHistory.h"
+
+#include "core/files/AtomicWrite.h"
+#include "core/history/HistoryCsv.h"
+#include "core/history/Progress.h"
+#include "platform/QtText.h"
+#include "platform/UserPrompts.h"
+#include "platform/WriteErrors.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <ctime>
+
+namespace kelvo::historyui {
+
+using platform::toQString;
+
+namespace {
+
+constexpr int kWeekDays = 7;
+constexpr int kMonthDays = 30;
+
+QMargins noMargins() {
+    return {0, 0, 0, 0};
+}
+
+QDateTime dayStart(std::int64_t day) {
+    return QDate(1970, 1, 1).addDays(day).startOfDay();
+}
+
+double valueOf(const history::DayPoint& p, FrmHistory::Figure figure) {
+    switch (figure) {
+    case FrmHistory::SpeedChart: return p.speed;
+    case FrmHistory::EffectiveChart: return p.effective;
+    default: return p.ratio;
+    }
+}
+
+QTableWidgetItem* cell(const QString& text, bool number) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16string currentIme,
+                       platform::UserPrompts& prompts)
+    : QDialog(owner), store_(store), ime_(std::move(currentIme)), prompts_(prompts) {
+    setObjectName(QStringLiteral("frmHistory"));
+    setWindowTitle(QStringLiteral("学习记录"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    if (owner) setWindowIcon(owner->windowIcon());
+    resize(920, 680);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* filters = new QHBoxLayout;
+    layout->addLayout(filters);
+    auto* kindLabel = new QLabel(QStringLiteral("练习类型(&T):"), this);
+    kindChoice_ = new QComboBox(this);
+    kindChoice_->setObjectName(QStringLiteral("cmbKind"));
+    kindChoice_->addItems({QStringLiteral("全部"), QStringLiteral("单字练习"), QStringLiteral("词组练习"),
+                           QStringLiteral("文章录入"), QStringLiteral("自由录入")});
+    kindLabel->setBuddy(kindChoice_);
+    auto* periodLabel = new QLabel(QStringLiteral("时间范围(&D):"), this);
+    periodChoice_ = new QComboBox(this);
+    periodChoice_->setObjectName(QStringLiteral("cmbPeriod"));
+    periodChoice_->addItems(
+        {QStringLiteral("最近 7 天"), QStringLiteral("最近 30 天"), QStringLiteral("全部")});
+    periodChoice_->setCurrentIndex(LastMonth);
+    periodLabel->setBuddy(periodChoice_);
+    filters->addWidget(kindLabel);
+    filters->addWidget(kindChoice_);
+    filters->addSpacing(16);
+    filters->addWidget(periodLabel);
+    filters->addWidget(periodChoice_);
+    filters->addStretch();
+
+    auto* chartTabs = new QTabWidget(this);
+    chartTabs->setObjectName(QStringLiteral("tabCharts"));
+    const QString chartNames[kCharts] = {QStringLiteral("速度"), QStringLiteral("有效速度"),
+                                         QStringLiteral("正确率")};
+    for (int i = 0; i < kCharts; ++i) {
+        charts_[static_cast<std::size_t>(i)] = new QChartView(chartTabs);
+        charts_[static_cast<std::size_t>(i)]->setRenderHint(QPainter::Antialiasing);
+        charts_[static_cast<std::size_t>(i)]->setAccessibleName(chartNames[i]);
+        chartTabs->addTab(charts_[static_cast<std::size_t>(i)], chartNames[i]);
+    }
+    layout->addWidget(chartTabs, 3);
+
+    auto* tables = new QTabWidget(this);
+    tables->setObjectName(QStringLiteral("tabTables"));
+    table_ = new ExerciseTable(store_.exercises(), this);
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(table_);
+    sorted_->setSortRole(ExerciseTable::kSortRole);
+    exerciseView_ = new QTableView(tables);
+    exerciseView_->setObjectName(QStringLiteral("tblExercises"));
+    exerciseView_->setAccessibleName(QStringLiteral("练习记录"));
+    exerciseView_->setModel(sorted_);
+    exerciseView_->setSortingEnabled(true);
+    exerciseView_->sortByColumn(ExerciseTable::When, Qt::DescendingOrder);
+    exerciseView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    exerciseView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    exerciseView_->verticalHeader()->hide();
+    exerciseView_->horizontalHeader()->setSectionResizeMode(ExerciseTable::Topic, QHeaderView::Stretch);
+    exerciseView_->setColumnWidth(ExerciseTable::When, 150);
+    tables->addTab(exerciseView_, QStringLiteral("练习记录(%1)").arg(table_->rowCount()));
+
+    auto* missedPage = new QWidget(tables);
+    auto* missedLayout = new QVBoxLayout(missedPage);
+    missedLayout->setContentsMargins(noMargins());
+    missedLayout->addWidget(new QLabel(
+        QStringLiteral("当前输入法（%1）最常打错的字词：").arg(toQString(ime_)), missedPage));
+    missedTable_ = new QTableWidget(0, 5, missedPage);
+    missedTable_->setObjectName(QStringLiteral("tblMissed"));
+    missedTable_->setAccessibleName(QStringLiteral("易错字"));
+    missedTable_->setHorizontalHeaderLabels({QStringLiteral("字词"), QStringLiteral("编码"),
+                                             QStringLiteral("打错次数"), QStringLiteral("出现次数"),
+                                             QStringLiteral("错误率")});
+    missedTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    missedTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    missedTable_->verticalHeader()->hide();
+    missedLayout->addWidget(missedTable_);
+    tables->addTab(missedPage, QStringLiteral("易错字"));
+    layout->addWidget(tables, 2);
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    practise_ = new QPushButton(QStringLiteral("练习易错字(&P)"), this);
+    practise_->setObjectName(QStringLiteral("cmdPractise"));
+    auto* exportAll = new QPushButton(QStringLiteral("导出记录(&E)..."), this);
+    exportAll->setObjectName(QStringLiteral("cmdExport"));
+    auto* exportMissed = new QPushButton(QStringLiteral("导出易错字(&X)..."), this);
+    exportMissed->setObjectName(QStringLiteral("cmdExportMissed"));
+    auto* close = new QPushButton(QStringLiteral("关闭(&C)"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addWidget(practise_);
+    buttons->addStretch();
+    buttons->addWidget(exportAll);
+    buttons->addWidget(exportMissed);
+    buttons->addWidget(close);
+
+    fillMissedTable();
+    showCharts();
+    connect(kindChoice_, &QComboBox::currentIndexChanged, this, &FrmHistory::showCharts);
+    connect(periodChoice_, &QComboBox::currentIndexChanged, this, &FrmHistory::showCharts);
+    connect(practise_, &QPushButton::clicked, this, [this] {
+        accept();
+        emit weakPracticeRequested();
+    });
+    connect(exportAll, &QPushButton::clicked, this, &FrmHistory::exportExercises);
+    connect(exportMissed, &QPushButton::clicked, this, &FrmHistory::exportMissed);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmHistory::fillMissedTable() {
+    missed_ = store_.missedItems(ime_, kMissedShown);
+    missedTable_->setRowCount(static_cast<int>(missed_.size()));
+    for (int row = 0; row < static_cast<int>(missed_.size()); ++row) {
+        const history::ItemStats& s = missed_[static_cast<std::size_t>(row)];
+        missedTable_->setItem(row, 0, cell(toQString(s.item), false));
+        missedTable_->setItem(row, 1, cell(toQString(s.code), false));
+        missedTable_->setItem(row, 2, cell(QString::number(s.missed), true));
+        missedTable_->setItem(row, 3, cell(QString::number(s.seen), true));
+        missedTable_->setItem(row, 4, cell(QString::number(s.errorRate() * 100, 'f', 1) + u'%', true));
+    }
+    bool anyCharacter = false;
+    for (const history::ItemStats& s : missed_)
+        anyCharacter = anyCharacter || s.item.size() == history::kWeakPracticeItemLength;
+    practise_->setEnabled(anyCharacter);
+}
+
+void FrmHistory::showCharts() {
+    const std::int64_t today = history::localDay(static_cast<std::int64_t>(std::time(nullptr)));
+    history::ChartFilter filter;
+    filter.kind = kindChoice_->currentIndex();
+    switch (periodChoice_->currentIndex()) {
+    case LastWeek: filter.sinceDay = today - (kWeekDays - 1); break;
+    case LastMonth: filter.sinceDay = today - (kMonthDays - 1); break;
+    default: filter.sinceDay = 0; break;
+    }
+    const std::vector<history::Series> series = history::dailyMeans(table_->exercises(), filter);
+    std::int64_t first = filter.sinceDay > 0 ? filter.sinceDay : today, last = today;
+    for (const history::Series& s : series)
+        if (!s.days.empty()) first = std::min(first, s.days.front().day);
+
+    const QString units[kCharts] = {QStringLiteral("字/分钟"), QStringLiteral("字/分钟"),
+                                    QStringLiteral("%")};
+    for (int figure = 0; figure < kCharts; ++figure) {
+        auto* chart = new QChart;
+        chart->legend()->setAlignment(Qt::AlignRight);
+        chart->setMargins(QMargins(4, 4, 4, 4));
+        auto* x = new QDateTimeAxis;
+        x->setFormat(QStringLiteral("M/d"));
+        x->setRange(dayStart(first), dayStart(std::max(last, first + 1)));
+        auto* y = new QValueAxis;
+        y->setTitleText(units[figure]);
+        y->setLabelFormat(QStringLiteral("%d"));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        double top = figure == RatioChart ? 100 : 10;
+        for (const history::Series& s : series) {
+            auto* line = new QLineSeries;
+            line->setName(toQString(s.ime));
+            line->setPointsVisible(true);
+            for (const history::DayPoint& p : s.days) {
+                const double value = valueOf(p, static_cast<Figure>(figure));
+                top = std::max(top, value);
+                line->append(static_cast<qreal>(dayStart(p.day).toMSecsSinceEpoch()), value);
+            }
+            chart->addSeries(line);
+            line->attachAxis(x);
+            line->attachAxis(y);
+        }
+        y->setRange(0, top * (figure == RatioChart ? 1.0 : 1.1));
+        y->applyNiceNumbers();
+        if (series.empty()) chart->setTitle(QStringLiteral("这段时间里没有练习记录"));
+        QChart* old = charts_[static_cast<std::size_t>(figure)]->chart();
+        charts_[static_cast<std::size_t>(figure)]->setChart(chart);
+        delete old;
+    }
+}
+
+void FrmHistory::saveCsv(const QString& title, const QString& name, const std::string& csv) {
+    const std::optional<QString> path =
+        prompts_.saveFile(this, title, QDir::home().filePath(name),
+                          QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"));
+    if (!path || path->isEmpty()) return;
+    const files::WriteResult written = files::writeFileAtomically(path->toStdString(), csv);
+    if (!written.ok)
+        prompts_.message(this,
+                         QStringLiteral("无法保存到 %1：%2。")
+                             .arg(QDir::toNativeSeparators(*path),
+                                  platform::describeWriteError(written.error)),
+                         true);
+}
+
+void FrmHistory::exportExercises() {
+    saveCsv(QStringLiteral("导出学习记录"), QStringLiteral("学习记录.csv"),
+            history::exercisesCsv(table_->exercises()));
+}
+
+void FrmHistory::exportMissed() {
+    saveCsv(QStringLiteral("导出易错字"), QStringLiteral("易错字.csv"),
+            history::missedItemsCsv(store_.missedItems(ime_, 0)));
+}
+
+} // namespace kelvo::historyui

@@ -1,0 +1,70 @@
+#pragma once
+// "学习记录": the progress charts (speed, effective speed, correct ratio; a series per
+// input method, each day the mean of its exercises) for a kind and a period, the table
+// of exercises, the items of the current input method missed most, a practice of the
+// missed characters, and CSV export of both tables.
+
+#include "ExerciseTable.h"
+#include "core/history/HistoryStore.h"
+
+#include <QDialog>
+#include <array>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class QTableWidget;
+
+namespace kelvo::platform {
+class UserPrompts;
+}
+
+namespace kelvo::historyui {
+
+class FrmHistory : public QDialog {
+    Q_OBJECT
+public:
+    // Items shown in the table of missed items.
+    static constexpr int kMissedShown = 50;
+    enum Figure { SpeedChart, EffectiveChart, RatioChart, kCharts };
+    enum Period { LastWeek, LastMonth, AllTime };
+
+    FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16string currentIme,
+               platform::UserPrompts& prompts);
+
+    // What tests read and set.
+    QTableView& exerciseView() { return *exerciseView_; }
+    QTableWidget& missedTable() { return *missedTable_; }
+    QChartView& chart(Figure figure) { return *charts_[figure]; }
+    QComboBox& kindChoice() { return *kindChoice_; }
+    QComboBox& periodChoice() { return *periodChoice_; }
+    void exportExercises();
+    void exportMissed();
+
+signals:
+    // "练习易错字": the window closes and the shell starts the practice.
+    void weakPracticeRequested();
+
+private:
+    void showCharts();
+    void fillMissedTable();
+    void saveCsv(const QString& title, const QString& name, const std::string& csv);
+
+    history::HistoryStore& store_;
+    std::u16string ime_;
+    platform::UserPrompts& prompts_;
+    std::vector<history::ItemStats> missed_;
+    ExerciseTable* table_;
+    QSortFilterProxyModel* sorted_;
+    QComboBox* kindChoice_;
+    QComboBox* periodChoice_;
+    std::array<QChartView*, kCharts> charts_{};
+    QTableView* exerciseView_;
+    QTableWidget* missedTable_;
+    QPushButton* practise_;
+};
+
+} // namespace kelvo::historyui

@@ -1,0 +1,51 @@
+#include "HistoryKeeper.h"
+
+#include "platform/UserPrompts.h"
+
+#include <QDir>
+
+namespace kelvo::historyui {
+
+QString describeStoreProblem(history::StoreProblem problem) {
+    using history::StoreProblem;
+    switch (problem) {
+    case StoreProblem::Locked: return QStringLiteral("文件正被其它程序占用");
+    case StoreProblem::ReadOnly: return QStringLiteral("文件或它所在的文件夹不允许写入");
+    case StoreProblem::Damaged: return QStringLiteral("文件已损坏");
+    case StoreProblem::Newer: return QStringLiteral("文件是较新版本的 Kelvo 写的");
+    case StoreProblem::Full: return QStringLiteral("磁盘已满");
+    case StoreProblem::CannotOpen:
+    case StoreProblem::None: break;
+    }
+    return QStringLiteral("无法打开或建立这个文件");
+}
+
+HistoryKeeper::HistoryKeeper(QString file, platform::UserPrompts& prompts, QWidget* owner)
+    : file_(std::move(file)), prompts_(prompts), owner_(owner) {}
+
+HistoryKeeper::~HistoryKeeper() = default;
+
+history::HistoryStore& HistoryKeeper::store() {
+    if (!store_) {
+        store_ = std::make_unique<history::HistoryStore>(file_.toStdString());
+        tellOnce();
+    }
+    return *store_;
+}
+
+void HistoryKeeper::record(const history::ExerciseRecord& record) {
+    store().add(record);
+    tellOnce();
+}
+
+void HistoryKeeper::tellOnce() {
+    if (told_ || store_->problem() == history::StoreProblem::None) return;
+    told_ = true;
+    prompts_.message(owner_,
+                     QStringLiteral("学习记录无法保存到 %1：%2。\n\n练习照常进行；本次运行的记录只保存在内存中，"
+                                    "退出 Kelvo 后不再保留。")
+                         .arg(QDir::toNativeSeparators(file_), describeStoreProblem(store_->problem())),
+                     true);
+}
+
+} // namespace kelvo::historyui

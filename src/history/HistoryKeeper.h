@@ -1,0 +1,39 @@
+#pragma once
+// The learning history as the window uses it: the store is opened on first use (not at
+// start-up), and a history that cannot be kept in its file is told to the learner once.
+
+#include "core/history/HistoryStore.h"
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace kelvo::platform {
+class UserPrompts;
+}
+
+namespace kelvo::historyui {
+
+class HistoryKeeper {
+public:
+    HistoryKeeper(QString file, platform::UserPrompts& prompts, QWidget* owner);
+    ~HistoryKeeper();
+
+    void record(const history::ExerciseRecord& record);
+    history::HistoryStore& store();
+
+private:
+    void tellOnce();
+
+    QString file_;
+    platform::UserPrompts& prompts_;
+    QWidget* owner_;
+    std::unique_ptr<history::HistoryStore> store_;
+    bool told_ = false;
+};
+
+// Why the history cannot be kept in its file, for the learner.
+QString describeStoreProblem(history::StoreProblem problem);
+
+} // namespace kelvo::historyui

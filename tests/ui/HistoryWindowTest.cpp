@@ -1,0 +1,241 @@
+#include "MainWindowFixture.h"
+#include "core/history/HistoryStore.h"
+#include "exercise/FrmQuitWork.h"
+#include "history/FrmHistory.h"
+#include "platform/RichTextBox.h"
+#include "shell/MainMenu.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QInputMethodEvent>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace kelvo::historyui {
+namespace {
+
+using exercise::Kind;
+using testing::MainWindowFixture;
+using testing::u16;
+
+// Types the text a character at a time, as an input method commits it.
+void commit(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QInputMethodEvent event;
+        event.setCommitString(QString(c));
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+struct HistoryFixture : MainWindowFixture {
+    explicit HistoryFixture(QString file = {}) : MainWindowFixture(false) {
+        historyFile = std::move(file);
+        writeThreeMethods();
+        start();
+        window->show();
+    }
+    shell::MainMenu& menu() { return window->menu(); }
+    exercise::ExerciseState& state() { return window->exerciseState(); }
+    // Stops the running exercise through Esc and the stop prompt's "终止".
+    void stop() {
+        QTimer::singleShot(0, [] {
+            auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
+            ASSERT_NE(prompt, nullptr) << "no stop prompt";
+            prompt->CmdSure(0)->click();
+        });
+        window->sendEscape();
+    }
+    std::vector<history::StoredExercise> kept() {
+        return history::HistoryStore(home / "history.sqlite").exercises();
+    }
+    void articlePractice(const char* text) {
+        home.writeGbk("Samples/a,\"b\".txt", text);
+        prompts.files = {QString::fromStdString((home / "Samples" / "a,\"b\".txt").string())};
+        menu().MnuIO3->trigger();
+    }
+    // Opens 学习记录 and hands the window to `look` while it is open.
+    void withHistoryWindow(const std::function<void(FrmHistory&)>& look) {
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<FrmHistory*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr) << "no history window";
+            look(*w);
+            looked = true;
+            if (w->isVisible()) w->reject();
+        });
+        menu().MnuHistory->trigger();
+        EXPECT_TRUE(looked);
+    }
+};
+
+TEST(HistoryRecordTest, EachKindIsKeptWhenSomethingWasTyped) {
+    HistoryFixture f;
+    // Nothing typed: nothing kept.
+    f.menu().MnuCode->item(0)->trigger();
+    f.stop();
+    EXPECT_TRUE(f.kept().empty());
+
+    // Characters: one right, one wrong attempt at the next item, then stopped.
+    f.engine->CodesNum = 5;
+    f.menu().MnuCode->item(0)->trigger();
+    commit(&f.input(), f.model().SelText());
+    const QString missed = f.model().SelText();
+    commit(&f.input(), QStringLiteral("错"));
+    f.stop();
+
+    // An article finished with one character wrong (the prompt's Cancel stops it).
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.articlePractice("中工");
+    commit(&f.input(), QStringLiteral("中了"));
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
+
+    // Free typing.
+    f.menu().MnuIO4->trigger();
+    commit(&f.input(), QStringLiteral("一二三四五"));
+    f.stop();
+
+    const std::vector<history::StoredExercise> kept = f.kept();
+    ASSERT_EQ(kept.size(), 3u);
+    const history::ExerciseRecord& free = kept[0].record; // newest first
+    const history::ExerciseRecord& article = kept[1].record;
+    const history::ExerciseRecord& characters = kept[2].record;
+    EXPECT_EQ(free.kind, 4);
+    EXPECT_EQ(free.correct, 5);
+    EXPECT_EQ(free.topic, u"自由录入练习");
+    EXPECT_EQ(kept[0].missedItems, 0);
+    EXPECT_EQ(article.kind, 3);
+    EXPECT_EQ(article.topic, u"a,\"b\".txt");
+    EXPECT_EQ(article.correct, 1);
+    EXPECT_EQ(article.wrong, 1);
+    EXPECT_FALSE(article.test);
+    EXPECT_EQ(characters.kind, 1);
+    EXPECT_EQ(characters.ime, u"甲");
+    EXPECT_EQ(characters.topic, u16("一级简码练习"));
+    EXPECT_EQ(characters.correct, 1);
+    EXPECT_EQ(kept[2].missedItems, 1);
+
+    history::HistoryStore store(f.home / "history.sqlite");
+    const std::vector<history::ItemTally> mistakes = store.mistakesOf(kept[1].id);
+    ASSERT_EQ(mistakes.size(), 1u);
+    EXPECT_EQ(mistakes[0].item, u"工");
+    EXPECT_EQ(mistakes[0].code, u"a");
+    EXPECT_EQ(store.mistakesOf(kept[2].id).at(0).item, u16(missed.toStdString()));
+    // 工 came up in the article once and was missed once.
+    const std::vector<history::ItemStats> stats = store.missedItems(u"甲", 0);
+    const auto gong = std::find_if(stats.begin(), stats.end(),
+                                   [](const history::ItemStats& s) { return s.item == u"工"; });
+    ASSERT_NE(gong, stats.end());
+    EXPECT_GE(gong->seen, gong->missed);
+}
+
+TEST(HistoryRecordTest, ATimedTestIsKeptAsATest) {
+    HistoryFixture f;
+    f.home.writeGbk("Samples/t.txt", "中工");
+    MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    f.menu().mnuSpeedTest12->trigger();
+    commit(&f.input(), QStringLiteral("中工"));
+    ASSERT_EQ(f.state().WriteMode, Kind::None);
+    const std::vector<history::StoredExercise> kept = f.kept();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].record.test);
+    EXPECT_EQ(kept[0].record.correct, 2);
+}
+
+TEST(HistoryRecordTest, AHistoryThatCannotBeKeptIsToldOnceAndPracticeGoesOn) {
+    testing::TestFolder elsewhere;
+    std::filesystem::create_directories(elsewhere / "history.sqlite"); // a folder in its place
+    HistoryFixture f(QString::fromStdString((elsewhere / "history.sqlite").string()));
+    for (int i = 0; i < 2; ++i) {
+        f.menu().MnuIO4->trigger();
+        commit(&f.input(), QStringLiteral("一二"));
+        f.stop();
+    }
+    ASSERT_EQ(f.prompts.messages.size(), 1);
+    EXPECT_TRUE(f.prompts.messages[0].startsWith(QStringLiteral("学习记录无法保存到 ")));
+    // The runs of this session are still shown.
+    f.withHistoryWindow([](FrmHistory& w) { EXPECT_EQ(w.exerciseView().model()->rowCount(), 2); });
+}
+
+TEST(HistoryWindowTest, ShowsTheExercisesTheChartsAndTheMissedItemsFirst) {
+    HistoryFixture f;
+    f.prompts.answers = {platform::Answer::Cancel, platform::Answer::Cancel};
+    f.articlePractice("中工工");
+    commit(&f.input(), QStringLiteral("中了了")); // 工 missed twice
+    f.articlePractice("中工");
+    commit(&f.input(), QStringLiteral("了工")); // 中 missed once
+    f.withHistoryWindow([](FrmHistory& w) {
+        QAbstractItemModel& table = *w.exerciseView().model();
+        ASSERT_EQ(table.rowCount(), 2);
+        EXPECT_EQ(table.index(0, ExerciseTable::Correct).data().toInt(), 1); // newest first
+        EXPECT_EQ(table.index(0, ExerciseTable::Ratio).data().toString(), QStringLiteral("50.0%"));
+        // Sorting by a column sorts by its value.
+        w.exerciseView().sortByColumn(ExerciseTable::Wrong, Qt::AscendingOrder);
+        EXPECT_EQ(table.index(0, ExerciseTable::Wrong).data().toInt(), 1);
+
+        ASSERT_GE(w.missedTable().rowCount(), 2);
+        EXPECT_EQ(w.missedTable().item(0, 0)->text(), QStringLiteral("工"));
+        EXPECT_EQ(w.missedTable().item(0, 1)->text(), QStringLiteral("a"));
+        EXPECT_EQ(w.missedTable().item(0, 2)->text(), QStringLiteral("2"));
+        EXPECT_EQ(w.missedTable().item(1, 0)->text(), QStringLiteral("中"));
+
+        // One series (one input method), in each chart; a kind without exercises has none.
+        for (auto figure : {FrmHistory::SpeedChart, FrmHistory::EffectiveChart, FrmHistory::RatioChart})
+            EXPECT_EQ(w.chart(figure).chart()->series().size(), 1);
+        w.kindChoice().setCurrentIndex(1);
+        EXPECT_TRUE(w.chart(FrmHistory::SpeedChart).chart()->series().isEmpty());
+    });
+}
+
+TEST(HistoryWindowTest, PractiseMissedCharactersStartsAListOfThem) {
+    HistoryFixture f;
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.articlePractice("中工工");
+    commit(&f.input(), QStringLiteral("了了工"));
+    f.engine->CodesNum = 20;
+    f.withHistoryWindow([](FrmHistory& w) {
+        w.findChild<QPushButton*>(QStringLiteral("cmdPractise"))->click();
+    });
+    EXPECT_EQ(f.state().WriteMode, Kind::Characters);
+    EXPECT_EQ(f.state().TaskTitle, u"易错字练习");
+    const QString list = f.model().Text();
+    EXPECT_EQ(list.size(), 20 * 3 - 2); // as a topic's list
+    for (int i = 0; i < list.size(); i += 3)
+        EXPECT_TRUE(list[i] == QChar(u'中') || list[i] == QChar(u'工')) << list.toStdString();
+    EXPECT_TRUE(list.contains(QChar(u'中')) && list.contains(QChar(u'工')));
+}
+
+TEST(HistoryWindowTest, ExportsTheHistoryAndTheMissedItemsAsCsv) {
+    HistoryFixture f;
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.articlePractice("中工");
+    commit(&f.input(), QStringLiteral("中了"));
+    const auto all = f.home / "all.csv";
+    const auto missed = f.home / "missed.csv";
+    f.prompts.saves = {QString::fromStdString(all.string()), QString::fromStdString(missed.string())};
+    f.withHistoryWindow([](FrmHistory& w) {
+        w.exportExercises();
+        w.exportMissed();
+    });
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string rows = read(all);
+    EXPECT_EQ(rows.rfind("\xEF\xBB\xBF时间,", 0), 0u);
+    EXPECT_NE(rows.find(",甲,内部对照,\"a,\"\"b\"\".txt\","), std::string::npos) << rows;
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
+    EXPECT_NE(read(missed).find("\r\n工,a,甲,1,1,100.0\r\n"), std::string::npos);
+    EXPECT_EQ(f.prompts.saveTitles,
+              (QStringList{QStringLiteral("导出学习记录"), QStringLiteral("导出易错字")}));
+}
+
+} // namespace
+} // namespace kelvo::historyui
