@@ -119,8 +119,11 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     exerciseView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     exerciseView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     exerciseView_->verticalHeader()->hide();
+    // Fixed widths: measuring the contents of ten thousand rows would keep the window waiting.
     exerciseView_->horizontalHeader()->setSectionResizeMode(ExerciseTable::Topic, QHeaderView::Stretch);
-    exerciseView_->setColumnWidth(ExerciseTable::When, 150);
+    const int widths[ExerciseTable::kColumns] = {140, 110, 72, 0, 64, 52, 52, 64, 72, 64};
+    for (int column = 0; column < ExerciseTable::kColumns; ++column)
+        if (widths[column] > 0) exerciseView_->setColumnWidth(column, widths[column]);
     tables->addTab(exerciseView_, QStringLiteral("练习记录(%1)").arg(table_->rowCount()));
 
     auto* missedPage = new QWidget(tables);
@@ -137,6 +140,7 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     missedTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     missedTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     missedTable_->verticalHeader()->hide();
+    missedTable_->horizontalHeader()->setStretchLastSection(true);
     missedLayout->addWidget(missedTable_);
     tables->addTab(missedPage, QStringLiteral("易错字"));
     layout->addWidget(tables, 2);
