@@ -128,6 +128,15 @@ TEST(ReportFileNameTest, EndsInTheStampAndNeverLeavesTheFolder) {
             EXPECT_GE(c, 0x20) << utf8;
     }
     EXPECT_EQ(reportFileName(u"a/b", kNow), u"a_b20240105090307.Rep");
+    // Cut to the most whole characters that fit 255 bytes with the 18-byte ending.
+    EXPECT_EQ(reportFileName(std::u16string(300, u'名'), kNow).size(), 79u + 18);
+    EXPECT_EQ(reportFileName(std::u16string(300, u'a'), kNow).size(), 237u + 18);
+    std::u16string faces;
+    for (int i = 0; i < 100; ++i)
+        faces += u"\U0001F600";
+    const std::u16string cut = reportFileName(faces, kNow);
+    EXPECT_EQ(cut.size(), 59u * 2 + 18); // 59 four-byte characters, no pair split
+    EXPECT_EQ(text::toUtf8(cut).size(), 59u * 4 + 18);
 }
 
 TEST(ReportFieldTest, TheScrambledFieldHoldsNoQuoteNorLineBreak) {

@@ -175,9 +175,12 @@ def start_kelvo(settings):
     os.makedirs(os.path.join(config, "KelvoType"))
     with open(os.path.join(config, "KelvoType", "KelvoType.ini"), "w") as ini:
         ini.write(settings)
-    env = dict(os.environ, XDG_CONFIG_HOME=config, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    data = tempfile.mkdtemp()  # the learning history, away from the user's own
+    env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     process = subprocess.Popen([KELVO, "--home", HOME], env=env)
     process.settings_file = os.path.join(config, "KelvoType", "KelvoType.ini")
+    process.history_file = os.path.join(data, "KelvoType", "history.sqlite")
     return process
 
 

@@ -45,11 +45,18 @@ std::u16string safeNamePart(std::u16string_view user) {
     // No hidden file, no "..": a dot may not lead nor follow another dot.
     for (std::size_t i = 0; i < name.size(); ++i)
         if (name[i] == u'.' && (i == 0 || name[i - 1] == u'.')) name[i] = u'_';
-    // Cut at a whole character so that the name and its ending fit in 255 bytes.
-    while (text::toUtf8(name).size() + kNameEndingLength > kMaxFileNameBytes) {
-        name.pop_back();
-        if (!name.empty() && name.back() >= 0xD800 && name.back() <= 0xDBFF) name.pop_back();
+    // Cut at a whole character so that the name and its ending fit in 255 bytes; the
+    // bytes are counted in one pass, so that a pasted page of text costs no more.
+    std::size_t bytes = kNameEndingLength, keep = 0;
+    while (keep < name.size()) {
+        const char16_t c = name[keep];
+        const bool pair = c >= 0xD800 && c <= 0xDBFF; // whole pairs were kept above
+        const std::size_t width = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes + width > kMaxFileNameBytes) break;
+        bytes += width;
+        keep += pair ? 2 : 1;
     }
+    name.resize(keep);
     return name;
 }
 

@@ -1,0 +1,120 @@
+// The learning history must cost a learner nothing: keeping an exercise at its end, and
+// opening 学习记录 on years of practice (10,000 exercises, 200,000 missed items), to the
+// charts shown; and the file of that history stays small. Offscreen.
+#include "core/history/HistoryStore.h"
+#include "history/FrmHistory.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace kelvo;
+
+constexpr int kExercises = 10'000;
+constexpr int kMistakesPerExercise = 20; // 200,000 in all
+constexpr std::int64_t kDay = 24 * 60 * 60;
+const std::u16string kCommon = u"的一是了我不人在他有这个上们来到时大地为子中你说生国年着就那和要";
+
+double millisSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void medianAndWorst(benchmark::State& state, std::vector<double>& millis) {
+    std::sort(millis.begin(), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["max_ms"] = millis.back();
+}
+
+// An exercise of five minutes as a learner types it: 300 items met, some missed.
+history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int missed) {
+    history::ExerciseRecord r;
+    r.startedAt = at;
+    r.seconds = 300;
+    r.ime = random() % 3 ? u"五笔字型86版" : u"全拼";
+    r.kind = 1 + static_cast<int>(random() % 4);
+    r.topic = u"常用字 1～500";
+    r.correct = 250;
+    r.wrong = missed;
+    for (std::size_t i = 0; i < kCommon.size(); ++i) {
+        const int misses = static_cast<int>(i) < missed ? 1 : 0;
+        r.items.push_back({std::u16string(1, kCommon[(i + random()) % kCommon.size()]),
+                           misses ? u"abcd" : u"", 10, misses});
+    }
+    return r;
+}
+
+void fill(const std::filesystem::path& file) {
+    history::HistoryStore store(file);
+    std::mt19937 random(7);
+    const std::int64_t now = std::time(nullptr);
+    for (int i = 0; i < kExercises; ++i)
+        store.add(exercise(now - (kExercises - i) * kDay / 10, random, kMistakesPerExercise));
+}
+
+// One exercise kept at its end, in a history that already holds a long practice.
+void BM_RecordExercise(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
+    fill(file);
+    history::HistoryStore store(file);
+    std::mt19937 random(11);
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const history::ExerciseRecord r = exercise(std::time(nullptr), random, 5);
+        const auto start = std::chrono::steady_clock::now();
+        if (!store.add(r)) state.SkipWithError("not kept");
+        millis.push_back(millisSince(start));
+    }
+    medianAndWorst(state, millis);
+}
+BENCHMARK(BM_RecordExercise)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// 学习记录 opened to its charts shown, and the size of the file behind it.
+void BM_OpenHistoryWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
+    fill(file);
+    testing::ScriptedPrompts prompts;
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        history::HistoryStore store(file);
+        historyui::FrmHistory window(nullptr, store, u"五笔字型86版", prompts);
+        window.show();
+        QApplication::processEvents();
+        millis.push_back(millisSince(start));
+        if (window.chart(historyui::FrmHistory::SpeedChart).chart()->series().isEmpty())
+            state.SkipWithError("no chart was drawn");
+    }
+    medianAndWorst(state, millis);
+    std::uintmax_t bytes = 0;
+    for (const char* ending : {"", "-wal"})
+        if (std::error_code e; std::filesystem::exists(file.string() + ending, e))
+            bytes += std::filesystem::file_size(file.string() + ending);
+    state.counters["file_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["exercises"] = kExercises;
+    state.counters["mistakes"] = kExercises * kMistakesPerExercise;
+}
+BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

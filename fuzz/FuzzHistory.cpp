@@ -1,0 +1,61 @@
+// A history file as a learner may copy one into their data folder: any bytes. Opening
+// it, reading every table, charting and exporting it and adding a record never crash;
+// a file it keeps using takes the record.
+#include "core/history/HistoryCsv.h"
+#include "core/history/HistoryStore.h"
+#include "core/history/Progress.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+const std::filesystem::path& scratchFile() {
+    static const std::filesystem::path file = [] {
+        char folder[] = "/tmp/kelvo-fuzz-history-XXXXXX";
+        if (!mkdtemp(folder)) std::abort();
+        return std::filesystem::path(folder) / "history.sqlite";
+    }();
+    return file;
+}
+
+void writeFile(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
+    for (const char* ending : {"", "-wal", "-shm", "-journal"})
+        ::unlink((path.string() + ending).c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) std::abort();
+    if (size > 0 && ::write(fd, data, size) != static_cast<ssize_t>(size)) std::abort();
+    ::close(fd);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kelvo::history;
+    writeFile(scratchFile(), data, size);
+    HistoryStore store(scratchFile(), std::chrono::milliseconds(0));
+    const std::vector<StoredExercise> all = store.exercises();
+    for (const StoredExercise& e : all) {
+        (void)store.mistakesOf(e.id);
+        (void)figuresOf(e.record);
+    }
+    const std::vector<ItemStats> missed = store.missedItems(u"", 50);
+    (void)dailyMeans(all, ChartFilter{});
+    (void)exercisesCsv(all);
+    (void)missedItemsCsv(missed);
+    std::mt19937_64 random(1);
+    (void)weakPractice(missed, 20, random);
+
+    ExerciseRecord record;
+    record.startedAt = 1730808000;
+    record.ime = u"全拼";
+    record.kind = 1;
+    record.correct = 1;
+    record.items = {{u"中", u"zhong", 1, 0}};
+    if (!store.add(record) && !store.inMemory()) std::abort();
+    return 0;
+}
