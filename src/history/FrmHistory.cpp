@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kWeekDays = 7;
 constexpr int kMonthDays = 30;
+constexpr int kHalfDaySeconds = 12 * 60 * 60;
 
 QMargins noMargins() {
     return {0, 0, 0, 0};
@@ -213,7 +214,9 @@ void FrmHistory::showCharts() {
         chart->setMargins(QMargins(4, 4, 4, 4));
         auto* x = new QDateTimeAxis;
         x->setFormat(QStringLiteral("M/d"));
-        x->setRange(dayStart(first), dayStart(std::max(last, first + 1)));
+        // Half a day of room at each end, so that no point sits on the plot's edge.
+        x->setRange(dayStart(first).addSecs(-kHalfDaySeconds),
+                    dayStart(std::max(last, first + 1)).addSecs(kHalfDaySeconds));
         auto* y = new QValueAxis;
         y->setTitleText(units[figure]);
         y->setLabelFormat(QStringLiteral("%d"));
