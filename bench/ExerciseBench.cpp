@@ -15,6 +15,8 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
+#include "OffscreenBench.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -32,6 +34,8 @@
 namespace {
 
 using namespace kelvo;
+using bench::medianAndWorst;
+using bench::millisSince;
 
 struct Window {
     Window() {
@@ -61,11 +65,6 @@ struct Window {
     std::unique_ptr<ime::IMEDriver> engine;
     std::unique_ptr<shell::FrmMain> frm;
 };
-
-double millisSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
 
 void report(benchmark::State& state, std::vector<double>& micros) {
     std::sort(micros.begin(), micros.end());
@@ -263,10 +262,5 @@ BENCHMARK(BM_KeyMarks)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvo::bench::runOffscreen(argc, argv);
 }

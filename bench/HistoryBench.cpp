@@ -5,6 +5,8 @@
 #include "history/FrmHistory.h"
 #include "support/ScriptedPrompts.h"
 
+#include "OffscreenBench.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -19,22 +21,13 @@
 namespace {
 
 using namespace kelvo;
+using bench::medianAndWorst;
+using bench::millisSince;
 
 constexpr int kExercises = 10'000;
 constexpr int kMistakesPerExercise = 20; // 200,000 in all
 constexpr std::int64_t kDay = 24 * 60 * 60;
 const std::u16string kCommon = u"的一是了我不人在他有这个上们来到时大地为子中你说生国年着就那和要";
-
-double millisSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-void medianAndWorst(benchmark::State& state, std::vector<double>& millis) {
-    std::sort(millis.begin(), millis.end());
-    state.counters["median_ms"] = millis[millis.size() / 2];
-    state.counters["max_ms"] = millis.back();
-}
 
 // An exercise of five minutes as a learner types it: 300 items met, some missed.
 history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int missed) {
@@ -111,10 +104,5 @@ BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvo::bench::runOffscreen(argc, argv);
 }

@@ -9,6 +9,8 @@
 #include "results/TestReport.h"
 #include "support/ScriptedPrompts.h"
 
+#include "OffscreenBench.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,20 +23,11 @@
 namespace {
 
 using namespace kelvo;
+using bench::medianAndWorst;
+using bench::millisSince;
 
 constexpr int kLongTest = 10'000;   // characters typed in a long test
 constexpr int kClassReports = 2'000; // reports in one Result folder
-
-double millisSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-void medianAndWorst(benchmark::State& state, std::vector<double>& millis) {
-    std::sort(millis.begin(), millis.end());
-    state.counters["median_ms"] = millis[millis.size() / 2];
-    state.counters["max_ms"] = millis.back();
-}
 
 // What an internal test leaves in the input line: everyday text, one character in
 // twenty wrong and given the hidden colour.
@@ -133,10 +126,5 @@ BENCHMARK(BM_ReadReport)->Unit(benchmark::kMillisecond)->Iterations(20);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvo::bench::runOffscreen(argc, argv);
 }

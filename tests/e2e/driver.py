@@ -90,6 +90,12 @@ def named(name, role=None):
     return find(app(), match)
 
 
+def shown_dialog(title):
+    """The dialog of that title while it is shown."""
+    return find(app(), lambda o: o.getRoleName() == "dialog" and o.name == title
+                and o.getState().contains(pyatspi.STATE_SHOWING))
+
+
 def described(description):
     return find(app(), lambda o: o.description == description)
 

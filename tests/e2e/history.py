@@ -10,8 +10,6 @@ import os
 import tempfile
 import time
 
-import pyatspi
-
 from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
 
 PINYIN = ime_index("pinyin.ini")
@@ -20,11 +18,6 @@ work = tempfile.mkdtemp()
 article = os.path.join(work, "四字.txt")
 with open(article, "w", encoding="gbk") as f:
     f.write("我们学习")
-
-
-def dialog(title):
-    return find(app(), lambda o: o.getRoleName() == "dialog" and o.name == title
-                and o.getState().contains(pyatspi.STATE_SHOWING))
 
 
 def practise(typed):
@@ -60,7 +53,7 @@ try:
 
     keys("alt+s")
     keys("l")
-    wait_for("the history window", lambda: dialog("学习记录"))
+    wait_for("the history window", lambda: shown_dialog("学习记录"))
     exercises = named("练习记录", "table")
     rows = exercises.queryTable().nRows
     if rows != 2:

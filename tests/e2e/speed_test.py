@@ -12,8 +12,6 @@ import os
 import tempfile
 import time
 
-import pyatspi
-
 from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
 
 PINYIN = ime_index("pinyin.ini")
@@ -23,11 +21,6 @@ work = tempfile.mkdtemp()
 article = os.path.join(work, "short.txt")
 with open(article, "w", encoding="gbk") as f:
     f.write("我们学习中文打字")
-
-
-def dialog(title):
-    return find(app(), lambda o: o.getRoleName() == "dialog" and o.name == title
-                and o.getState().contains(pyatspi.STATE_SHOWING))
 
 
 def text_of(accessible):
@@ -59,7 +52,7 @@ try:
 
     keys("alt+f")
     keys("p")
-    wait_for("the test dialog", lambda: dialog("速度测试：填写资料..."))
+    wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
     time.sleep(0.3)
     type_text(USER)  # replaces the selected login name
     keys("Tab", "Tab")  # to the minutes
@@ -88,7 +81,7 @@ try:
     focus_main()
     keys("alt+s")
     keys("r")
-    wait_for("the result browser", lambda: dialog("测试成绩"))
+    wait_for("the result browser", lambda: shown_dialog("测试成绩"))
     names = find(app(), lambda o: o.getRoleName() == "list" and o.name == "姓名")
     entries = [names.getChildAtIndex(i).name for i in range(names.childCount)]
     if USER not in entries:
@@ -112,7 +105,7 @@ try:
 
     exported = os.path.join(work, "result.TXT")
     keys("alt+o")
-    wait_for("the save dialog", lambda: dialog("输出成绩..."))
+    wait_for("the save dialog", lambda: shown_dialog("输出成绩..."))
     time.sleep(0.5)
     type_text(exported)
     keys("Return")
@@ -127,7 +120,7 @@ try:
     keys("Delete")
     wait_for("the report's file to go", lambda: not reports())
     keys("Escape")
-    wait_for("the browser to close", lambda: not dialog("测试成绩"))
+    wait_for("the browser to close", lambda: not shown_dialog("测试成绩"))
     print("PASS: a timed internal test with one wrong character was reported, listed, shown in "
           "red and black, exported as text and deleted")
 finally:
