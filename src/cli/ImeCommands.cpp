@@ -30,8 +30,9 @@ const char* kUsage =
     "  report FILE [--rtf]           a stored speed-test report as plain text (or its RTF)\n"
     "\n"
     "Options:\n"
-    "  --home DIR   the program folder holding IME/ (default: $KELVO_HOME or the\n"
-    "               folder of this program)\n"
+    "  --home DIR   the program folder holding IME/ (default: $KELVO_HOME; else the\n"
+    "               folder of this program when it holds IME/; else, installed,\n"
+    "               ~/.local/share/KelvoType then the shared data folder)\n"
     "  --ime N      the input method's index in the list (default 0)\n";
 
 std::optional<int> parseInt(const std::string& s) {
@@ -93,9 +94,10 @@ void printPage(const ime::IMEDriver& engine, std::ostream& out) {
 
 } // namespace
 
-int runImeCommand(const std::vector<std::string>& args, const std::string& defaultHome,
-                  std::ostream& out, std::ostream& err) {
-    std::string home = defaultHome;
+int runImeCommand(const std::vector<std::string>& args,
+                  const std::vector<std::filesystem::path>& defaultFolders, std::ostream& out,
+                  std::ostream& err) {
+    std::vector<std::filesystem::path> folders = defaultFolders;
     int imeIndex = 0;
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -108,7 +110,7 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
             if (i + 1 >= args.size()) return usageError(err, a + " needs a value");
             const std::string& v = args[++i];
             if (a == "--home") {
-                home = v;
+                folders = {v};
             } else if (auto n = parseInt(v); n && *n >= 0) {
                 imeIndex = *n;
             } else {
@@ -131,7 +133,7 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
         return 0;
     }
     if (command == "report") return printReport(params, out, err);
-    ime::IMEDriver engine(home);
+    ime::IMEDriver engine(folders);
     if (command == "list") {
         if (!params.empty()) return usageError(err, "list takes no arguments");
         for (int i = 0; i <= engine.IMECount(); ++i)
@@ -146,7 +148,10 @@ int runImeCommand(const std::vector<std::string>& args, const std::string& defau
                        command == "practice";
     if (!known) return usageError(err, "unknown command \"" + command + "\"");
     if (engine.IMECount() < 0) {
-        err << "kelvo-ime: no input method found in " << home << "/IME\n";
+        err << "kelvo-ime: no input method found in";
+        for (const std::filesystem::path& folder : folders)
+            err << ' ' << (folder / "IME").string();
+        err << '\n';
         return 1;
     }
     if (imeIndex > engine.IMECount())

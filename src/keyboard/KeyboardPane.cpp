@@ -47,9 +47,10 @@ const char* describe(LayoutFailure failure) {
 
 } // namespace
 
-KeyboardPane::KeyboardPane(QWidget* parent, QString programFolder, KeyboardMenuItems items,
+KeyboardPane::KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> layoutFolders,
+                           KeyboardMenuItems items,
                            std::function<void()> openPane)
-    : DockedPane(parent), programFolder_(std::move(programFolder)), items_(items),
+    : DockedPane(parent), layoutFolders_(std::move(layoutFolders)), items_(items),
       openPane_(std::move(openPane)) {
     setObjectName(QStringLiteral("PicHelpKey"));
     setAccessibleName(QStringLiteral("键盘窗口"));
@@ -84,7 +85,7 @@ void KeyboardPane::placePicture() {
 }
 
 void KeyboardPane::LoadAllKey() {
-    layouts_ = findLayouts(programFolder_.toStdString());
+    layouts_ = findLayouts(layoutFolders_);
     current_ = -1;
     platform::MenuItemArray& names = *items_.MnuKeyName;
     for (int i = 0; i <= layoutLast(); ++i) {

@@ -8,6 +8,7 @@
 #include "platform/DockedPane.h"
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -34,7 +35,9 @@ class KeyboardPane : public platform::DockedPane, public exercise::KeyMarks {
     Q_OBJECT
 public:
     // `openPane` runs the command of MnuShow(0), which ticks it and opens the pane.
-    KeyboardPane(QWidget* parent, QString programFolder, KeyboardMenuItems items,
+    // `layoutFolders`: the folders whose KeyBoard/ is read, the first winning.
+    KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> layoutFolders,
+                 KeyboardMenuItems items,
                  std::function<void()> openPane);
 
     // The command of "键盘窗口(&K)" (F2): the pane is the picture and a margin when
@@ -74,7 +77,7 @@ private:
     bool LoadKeyBoard();
     void placePicture();
 
-    QString programFolder_;
+    std::vector<std::filesystem::path> layoutFolders_;
     KeyboardMenuItems items_;
     std::function<void()> openPane_;
     std::vector<LayoutFile> layouts_;

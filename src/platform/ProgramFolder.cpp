@@ -7,12 +7,15 @@
 
 namespace kelvo::platform {
 
-QString programFolder(const QStringList& arguments) {
+files::DataFolders dataFolders(const QStringList& arguments) {
+    QString home;
     const qsizetype at = arguments.indexOf(QStringLiteral("--home"));
-    if (at >= 0 && at + 1 < arguments.size()) return QDir(arguments[at + 1]).absolutePath();
-    const QString env = qEnvironmentVariable("KELVO_HOME");
-    if (!env.isEmpty()) return QDir(env).absolutePath();
-    return QCoreApplication::applicationDirPath();
+    if (at >= 0 && at + 1 < arguments.size())
+        home = QDir(arguments[at + 1]).absolutePath();
+    else if (const QString env = qEnvironmentVariable("KELVO_HOME"); !env.isEmpty())
+        home = QDir(env).absolutePath();
+    return files::findDataFolders(QCoreApplication::applicationDirPath().toStdString(),
+                                  home.toStdString(), files::userDataFolder());
 }
 
 QString resultFolder(const QString& programFolder) {
@@ -24,8 +27,7 @@ QString resultFolder(const QString& programFolder) {
 }
 
 QString userDataFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("KelvoType"));
+    return QString::fromStdString(files::userDataFolder().string());
 }
 
 } // namespace kelvo::platform

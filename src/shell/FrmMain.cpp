@@ -58,7 +58,10 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     ImgMain_->setAccessibleName(QStringLiteral("窗口图片"));
     ImgMain_->setScaledContents(true);
     keyboard_ = new keyboard::KeyboardPane(
-        client_, services_.programFolder,
+        client_,
+        services_.dataFolders.empty()
+            ? std::vector<std::filesystem::path>{services_.programFolder.toStdString()}
+            : services_.dataFolders,
         keyboard::KeyboardMenuItems{menu_->MnuKey, menu_->MnuKeyName, menu_->MnuShow[0]},
         [this] { display_->MnuShowClick(0); });
     imeBar_ =

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -60,6 +61,9 @@ struct Services {
     std::function<bool()> storeWritable{};
     // The learning history's file; empty: kept in memory only.
     QString historyFile{};
+    // The folders whose IME/ and KeyBoard/ are read, the first winning; empty: the
+    // program folder alone.
+    std::vector<std::filesystem::path> dataFolders{};
 };
 
 class FrmMain : public QMainWindow {

@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
     platform::installChineseTranslations();
     platform::traceStartup("fonts, translations");
 
-    const QString home = platform::programFolder(QApplication::arguments());
-    ime::IMEDriver MainIME(home.toStdString(), [](bool busy) { platform::setBusyPointer(busy); });
+    const files::DataFolders folders = platform::dataFolders(QApplication::arguments());
+    const QString home = QString::fromStdString(folders.program.string());
+    ime::IMEDriver MainIME(folders.search, [](bool busy) { platform::setBusyPointer(busy); });
     platform::traceStartup("input-method catalogue");
 
     platform::IniSettingsStore store;
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     services.storePath = store.path();
     services.storeWritable = [&store] { return store.writable(); };
     services.historyFile = QDir(platform::userDataFolder()).filePath(QStringLiteral("history.sqlite"));
+    services.dataFolders = folders.search;
     shell::FrmMain FrmMain(MainIME, services);
     platform::traceStartup("window made");
     FrmMain.Load();

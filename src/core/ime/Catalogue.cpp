@@ -3,6 +3,7 @@
 #include "core/profile/ProfileFile.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 namespace kelvo::ime {
@@ -16,37 +17,35 @@ std::string lower(std::string s) {
 
 } // namespace
 
-std::filesystem::path findFolderIgnoringCase(const std::filesystem::path& parent,
-                                             const std::string& name) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(parent / name, ec)) return parent / name;
-    std::vector<std::string> matches;
-    for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (lower(entry) == lower(name) && it->is_directory(ec)) matches.push_back(entry);
-    }
-    if (matches.empty()) return {};
-    return parent / *std::min_element(matches.begin(), matches.end());
-}
-
-Catalogue scanCatalogue(const std::filesystem::path& programFolder) {
+Catalogue scanCatalogue(const std::vector<std::filesystem::path>& folders) {
     Catalogue catalogue;
-    std::filesystem::path folder = findFolderIgnoringCase(programFolder, "IME");
-    if (folder.empty()) return catalogue;
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.size() >= 4 && lower(name.substr(name.size() - 4)) == ".ini")
-            names.push_back(std::move(name));
+    struct Found {
+        std::string name;
+        std::filesystem::path folder;
+    };
+    std::vector<Found> found;
+    std::set<std::string> taken; // lower-case names already found
+    for (const std::filesystem::path& programFolder : folders) {
+        const std::filesystem::path folder = findFolderIgnoringCase(programFolder, "IME");
+        if (folder.empty()) continue;
+        std::vector<Found> here;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            if (name.size() >= 4 && lower(name.substr(name.size() - 4)) == ".ini" &&
+                !taken.contains(lower(name)))
+                here.push_back({std::move(name), folder});
+        }
+        for (const Found& f : here)
+            taken.insert(lower(f.name));
+        found.insert(found.end(), here.begin(), here.end());
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string la = lower(a), lb = lower(b);
-        return la != lb ? la < lb : a < b;
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        std::string la = lower(a.name), lb = lower(b.name);
+        return la != lb ? la < lb : a.name < b.name;
     });
-    for (const std::string& name : names) {
+    for (const auto& [name, folder] : found) {
         std::string path = (folder / name).string();
         files::ReadError error = files::ReadError::None;
         std::u16string displayName =

@@ -3,16 +3,14 @@
 
 #include "IMEDriver.h"
 #include "MethodProblems.h"
+#include "core/files/DataFolders.h"
 
 #include <filesystem>
 #include <vector>
 
 namespace kelvo::ime {
 
-// The folder `name` inside `parent`, matched without regard to letter case (an exact
-// match first); empty when there is none.
-std::filesystem::path findFolderIgnoringCase(const std::filesystem::path& parent,
-                                             const std::string& name);
+using files::findFolderIgnoringCase;
 
 struct Catalogue {
     std::vector<IMEEntry> entries;
@@ -21,6 +19,8 @@ struct Catalogue {
 
 // The catalogue, ordered by file name (letter case ignored, then byte order) so that
 // the stored index of the chosen method keeps meaning the same file between runs.
-Catalogue scanCatalogue(const std::filesystem::path& programFolder);
+// Of several folders, each IME/ is read and merged into one list in that order; a file
+// name already found in an earlier folder (letter case ignored) is not read again.
+Catalogue scanCatalogue(const std::vector<std::filesystem::path>& folders);
 
 } // namespace kelvo::ime

@@ -50,12 +50,18 @@ bool startsWithAnEntry(const std::u16string& table, int maxCode, const std::vect
     return length >= 1 && length <= maxCode && letters[table[1]];
 }
 
-// The method's own punctuation table beside its definition, else the folder's.
-Punctuation loadPunctuation(const std::string& iniFile) {
+// The method's own punctuation table beside its definition, else its folder's, else
+// that of another IME folder read (a learner's own method uses the shipped table).
+Punctuation loadPunctuation(const std::string& iniFile,
+                            const std::vector<std::filesystem::path>& folders) {
     constexpr std::size_t kMaxPunctuationBytes = 64 * 1024;
     std::filesystem::path own = iniFile;
     own.replace_extension(".punct");
-    for (const std::filesystem::path& path : {own, own.parent_path() / "punctuation.txt"}) {
+    std::vector<std::filesystem::path> tables{own, own.parent_path() / "punctuation.txt"};
+    for (const std::filesystem::path& folder : folders)
+        if (const auto ime = files::findFolderIgnoringCase(folder, "IME"); !ime.empty())
+            tables.push_back(ime / "punctuation.txt");
+    for (const std::filesystem::path& path : tables) {
         files::FileBytes read =
             files::readFileBytes(resolveIgnoringCase(path), kMaxPunctuationBytes);
         if (read.ok()) return Punctuation::parse(read.bytes);
@@ -86,8 +92,11 @@ private:
 } // namespace
 
 IMEDriver::IMEDriver(std::filesystem::path programFolder, BusyHook busy)
-    : programFolder_(std::move(programFolder)), busy_(std::move(busy)) {
-    Catalogue found = scanCatalogue(programFolder_);
+    : IMEDriver(std::vector<std::filesystem::path>{std::move(programFolder)}, std::move(busy)) {}
+
+IMEDriver::IMEDriver(std::vector<std::filesystem::path> folders, BusyHook busy)
+    : folders_(std::move(folders)), busy_(std::move(busy)) {
+    Catalogue found = scanCatalogue(folders_);
     catalogue_ = std::move(found.entries);
     catalogueProblems_ = std::move(found.problems);
     if (!catalogue_.empty()) iniFile_ = catalogue_.back().FilePath;
@@ -140,7 +149,7 @@ bool IMEDriver::LoadIME() {
     table_ = CodeTable();
     pendingTable_ = datFile_;
 
-    punctuation_ = loadPunctuation(iniFile_);
+    punctuation_ = loadPunctuation(iniFile_, folders_);
 
     codesMsgTotal_ = readTopics(ini, u"MenuOne", codesGroups_);
     wordMsgTotal_ = readTopics(ini, u"MenuMulti", wordGroups_);

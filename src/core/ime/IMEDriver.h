@@ -59,6 +59,8 @@ public:
 
     // Builds the catalogue from the folder "IME" (any letter case) of `programFolder`.
     explicit IMEDriver(std::filesystem::path programFolder, BusyHook busy = {});
+    // Of several folders, merged, the first winning (see scanCatalogue).
+    explicit IMEDriver(std::vector<std::filesystem::path> folders, BusyHook busy = {});
     IMEDriver(const IMEDriver&) = delete;
     IMEDriver& operator=(const IMEDriver&) = delete;
 
@@ -146,7 +148,7 @@ private:
     std::u16string drawItems(const CodeGroup& group, bool singles, int count,
                              const UniformSource& uniform) const;
 
-    std::filesystem::path programFolder_;
+    std::vector<std::filesystem::path> folders_;
     BusyHook busy_;
     std::vector<IMEEntry> catalogue_;
     std::vector<MethodProblem> catalogueProblems_;

@@ -1,5 +1,6 @@
 #include "KeyboardLayout.h"
 
+#include "core/files/DataFolders.h"
 #include "core/files/FileBytes.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ValueReading.h"
@@ -236,31 +237,35 @@ LayoutRead readLayout(const profile::ProfileFile& file) {
 }
 
 std::vector<LayoutFile> findLayouts(const std::filesystem::path& programFolder) {
+    return findLayouts(std::vector<std::filesystem::path>{programFolder});
+}
+
+std::vector<LayoutFile> findLayouts(const std::vector<std::filesystem::path>& folders) {
     std::vector<LayoutFile> found;
-    std::error_code ec;
-    std::filesystem::path folder = programFolder / "KeyBoard";
-    if (!std::filesystem::is_directory(folder, ec)) {
-        folder.clear();
-        for (std::filesystem::directory_iterator it(programFolder, ec), end; !ec && it != end;
-             it.increment(ec))
-            if (lower(it->path().filename().string()) == "keyboard" && it->is_directory(ec)) {
-                folder = it->path();
-                break;
-            }
-        if (folder.empty()) return found;
+    std::vector<std::pair<std::string, std::filesystem::path>> names; // file name, folder
+    std::set<std::string> taken;                                     // lower-case names found
+    for (const std::filesystem::path& programFolder : folders) {
+        const std::filesystem::path folder = files::findFolderIgnoringCase(programFolder, "KeyBoard");
+        if (folder.empty()) continue;
+        std::vector<std::string> here;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() >= 4 && lower(name.substr(name.size() - 4)) == ".ini" &&
+                !taken.contains(lower(name)))
+                here.push_back(name);
+        }
+        for (const std::string& name : here) {
+            taken.insert(lower(name));
+            names.emplace_back(name, folder);
+        }
     }
-    std::vector<std::string> names;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() >= 4 && lower(name.substr(name.size() - 4)) == ".ini")
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lower(a), lb = lower(b);
-        return la != lb ? la < lb : a < b;
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
+        const std::string la = lower(a.first), lb = lower(b.first);
+        return la != lb ? la < lb : a.first < b.first;
     });
-    for (const std::string& name : names) {
+    for (const auto& [name, folder] : names) {
         const std::string path = (folder / name).string();
         std::u16string layout = layoutName(profile::ProfileFile::load(path));
         if (!layout.empty()) found.push_back({path, std::move(layout)});

@@ -83,6 +83,9 @@ struct LayoutFile {
 // in ".ini" in any letter case and that names a layout; by file name, letter case
 // ignored.
 std::vector<LayoutFile> findLayouts(const std::filesystem::path& programFolder);
+// Of several folders, merged into one list in name order; a file name already found in
+// an earlier folder (letter case ignored) is not read again.
+std::vector<LayoutFile> findLayouts(const std::vector<std::filesystem::path>& folders);
 // The picture of a layout file: its path with the last three characters "gif".
 std::string picturePath(const std::string& layoutPath);
 
