@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::traceStartup("application");
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.kelvo.Kelvo"));
     platform::installFontSubstitutions();
     platform::installChineseTranslations();
     platform::traceStartup("fonts, translations");
