@@ -1,5 +1,6 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/MenuItemArray.h"
+#include "platform/ProgramFolder.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 #include "platform/Translations.h"
@@ -19,6 +20,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kelvo::platform {
 namespace {
@@ -319,6 +323,42 @@ TEST(TranslationsTest, StandardButtonsAreInChinese) {
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
             << text.toStdString();
     }
+}
+
+} // namespace
+} // namespace kelvo::platform
+
+namespace kelvo::platform {
+namespace {
+
+// As an unprivileged user (root writes any folder): a program folder that may not be
+// written, as an installed one is, sends the reports to the learner's own folder.
+TEST(ResultFolderTest, AReadOnlyProgramFolderSendsReportsToTheLearnersFolder) {
+    testing::TestFolder root;
+    const auto program = root / "usr/share/kelvo";
+    const auto data = root / "data";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(data);
+    EXPECT_EQ(resultFolder(QString::fromStdString(program.string())),
+              QString::fromStdString((program / "Result").string()));
+    std::filesystem::permissions(root.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(program, std::filesystem::perms(0555));
+    std::filesystem::permissions(data, std::filesystem::perms(0777));
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(90);
+        }
+        setenv("XDG_DATA_HOME", data.c_str(), 1);
+        const QString expected = QString::fromStdString((data / "KelvoType/Result").string());
+        _exit(resultFolder(QString::fromStdString(program.string())) == expected ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(program, std::filesystem::perms(0755));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace
