@@ -8,8 +8,6 @@
 #include "OffscreenBench.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -87,7 +85,7 @@ void BM_OpenHistoryWindow(benchmark::State& state) {
         window.show();
         QApplication::processEvents();
         millis.push_back(millisSince(start));
-        if (window.chart(historyui::FrmHistory::SpeedChart).chart()->series().isEmpty())
+        if (window.seriesShown(historyui::FrmHistory::SpeedChart) <= 0)
             state.SkipWithError("no chart was drawn");
     }
     medianAndWorst(state, millis);

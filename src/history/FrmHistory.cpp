@@ -3,27 +3,23 @@
 #include "core/files/AtomicWrite.h"
 #include "core/history/HistoryCsv.h"
 #include "core/history/Progress.h"
+#include "HistoryCharts.h"
 #include "platform/QtText.h"
 #include "platform/UserPrompts.h"
 #include "platform/WriteErrors.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 #include <ctime>
 
@@ -35,22 +31,9 @@ namespace {
 
 constexpr int kWeekDays = 7;
 constexpr int kMonthDays = 30;
-constexpr int kHalfDaySeconds = 12 * 60 * 60;
 
 QMargins noMargins() {
     return {0, 0, 0, 0};
-}
-
-QDateTime dayStart(std::int64_t day) {
-    return QDate(1970, 1, 1).addDays(day).startOfDay();
-}
-
-double valueOf(const history::DayPoint& p, FrmHistory::Figure figure) {
-    switch (figure) {
-    case FrmHistory::SpeedChart: return p.speed;
-    case FrmHistory::EffectiveChart: return p.effective;
-    default: return p.ratio;
-    }
 }
 
 QTableWidgetItem* cell(const QString& text, bool number) {
@@ -97,11 +80,21 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     chartTabs->setObjectName(QStringLiteral("tabCharts"));
     const QString chartNames[kCharts] = {QStringLiteral("速度"), QStringLiteral("有效速度"),
                                          QStringLiteral("正确率")};
+    const ChartsModule* module = ChartsModule::load();
     for (int i = 0; i < kCharts; ++i) {
-        charts_[static_cast<std::size_t>(i)] = new QChartView(chartTabs);
-        charts_[static_cast<std::size_t>(i)]->setRenderHint(QPainter::Antialiasing);
-        charts_[static_cast<std::size_t>(i)]->setAccessibleName(chartNames[i]);
-        chartTabs->addTab(charts_[static_cast<std::size_t>(i)], chartNames[i]);
+        QWidget* chart = nullptr;
+        if (module) {
+            chart = module->makeChart(chartTabs);
+            charts_[static_cast<std::size_t>(i)] = chart;
+        } else {
+            auto* missing = new QLabel(
+                QStringLiteral("无法显示图表：%1").arg(ChartsModule::error()), chartTabs);
+            missing->setAlignment(Qt::AlignCenter);
+            missing->setWordWrap(true);
+            chart = missing;
+        }
+        chart->setAccessibleName(chartNames[i]);
+        chartTabs->addTab(chart, chartNames[i]);
     }
     layout->addWidget(chartTabs, 3);
 
@@ -206,43 +199,25 @@ void FrmHistory::showCharts() {
     for (const history::Series& s : series)
         if (!s.days.empty()) first = std::min(first, s.days.front().day);
 
+    const ChartsModule* module = ChartsModule::load();
+    if (!module) return;
     const QString units[kCharts] = {QStringLiteral("字/分钟"), QStringLiteral("字/分钟"),
                                     QStringLiteral("%")};
     for (int figure = 0; figure < kCharts; ++figure) {
-        auto* chart = new QChart;
-        chart->legend()->setAlignment(Qt::AlignRight);
-        chart->setMargins(QMargins(4, 4, 4, 4));
-        auto* x = new QDateTimeAxis;
-        x->setFormat(QStringLiteral("M/d"));
-        // Half a day of room at each end, so that no point sits on the plot's edge.
-        x->setRange(dayStart(first).addSecs(-kHalfDaySeconds),
-                    dayStart(std::max(last, first + 1)).addSecs(kHalfDaySeconds));
-        auto* y = new QValueAxis;
-        y->setTitleText(units[figure]);
-        y->setLabelFormat(QStringLiteral("%d"));
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-        double top = figure == RatioChart ? 100 : 10;
-        for (const history::Series& s : series) {
-            auto* line = new QLineSeries;
-            line->setName(toQString(s.ime));
-            line->setPointsVisible(true);
-            for (const history::DayPoint& p : s.days) {
-                const double value = valueOf(p, static_cast<Figure>(figure));
-                top = std::max(top, value);
-                line->append(static_cast<qreal>(dayStart(p.day).toMSecsSinceEpoch()), value);
-            }
-            chart->addSeries(line);
-            line->attachAxis(x);
-            line->attachAxis(y);
-        }
-        y->setRange(0, top * (figure == RatioChart ? 1.0 : 1.1));
-        y->applyNiceNumbers();
-        if (series.empty()) chart->setTitle(QStringLiteral("这段时间里没有练习记录"));
-        QChart* old = charts_[static_cast<std::size_t>(figure)]->chart();
-        charts_[static_cast<std::size_t>(figure)]->setChart(chart);
-        delete old;
+        ChartSpec spec;
+        spec.series = series;
+        spec.figure = figure;
+        spec.unit = units[figure];
+        spec.emptyTitle = QStringLiteral("这段时间里没有练习记录");
+        spec.firstDay = first;
+        spec.lastDay = last;
+        module->show(charts_[static_cast<std::size_t>(figure)], spec);
     }
+}
+
+int FrmHistory::seriesShown(Figure figure) const {
+    const ChartsModule* module = ChartsModule::load();
+    return module ? module->seriesCount(charts_[figure]) : -1;
 }
 
 void FrmHistory::saveCsv(const QString& title, const QString& name, const std::string& csv) {

@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <array>
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -38,7 +37,8 @@ public:
     // What tests read and set.
     QTableView& exerciseView() { return *exerciseView_; }
     QTableWidget& missedTable() { return *missedTable_; }
-    QChartView& chart(Figure figure) { return *charts_[figure]; }
+    // The lines the chart of `figure` draws (-1 when the charts cannot be shown).
+    int seriesShown(Figure figure) const;
     QComboBox& kindChoice() { return *kindChoice_; }
     QComboBox& periodChoice() { return *periodChoice_; }
     void exportExercises();
@@ -61,7 +61,7 @@ private:
     QSortFilterProxyModel* sorted_;
     QComboBox* kindChoice_;
     QComboBox* periodChoice_;
-    std::array<QChartView*, kCharts> charts_{};
+    std::array<QWidget*, kCharts> charts_{}; // drawn by the charts module, when it loads
     QTableView* exerciseView_;
     QTableWidget* missedTable_;
     QPushButton* practise_;

@@ -7,8 +7,6 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QInputMethodEvent>
 #include <QTableView>
 #include <QTableWidget>
@@ -188,9 +186,9 @@ TEST(HistoryWindowTest, ShowsTheExercisesTheChartsAndTheMissedItemsFirst) {
 
         // One series (one input method), in each chart; a kind without exercises has none.
         for (auto figure : {FrmHistory::SpeedChart, FrmHistory::EffectiveChart, FrmHistory::RatioChart})
-            EXPECT_EQ(w.chart(figure).chart()->series().size(), 1);
+            EXPECT_EQ(w.seriesShown(figure), 1);
         w.kindChoice().setCurrentIndex(1);
-        EXPECT_TRUE(w.chart(FrmHistory::SpeedChart).chart()->series().isEmpty());
+        EXPECT_EQ(w.seriesShown(FrmHistory::SpeedChart), 0);
     });
 }
 

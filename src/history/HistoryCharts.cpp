@@ -1,0 +1,50 @@
+#include "HistoryCharts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace kelvo::historyui {
+namespace {
+
+QString loadError;
+
+// Beside the program (a program folder), where the package installs it, and where
+// this build puts it (for the tests and benchmarks, which run from other folders).
+QStringList candidates() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QStringLiteral(KELVO_CHARTS_MODULE)),
+            program.filePath(QStringLiteral(KELVO_CHARTS_FROM_BINARY "/" KELVO_CHARTS_MODULE)),
+            QStringLiteral(KELVO_CHARTS_BUILD_DIR "/" KELVO_CHARTS_MODULE)};
+}
+
+} // namespace
+
+ChartsModule* ChartsModule::load() {
+    static ChartsModule* loaded = [] () -> ChartsModule* {
+        for (const QString& path : candidates()) {
+            if (!QFileInfo::exists(path)) continue;
+            QLibrary library(path);
+            auto make = reinterpret_cast<MakeChartFunction>(library.resolve("kelvoMakeChart"));
+            auto show = reinterpret_cast<ShowChartFunction>(library.resolve("kelvoShowChart"));
+            auto count = reinterpret_cast<SeriesCountFunction>(library.resolve("kelvoSeriesCount"));
+            if (make && show && count) {
+                auto* module = new ChartsModule; // lives as long as the program
+                module->make_ = make;
+                module->show_ = show;
+                module->count_ = count;
+                return module;
+            }
+            loadError = library.errorString();
+        }
+        if (loadError.isEmpty()) loadError = QStringLiteral("找不到图表模块 " KELVO_CHARTS_MODULE);
+        return nullptr;
+    }();
+    return loaded;
+}
+
+QString ChartsModule::error() {
+    return loadError;
+}
+
+} // namespace kelvo::historyui

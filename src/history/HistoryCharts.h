@@ -1,0 +1,46 @@
+#pragma once
+// The progress charts are drawn by Qt Charts in a module of their own, loaded on first
+// use: starting Kelvo then loads neither Qt Charts nor the OpenGL libraries it brings.
+
+#include "core/history/Progress.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace kelvo::historyui {
+
+// One chart: a line per input method over the days from `firstDay` to `lastDay`.
+struct ChartSpec {
+    std::vector<history::Series> series;
+    int figure = 0; // 0 speed, 1 effective speed, 2 correct ratio
+    QString unit;
+    QString emptyTitle; // shown when there is no series
+    std::int64_t firstDay = 0;
+    std::int64_t lastDay = 0;
+};
+
+// The module's entry points (extern "C" so that they are found by name).
+using MakeChartFunction = QWidget* (*)(QWidget* parent);
+using ShowChartFunction = void (*)(QWidget* chart, const ChartSpec* spec);
+using SeriesCountFunction = int (*)(QWidget* chart);
+
+class ChartsModule {
+public:
+    // The loaded module, or nullptr when it cannot be found or loaded (error() says why).
+    static ChartsModule* load();
+    static QString error();
+
+    QWidget* makeChart(QWidget* parent) const { return make_(parent); }
+    void show(QWidget* chart, const ChartSpec& spec) const { show_(chart, &spec); }
+    int seriesCount(QWidget* chart) const { return count_(chart); }
+
+private:
+    MakeChartFunction make_ = nullptr;
+    ShowChartFunction show_ = nullptr;
+    SeriesCountFunction count_ = nullptr;
+};
+
+} // namespace kelvo::historyui

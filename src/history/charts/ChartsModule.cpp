@@ -1,0 +1,82 @@
+// The progress charts on Qt Charts, in a module loaded on first use (see HistoryCharts.h).
+#include "history/HistoryCharts.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+using kelvo::historyui::ChartSpec;
+
+constexpr int kHalfDaySeconds = 12 * 60 * 60;
+constexpr int kRatioChart = 2;
+constexpr double kRoomAbove = 1.1;
+
+QDateTime dayStart(std::int64_t day) {
+    return QDate(1970, 1, 1).addDays(day).startOfDay();
+}
+
+double valueOf(const kelvo::history::DayPoint& p, int figure) {
+    switch (figure) {
+    case 0: return p.speed;
+    case 1: return p.effective;
+    default: return p.ratio;
+    }
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT QWidget* kelvoMakeChart(QWidget* parent) {
+    auto* view = new QChartView(parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartSpec* spec) {
+    auto* view = qobject_cast<QChartView*>(widget);
+    if (!view || !spec) return;
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* x = new QDateTimeAxis;
+    x->setFormat(QStringLiteral("M/d"));
+    // Half a day of room at each end, so that no point sits on the plot's edge.
+    x->setRange(dayStart(spec->firstDay).addSecs(-kHalfDaySeconds),
+                dayStart(std::max(spec->lastDay, spec->firstDay + 1)).addSecs(kHalfDaySeconds));
+    auto* y = new QValueAxis;
+    y->setTitleText(spec->unit);
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    double top = spec->figure == kRatioChart ? 100 : 10;
+    for (const kelvo::history::Series& s : spec->series) {
+        auto* line = new QLineSeries;
+        line->setName(QString::fromStdU16String(s.ime));
+        line->setPointsVisible(true);
+        for (const kelvo::history::DayPoint& p : s.days) {
+            const double value = valueOf(p, spec->figure);
+            top = std::max(top, value);
+            line->append(static_cast<qreal>(dayStart(p.day).toMSecsSinceEpoch()), value);
+        }
+        chart->addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+    }
+    y->setRange(0, spec->figure == kRatioChart ? top : top * kRoomAbove);
+    y->applyNiceNumbers();
+    if (spec->series.empty()) chart->setTitle(spec->emptyTitle);
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
+extern "C" Q_DECL_EXPORT int kelvoSeriesCount(QWidget* widget) {
+    auto* view = qobject_cast<QChartView*>(widget);
+    return view ? static_cast<int>(view->chart()->series().size()) : -1;
+}
