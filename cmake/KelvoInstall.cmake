@@ -56,14 +56,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "The Kelvo developers <kelvo@kelvo.net>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese typing tutor")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Chinese typing tutor\n"
-    " Kelvo teaches Chinese text entry: practice of characters and phrases drawn\n"
-    " from the code tables of an input method (pinyin, wubi, stroke, Cangjie),\n"
-    " typing articles against a model text, free typing, and timed speed tests\n"
-    " whose reports are stored and exported. It hints the code of a character\n"
-    " typed wrong, marks its keys on an on-screen keyboard, shows live speed\n"
-    " figures and keeps a learning history with progress charts.")
+# CPack puts the summary on the first line and indents these lines under it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kelvo teaches Chinese text entry: practice of characters and phrases drawn
+from the code tables of an input method (pinyin, wubi, stroke, Cangjie),
+typing articles against a model text, free typing, and timed speed tests
+whose reports are stored and exported. It hints the code of a character
+typed wrong, marks its keys on an on-screen keyboard, shows live speed
+figures and keeps a learning history with progress charts.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kelvo.net/")

@@ -21,7 +21,7 @@ dpkg-deb --field "$deb" Depends
 
 echo "== lintian"
 # Errors fail the build; warnings are shown.
-lintian --no-tag-display-limit "$deb" | tee build-deb/lintian.log || true
+lintian --tag-display-limit 0 "$deb" | tee build-deb/lintian.log || true
 if grep -q '^E:' build-deb/lintian.log; then
     echo "lintian found errors" >&2
     exit 1

@@ -27,6 +27,7 @@ struct Installed {
         root.writeGbk("usr/share/kelvo/IME/20-wubi86.ini", "[Description]\nName=五笔字型86版\n");
         root.writeGbk("usr/share/kelvo/KeyBoard/10-us.ini", "[DefaultLayout]\nName=美式键盘\n");
         root.writeGbk("usr/share/kelvo/KeyBoard/20-wubi86.ini", "[DefaultLayout]\nName=五笔字根\n");
+        root.writeGbk("usr/share/kelvo/Samples/短文.txt", "清晨");
     }
 };
 
@@ -53,6 +54,8 @@ TEST(DataFoldersTest, InstalledReadsTheLearnersFolderThenTheSharedOne) {
     EXPECT_TRUE(folders.installed);
     EXPECT_EQ(folders.program, tree.shared);
     EXPECT_EQ(folders.search, (std::vector<std::filesystem::path>{tree.user, tree.shared}));
+    // The articles and the help are the shared ones.
+    EXPECT_TRUE(std::filesystem::is_regular_file(folders.program / "Samples/短文.txt"));
 }
 
 TEST(DataFoldersTest, ALearnersMethodsAndLayoutsJoinTheSharedOnesAndWinByName) {
