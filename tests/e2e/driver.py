@@ -184,7 +184,16 @@ def start_kelvo(settings):
     data = tempfile.mkdtemp()  # the learning history, away from the user's own
     env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    process = subprocess.Popen([KELVO, "--home", HOME], env=env)
+    # A display that has just come up may still refuse the first client now and then:
+    # a program that exits at once (it found no screen) is started again.
+    for _ in range(3):
+        process = subprocess.Popen([KELVO, "--home", HOME], env=env)
+        try:
+            process.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            break
+        print(f"the program ended at once (status {process.returncode}); starting it again")
+        wait_for_display()
     process.settings_file = os.path.join(config, "KelvoType", "KelvoType.ini")
     process.history_file = os.path.join(data, "KelvoType", "history.sqlite")
     return process
