@@ -90,14 +90,14 @@ void Exercises::typeIntoInputLine(std::u16string_view text) {
 }
 
 void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title) {
-    initWrite(kind, mode, topic, std::move(title), {});
+    initWrite(kind, mode, topic, title, {});
 }
 
-void Exercises::InitWriteFromList(std::u16string title, ListSource draw) {
-    initWrite(Kind::Characters, 1, -1, std::move(title), std::move(draw));
+void Exercises::InitWriteFromList(const std::u16string& title, ListSource draw) {
+    initWrite(Kind::Characters, 1, -1, title, std::move(draw));
 }
 
-void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title,
+void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
                           ListSource draw) {
     if (state_.running()) {
         wiring_.sendEscape();

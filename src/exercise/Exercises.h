@@ -73,7 +73,7 @@ public:
     void StopInPut() override;
     // A character practice (kind 1) whose list comes from `draw` instead of a topic;
     // "continue" after it draws again.
-    void InitWriteFromList(std::u16string title, ListSource draw);
+    void InitWriteFromList(const std::u16string& title, ListSource draw);
     void CompeteWrite();
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
@@ -96,7 +96,7 @@ private:
     void wireLines();
     bool setUpItems(Kind kind, std::int32_t mode, std::int32_t topic);
     bool setUpArticleOrFree(std::int32_t mode);
-    void initWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title,
+    void initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
                    ListSource draw);
     void beginRecord();
     // Hands the exercise that ends to the history, once, if anything was typed.

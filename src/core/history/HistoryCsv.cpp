@@ -27,7 +27,7 @@ void row(std::string& out, const Fields&... fields) {
 } // namespace
 
 std::string csvField(std::u16string_view text) {
-    const std::string utf8 = text::toUtf8(text);
+    std::string utf8 = text::toUtf8(text);
     if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
     std::string quoted = "\"";
     for (char c : utf8) {

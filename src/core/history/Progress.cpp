@@ -10,8 +10,6 @@
 namespace kelvo::history {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-
 std::tm localTime(std::int64_t seconds) {
     const auto t = static_cast<std::time_t>(seconds);
     std::tm local{};
