@@ -5,15 +5,11 @@
 #include <system_error>
 
 namespace kelvo::files {
-namespace {
-
-std::string lower(std::string s) {
+std::string lowerAscii(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
     return s;
 }
-
-} // namespace
 
 std::filesystem::path findFolderIgnoringCase(const std::filesystem::path& parent,
                                              const std::string& name) {
@@ -23,7 +19,7 @@ std::filesystem::path findFolderIgnoringCase(const std::filesystem::path& parent
     for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (lower(entry) == lower(name) && it->is_directory(ec)) matches.push_back(entry);
+        if (lowerAscii(entry) == lowerAscii(name) && it->is_directory(ec)) matches.push_back(entry);
     }
     if (matches.empty()) return {};
     return parent / *std::min_element(matches.begin(), matches.end());

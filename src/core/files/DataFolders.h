@@ -31,6 +31,9 @@ DataFolders findDataFolders(const std::filesystem::path& binaryFolder,
 // $XDG_DATA_HOME/KelvoType, else ~/.local/share/KelvoType.
 std::filesystem::path userDataFolder();
 
+// The name with its ASCII capitals made small: file names are matched this way.
+std::string lowerAscii(std::string name);
+
 // A folder `name` of `parent` in any letter case (the exact name first, then the
 // first in byte order); empty when there is none.
 std::filesystem::path findFolderIgnoringCase(const std::filesystem::path& parent,

@@ -7,15 +7,8 @@
 #include <system_error>
 
 namespace kelvo::ime {
-namespace {
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return s;
-}
-
-} // namespace
+using files::lowerAscii;
 
 Catalogue scanCatalogue(const std::vector<std::filesystem::path>& folders) {
     Catalogue catalogue;
@@ -33,16 +26,16 @@ Catalogue scanCatalogue(const std::vector<std::filesystem::path>& folders) {
         for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
              it.increment(ec)) {
             std::string name = it->path().filename().string();
-            if (name.size() >= 4 && lower(name.substr(name.size() - 4)) == ".ini" &&
-                !taken.contains(lower(name)))
+            if (name.size() >= 4 && lowerAscii(name.substr(name.size() - 4)) == ".ini" &&
+                !taken.contains(lowerAscii(name)))
                 here.push_back({std::move(name), folder});
         }
         for (const Found& f : here)
-            taken.insert(lower(f.name));
+            taken.insert(lowerAscii(f.name));
         found.insert(found.end(), here.begin(), here.end());
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        std::string la = lower(a.name), lb = lower(b.name);
+        std::string la = lowerAscii(a.name), lb = lowerAscii(b.name);
         return la != lb ? la < lb : a.name < b.name;
     });
     for (const auto& [name, folder] : found) {

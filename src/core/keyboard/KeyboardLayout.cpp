@@ -79,12 +79,6 @@ std::size_t scanHex(std::u16string_view s, std::int32_t& value) {
     return i;
 }
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return s;
-}
-
 class Reader {
 public:
     Reader(const profile::ProfileFile& file, LayoutRead& out) : file_(file), out_(out) {}
@@ -252,17 +246,17 @@ std::vector<LayoutFile> findLayouts(const std::vector<std::filesystem::path>& fo
         for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
              it.increment(ec)) {
             const std::string name = it->path().filename().string();
-            if (name.size() >= 4 && lower(name.substr(name.size() - 4)) == ".ini" &&
-                !taken.contains(lower(name)))
+            if (name.size() >= 4 && files::lowerAscii(name.substr(name.size() - 4)) == ".ini" &&
+                !taken.contains(files::lowerAscii(name)))
                 here.push_back(name);
         }
         for (const std::string& name : here) {
-            taken.insert(lower(name));
+            taken.insert(files::lowerAscii(name));
             names.emplace_back(name, folder);
         }
     }
     std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) {
-        const std::string la = lower(a.first), lb = lower(b.first);
+        const std::string la = files::lowerAscii(a.first), lb = files::lowerAscii(b.first);
         return la != lb ? la < lb : a.first < b.first;
     });
     for (const auto& [name, folder] : names) {
