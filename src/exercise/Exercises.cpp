@@ -218,7 +218,7 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
     if (state_.WriteMode == Kind::Article) {
         const auto file = wiring_.prompts->openFile(
             window_, QStringLiteral("打开文章"),
-            QDir(wiring_.programFolder).filePath(QStringLiteral("Samples")),
+            wiring_.samplesFolder ? wiring_.samplesFolder() : QString(),
             QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
         state_.ArticleFile = file ? toU16(*file) : u"";
         if (state_.ArticleFile.empty()) {

@@ -39,7 +39,7 @@ class Exercises : public QObject, public ExerciseControl {
     Q_OBJECT
 public:
     struct Wiring {
-        QString programFolder;
+        std::function<QString()> samplesFolder; // where the article dialog opens
         platform::UserPrompts* prompts = nullptr;
         std::function<void()> sendEscape; // sends Esc to the window and waits
         // "No" to the task-finished prompt: the program ends at once.

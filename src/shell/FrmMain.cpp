@@ -71,7 +71,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     imeBar_->setPopupMenu(menu_->MnuIMESet);
 
     exercise::Exercises::Wiring exerciseWiring;
-    exerciseWiring.programFolder = services_.programFolder;
+    exerciseWiring.samplesFolder = [this] { return samplesFolder(); };
     exerciseWiring.prompts = &services_.prompts;
     exerciseWiring.sendEscape = [this] { sendEscape(); };
     // A learner who ends the program from the task-finished prompt keeps what they set.
@@ -271,6 +271,14 @@ void FrmMain::showAreaLookup() {
         areaLookup_->setInput(*due);
     display_->DropTopMost();
     areaLookup_->showModal();
+}
+
+QString FrmMain::samplesFolder() const {
+    for (const std::filesystem::path& folder : services_.dataFolders) {
+        const QString samples = QDir(QString::fromStdString(folder.string())).filePath(QStringLiteral("Samples"));
+        if (QFileInfo(samples).isDir()) return samples;
+    }
+    return QDir(services_.programFolder).filePath(QStringLiteral("Samples"));
 }
 
 QString FrmMain::resultFolder() const {

@@ -115,6 +115,9 @@ private:
     // The report of a finished test, then the menus the test took away given back.
     void WriteTest(exercise::Kind kind, const rtf::Document& typed, const rtf::Style& style);
     void reportStartProblems();
+    // The learner's own Samples/ when they keep articles there (installed), else the
+    // program folder's.
+    QString samplesFolder() const;
     // Once per run: the settings cannot be kept.
     void warnSettingsNotSaved();
     bool previewKeyDown(int keyCode);

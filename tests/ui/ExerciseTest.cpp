@@ -293,6 +293,21 @@ TEST(ExerciseTest, ArticleDialogCancelledOrFileEmpty) {
     EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 
+TEST(ExerciseTest, InstalledTheArticleDialogOpensInTheLearnersSamplesIfAny) {
+    testing::TestFolder learner;
+    MainWindowFixture f(false);
+    f.writeThreeMethods();
+    f.dataFolders = {learner.path(), f.home.path()};
+    f.start();
+    f.window->menu().MnuIO3->trigger(); // cancelled: no file given
+    ASSERT_EQ(f.prompts.openFolders.size(), 1);
+    EXPECT_EQ(f.prompts.openFolders[0], QString::fromStdString((f.home / "Samples").string()));
+    learner.writeGbk("Samples/mine.txt", "我的");
+    f.window->menu().MnuIO3->trigger();
+    ASSERT_EQ(f.prompts.openFolders.size(), 2);
+    EXPECT_EQ(f.prompts.openFolders[1], QString::fromStdString((learner / "Samples").string()));
+}
+
 TEST(ExerciseTest, FreeInputCountsEveryCharacter) {
     ExerciseFixture f;
     f.menu().MnuIO4->trigger();

@@ -42,6 +42,7 @@ struct MainWindowFixture {
         services.historyFile = historyFile.isNull()
                                    ? QString::fromStdString((home / "history.sqlite").string())
                                    : historyFile;
+        services.dataFolders = dataFolders;
         window = std::make_unique<shell::FrmMain>(*engine, std::move(services));
         window->Load();
     }
@@ -91,6 +92,7 @@ struct MainWindowFixture {
 
     TestFolder home;
     QString historyFile; // null: history.sqlite in the test folder
+    std::vector<std::filesystem::path> dataFolders; // empty: the test folder alone
     MemoryStore store;
     ScriptedPrompts prompts;
     int programEnds = 0;
