@@ -275,7 +275,7 @@ void FrmMain::showAreaLookup() {
 
 QString FrmMain::samplesFolder() const {
     for (const std::filesystem::path& folder : services_.dataFolders) {
-        const QString samples = QDir(QString::fromStdString(folder.string())).filePath(QStringLiteral("Samples"));
+        QString samples = QDir(QString::fromStdString(folder.string())).filePath(QStringLiteral("Samples"));
         if (QFileInfo(samples).isDir()) return samples;
     }
     return QDir(services_.programFolder).filePath(QStringLiteral("Samples"));

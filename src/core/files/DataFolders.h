@@ -32,7 +32,7 @@ DataFolders findDataFolders(const std::filesystem::path& binaryFolder,
 std::filesystem::path userDataFolder();
 
 // The name with its ASCII capitals made small: file names are matched this way.
-std::string lowerAscii(std::string name);
+std::string lowerAscii(std::string s);
 
 // A folder `name` of `parent` in any letter case (the exact name first, then the
 // first in byte order); empty when there is none.
