@@ -115,6 +115,19 @@ def status():
     return label.name.split() if label else []
 
 
+def expect_counts(right, wrong, what, timeout=6.0):
+    """The clock shows `right` and `wrong` (it refreshes each second; a busy machine may
+    take longer to take the typed keys) within `timeout`, or the test fails."""
+    end = time.time() + timeout
+    while True:
+        counts = status()
+        if counts[1:] == [str(right), str(wrong)]:
+            return counts
+        if time.time() > end:
+            fail(f"{what} the counts read {counts}")
+        time.sleep(0.2)
+
+
 def model_selection():
     text = named("示范文本", "text").queryText()
     start, end = text.getSelection(0)
@@ -197,11 +210,6 @@ def start_kelvo(settings):
     process.settings_file = os.path.join(config, "KelvoType", "KelvoType.ini")
     process.history_file = os.path.join(data, "KelvoType", "history.sqlite")
     return process
-
-
-def wait_tick(seconds=1.3):
-    """Long enough for the one-second clock to show the latest counts."""
-    time.sleep(seconds)
 
 
 def open_article(name):

@@ -48,10 +48,7 @@ try:
         if len(item) != 1:
             fail(f"the marker selects {item!r}")
         type_code(shortest_code(item), "candidates" if n == 1 else None)
-    wait_tick()
-    counts = status()
-    if counts[1:] != ["3", "0"]:
-        fail(f"after three right items the counts read {counts}")
+    expect_counts(3, 0, "after three right items")
     type_text("错")  # a wrong item: hinted, not passed
     hint = described("当前字").name
     if ":" not in hint:
@@ -70,10 +67,7 @@ try:
     open_article("短文-清晨.txt")
     article = named("示范文本", "text").queryText().getText(0, 12)
     type_text(article[:4] + "错")
-    wait_tick()
-    counts = status()
-    if counts[1:] != ["4", "1"]:
-        fail(f"after four right and one wrong character the counts read {counts}")
+    expect_counts(4, 1, "after four right and one wrong character")
     shot("article")
     keys("Escape")
     wait_for("the stop prompt", lambda: named("继续(C)", "push button"))
@@ -88,10 +82,7 @@ try:
     keys("Return")
     wait_for("free input", lambda: caption().endswith("自由录入练习"))
     type_text("一二三四五六七八九十")
-    wait_tick()
-    counts = status()
-    if counts[1:] != ["10", "0"]:
-        fail(f"after ten characters of free input the counts read {counts}")
+    expect_counts(10, 0, "after ten characters of free input")
     keys("Escape")
     wait_for("the stop prompt", lambda: named("终止(Q)", "push button"))
     keys("alt+q")
@@ -104,9 +95,7 @@ try:
     wait_for("the practice to start again", lambda: caption().endswith("一级简码练习"))
     focus_main()
     type_text(model_selection())
-    wait_tick()
-    if status()[1:] != ["1", "0"]:
-        fail(f"the new practice counts {status()}")
+    expect_counts(1, 0, "in the new practice")
     print("PASS: characters, article and free input started, typed, hinted, finished and stopped")
 finally:
     kelvo.kill()

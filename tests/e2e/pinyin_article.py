@@ -31,10 +31,7 @@ try:
         subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15", *code_keys(character, PINYIN)],
                        check=True)
     wait_for("the task-finished prompt", lambda: named("你已完成本次任务，是否继续打字？"))
-    wait_tick()
-    counts = status()
-    if counts[1:] != [str(len(article)), "0"]:
-        fail(f"after the whole article of {len(article)} characters the counts read {counts}")
+    expect_counts(len(article), 0, f"after the whole article of {len(article)} characters")
     shot("pinyin-article-finished")
     keys("Escape")
     wait_for("the stop", lambda: caption().endswith(" - 停止"))
