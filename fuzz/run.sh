@@ -13,7 +13,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz --target kelvo_fuzzers kelvo_ime_tables kelvo_samples kelvo_keyboards
 
 fuzzers=("$@")
-((${#fuzzers[@]})) || fuzzers=(code_table profile method internal_input checks settings text_files importer keyboard_layout typed_fields rtf report history)
+((${#fuzzers[@]})) || fuzzers=(code_table profile method internal_input checks settings text_files importer keyboard_layout typed_fields rtf report history data_folders)
 seeds() { # the seed files of one fuzzer
     case $1 in
     profile | method) ls build-fuzz/kelvo/IME/*.ini ;;
@@ -23,6 +23,7 @@ seeds() { # the seed files of one fuzzer
     typed_fields) ls data/Samples/*.txt ;;
     rtf | report) ls tests/fixtures/rtf/* tests/fixtures/reports/* ;;
     history) ls tests/fixtures/history/* ;;
+    data_folders) ls tests/fixtures/folders/* ;;
     *) ;;
     esac
 }

@@ -204,14 +204,14 @@ void FrmHistory::showCharts() {
     const QString units[kCharts] = {QStringLiteral("字/分钟"), QStringLiteral("字/分钟"),
                                     QStringLiteral("%")};
     for (int figure = 0; figure < kCharts; ++figure) {
-        ChartSpec spec;
-        spec.series = series;
-        spec.figure = figure;
-        spec.unit = units[figure];
-        spec.emptyTitle = QStringLiteral("这段时间里没有练习记录");
-        spec.firstDay = first;
-        spec.lastDay = last;
-        module->show(charts_[static_cast<std::size_t>(figure)], spec);
+        ChartContent content;
+        content.series = series;
+        content.figure = figure;
+        content.unit = units[figure];
+        content.emptyTitle = QStringLiteral("这段时间里没有练习记录");
+        content.firstDay = first;
+        content.lastDay = last;
+        module->show(charts_[static_cast<std::size_t>(figure)], content);
     }
 }
 

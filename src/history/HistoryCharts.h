@@ -13,7 +13,7 @@ class QWidget;
 namespace kelvo::historyui {
 
 // One chart: a line per input method over the days from `firstDay` to `lastDay`.
-struct ChartSpec {
+struct ChartContent {
     std::vector<history::Series> series;
     int figure = 0; // 0 speed, 1 effective speed, 2 correct ratio
     QString unit;
@@ -24,7 +24,7 @@ struct ChartSpec {
 
 // The module's entry points (extern "C" so that they are found by name).
 using MakeChartFunction = QWidget* (*)(QWidget* parent);
-using ShowChartFunction = void (*)(QWidget* chart, const ChartSpec* spec);
+using ShowChartFunction = void (*)(QWidget* chart, const ChartContent* content);
 using SeriesCountFunction = int (*)(QWidget* chart);
 
 class ChartsModule {
@@ -34,7 +34,7 @@ public:
     static QString error();
 
     QWidget* makeChart(QWidget* parent) const { return make_(parent); }
-    void show(QWidget* chart, const ChartSpec& spec) const { show_(chart, &spec); }
+    void show(QWidget* chart, const ChartContent& content) const { show_(chart, &content); }
     int seriesCount(QWidget* chart) const { return count_(chart); }
 
 private:

@@ -12,7 +12,7 @@
 
 namespace {
 
-using kelvo::historyui::ChartSpec;
+using kelvo::historyui::ChartContent;
 
 constexpr int kHalfDaySeconds = 12 * 60 * 60;
 constexpr int kRatioChart = 2;
@@ -38,29 +38,29 @@ extern "C" Q_DECL_EXPORT QWidget* kelvoMakeChart(QWidget* parent) {
     return view;
 }
 
-extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartSpec* spec) {
+extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent* content) {
     auto* view = qobject_cast<QChartView*>(widget);
-    if (!view || !spec) return;
+    if (!view || !content) return;
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("M/d"));
     // Half a day of room at each end, so that no point sits on the plot's edge.
-    x->setRange(dayStart(spec->firstDay).addSecs(-kHalfDaySeconds),
-                dayStart(std::max(spec->lastDay, spec->firstDay + 1)).addSecs(kHalfDaySeconds));
+    x->setRange(dayStart(content->firstDay).addSecs(-kHalfDaySeconds),
+                dayStart(std::max(content->lastDay, content->firstDay + 1)).addSecs(kHalfDaySeconds));
     auto* y = new QValueAxis;
-    y->setTitleText(spec->unit);
+    y->setTitleText(content->unit);
     y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    double top = spec->figure == kRatioChart ? 100 : 10;
-    for (const kelvo::history::Series& s : spec->series) {
+    double top = content->figure == kRatioChart ? 100 : 10;
+    for (const kelvo::history::Series& s : content->series) {
         auto* line = new QLineSeries;
         line->setName(QString::fromStdU16String(s.ime));
         line->setPointsVisible(true);
         for (const kelvo::history::DayPoint& p : s.days) {
-            const double value = valueOf(p, spec->figure);
+            const double value = valueOf(p, content->figure);
             top = std::max(top, value);
             line->append(static_cast<qreal>(dayStart(p.day).toMSecsSinceEpoch()), value);
         }
@@ -68,9 +68,9 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartSpec* s
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    y->setRange(0, spec->figure == kRatioChart ? top : top * kRoomAbove);
+    y->setRange(0, content->figure == kRatioChart ? top : top * kRoomAbove);
     y->applyNiceNumbers();
-    if (spec->series.empty()) chart->setTitle(spec->emptyTitle);
+    if (content->series.empty()) chart->setTitle(content->emptyTitle);
     QChart* old = view->chart();
     view->setChart(chart);
     delete old;
