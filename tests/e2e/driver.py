@@ -115,6 +115,15 @@ def status():
     return label.name.split() if label else []
 
 
+def stop_exercise():
+    """Esc, then 终止 in the stop prompt: the exercise stops and the window has the keys."""
+    keys("Escape")
+    wait_for("the stop prompt", lambda: named("终止(Q)", "push button"))
+    keys("alt+q")
+    wait_for("the stop", lambda: caption().endswith(" - 停止"))
+    focus_main()
+
+
 def expect_counts(right, wrong, what, timeout=6.0):
     """The clock shows `right` and `wrong` (it refreshes each second; a busy machine may
     take longer to take the typed keys) within `timeout`, or the test fails."""

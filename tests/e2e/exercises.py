@@ -83,13 +83,9 @@ try:
     wait_for("free input", lambda: caption().endswith("自由录入练习"))
     type_text("一二三四五六七八九十")
     expect_counts(10, 0, "after ten characters of free input")
-    keys("Escape")
-    wait_for("the stop prompt", lambda: named("终止(Q)", "push button"))
-    keys("alt+q")
-    wait_for("the stop", lambda: caption().endswith(" - 停止"))
+    stop_exercise()
 
     # And the same practice again.
-    focus_main()
     keys("alt+o")
     keys("Return")
     wait_for("the practice to start again", lambda: caption().endswith("一级简码练习"))

@@ -80,11 +80,7 @@ try:
         fail("the outline stayed after the key came up")
 
     # 全拼 names no layout: the one built stays.
-    keys("Escape")
-    wait_for("the stop prompt", lambda: named("终止(Q)", "push button"))
-    keys("alt+q")
-    wait_for("the stop", lambda: caption().endswith(" - 停止"))
-    focus_main()
+    stop_exercise()
     keys("alt+s")
     keys("i")
     keys("Return")

@@ -73,11 +73,7 @@ try:
     wait_for("the lookup window to close", lambda: not dialog("Kelvo--汉字区位码查询"))
 
     focus_main()
-    keys("Escape")
-    wait_for("the stop prompt", lambda: named("终止(Q)", "push button"))
-    keys("alt+q")
-    wait_for("the stop", lambda: caption().endswith(" - 停止"))
-    focus_main()
+    stop_exercise()
     keys("alt+s")
     keys("e")
     kelvo.wait(timeout=30)

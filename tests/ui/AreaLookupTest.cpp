@@ -62,11 +62,7 @@ void whileOpen(std::function<void(FrmArea&)> look) {
 
 struct WindowFixture : testing::MainWindowFixture {
     WindowFixture() : MainWindowFixture(false) {
-        writeThreeMethods();
-        start();
-        window->show();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        startShown();
     }
     void openLookup() { window->menu().MnuArea->trigger(); }
 };

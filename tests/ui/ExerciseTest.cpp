@@ -35,11 +35,7 @@ void answerStopPrompt(int index, std::function<void(FrmQuitWork&)> look = {}) {
 
 struct ExerciseFixture : MainWindowFixture {
     ExerciseFixture() : MainWindowFixture(false) {
-        writeThreeMethods();
-        start();
-        window->show();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        startShown();
     }
     shell::MainMenu& menu() { return window->menu(); }
     ExerciseState& state() { return window->exerciseState(); }

@@ -21,11 +21,7 @@ using testing::MainWindowFixture;
 
 struct ImeFixture : MainWindowFixture {
     ImeFixture() : MainWindowFixture(false) {
-        writeThreeMethods();
-        start();
-        window->show();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        startShown();
     }
     shell::MainMenu& menu() { return window->menu(); }
     exercise::ExerciseState& state() { return window->exerciseState(); }

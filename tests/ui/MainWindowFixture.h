@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -45,6 +46,14 @@ struct MainWindowFixture {
         services.dataFolders = dataFolders;
         window = std::make_unique<shell::FrmMain>(*engine, std::move(services));
         window->Load();
+    }
+    // The three methods below, the window made, shown and active.
+    void startShown() {
+        writeThreeMethods();
+        start();
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
     }
     // Three input methods a.ini (甲), b.ini (乙), c.ini (丙), each with two character
     // topics and a phrase topic.

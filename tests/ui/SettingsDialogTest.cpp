@@ -245,11 +245,7 @@ void whileOpen(std::function<void(FrmSet&)> work) {
 
 struct WindowFixture : testing::MainWindowFixture {
     WindowFixture() : MainWindowFixture(false) {
-        writeThreeMethods();
-        start();
-        window->show();
-        window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        startShown();
     }
 };
 
