@@ -45,6 +45,22 @@ QString unreadableArticle(files::ReadError error) {
     }
 }
 
+// While an exercise ends, a system input method's composition is no part of it: what
+// it was composing goes, and what it commits as the focus moves to a prompt is refused.
+class CompositionLeftOut {
+public:
+    explicit CompositionLeftOut(platform::RichTextBox& line) : line_(line) {
+        line_.dropComposition();
+        line_.refuseCommits(true);
+    }
+    ~CompositionLeftOut() { line_.refuseCommits(false); }
+    CompositionLeftOut(const CompositionLeftOut&) = delete;
+    CompositionLeftOut& operator=(const CompositionLeftOut&) = delete;
+
+private:
+    platform::RichTextBox& line_;
+};
+
 } // namespace
 
 Exercises::Exercises(QWidget* client, ExerciseState& state, ime::IMEDriver& engine,
@@ -76,6 +92,8 @@ void Exercises::wireLines() {
     connect(input, &platform::RichTextBox::KeyUp, this,
             [this](platform::KeyArgs&) { checks_.onInputKeyUp(); });
     connect(input, &platform::RichTextBox::Change, this, [this] { checks_.onInputChange(); });
+    connect(input, &platform::RichTextBox::committedByInputMethod, this,
+            [this] { typedThroughSystemIme_ = true; });
     connect(input, &platform::RichTextBox::GotFocus, this, [this] { checks_.onInputFocus(); });
     connect(input, &platform::RichTextBox::MouseUp, this,
             [this](int, int) { checks_.onInputMouseUp(); });
@@ -110,9 +128,6 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic, cons
     state_.WriteMode = kind;
     state_.TestMode = mode;
     state_.TopicIndex = topic;
-    // A new exercise starts its article check from an empty input line.
-    state_.LastInputPos = 0;
-    state_.LastCharColor = 0;
     drawList_ = std::move(draw);
 
     const bool ready =
@@ -138,10 +153,11 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic, cons
 }
 
 void Exercises::beginRecord() {
-    checks_.attempts().clear();
+    checks_.restart();
     record_ = {};
     record_.startedAt = static_cast<std::int64_t>(std::time(nullptr));
     record_.ime = engine_.IMEName();
+    typedThroughSystemIme_ = false;
     record_.kind = static_cast<std::int32_t>(state_.WriteMode);
     record_.test = state_.isSpeedTest();
     if (state_.WriteMode == Kind::Article)
@@ -154,17 +170,17 @@ void Exercises::beginRecord() {
 void Exercises::recordEnd() {
     if (recordKind_ == Kind::None) return;
     recordKind_ = Kind::None;
+    // Text the desktop's input method committed was not typed with Kelvo's method.
+    if (typedThroughSystemIme_) record_.ime = std::u16string(kSystemImeName);
     record_.seconds = state_.ElapsedSecs;
     record_.correct = state_.CorrectCount;
     record_.wrong = state_.WrongCount;
     if (record_.typed() <= 0 || !wiring_.exerciseEnded) return;
     for (const Attempts::Entry& e : checks_.attempts().entries()) {
         history::ItemTally tally{e.item, {}, e.seen, e.missed};
-        // Only a missed item's code is shown; looking up the others would only cost time.
-        if (e.missed > 0) {
-            engine_.FindCodes(e.item);
-            tally.code = engine_.MaxLenCode();
-        }
+        // A missed item keeps the code its hint taught; looking up the others would
+        // only cost time.
+        if (e.missed > 0) tally.code = checks_.hintFor(e.item).code;
         record_.items.push_back(std::move(tally));
     }
     wiring_.exerciseEnded(record_);
@@ -273,6 +289,7 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
 }
 
 void Exercises::StopInPut() {
+    view_.TextInput().dropComposition();
     recordEnd();
     ime_.clearPendingCode();
     state_.TaskTitle = u"停止";
@@ -293,6 +310,7 @@ void Exercises::StopInPut() {
 }
 
 void Exercises::CompeteWrite() {
+    const CompositionLeftOut leftOut(view_.TextInput());
     recordEnd(); // the task is done, whatever the answer
     wiring_.dropTopMost();
     switch (wiring_.prompts->askYesNoCancel(window_,
@@ -317,6 +335,7 @@ bool Exercises::onWindowKeyDown(int keyCode) {
         ime_.clearPendingCode();
         return true;
     }
+    const CompositionLeftOut leftOut(view_.TextInput());
     const Kind kind = state_.WriteMode;
     const std::int32_t mode = state_.TestMode;
     const bool testComplete = kind == Kind::Article && mode == Mode::SpeedTest &&

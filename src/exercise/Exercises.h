@@ -35,6 +35,9 @@ struct ExerciseMenuItems {
     QAction* MnuTimer;    // the remaining time of a timed test
 };
 
+// The name the history keeps for exercises typed through the desktop's input method.
+inline constexpr std::u16string_view kSystemImeName = u"系统输入法";
+
 class Exercises : public QObject, public ExerciseControl {
     Q_OBJECT
 public:
@@ -118,6 +121,7 @@ private:
     // The exercise that runs, as the history will keep it (kind None: nothing to keep).
     history::ExerciseRecord record_;
     Kind recordKind_ = Kind::None;
+    bool typedThroughSystemIme_ = false; // the desktop's input method committed text
 };
 
 } // namespace kelvo::exercise

@@ -87,6 +87,12 @@ void ImeStatusBar::showCandidates(const std::u16string& line) {
     placePunctuation();
 }
 
+void ImeStatusBar::showSystemImeNotice() {
+    // The desktop's input method takes the letters before Kelvo's sees them, so the
+    // code bar would stay empty without a word.
+    showCandidates(u"系统输入法正在输入：按 F4 关闭内部输入法，或把系统输入法切换到英文");
+}
+
 void ImeStatusBar::placePunctuation() {
     // At the right end of the bar; a candidate line long enough to reach it wins.
     LblPunct->move(width() - LblPunct->width() - 6, 0);

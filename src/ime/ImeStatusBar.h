@@ -36,6 +36,9 @@ public:
     // The menu a click on the bar pops up.
     void setPopupMenu(QMenu* menu) { popup_ = menu; }
 
+    // A system input method composes on the input line while this bar's method is on.
+    void showSystemImeNotice();
+
     void showCode(const std::u16string& code) override;
     void showCandidates(const std::u16string& line) override;
     void insert(std::u16string_view text) override;

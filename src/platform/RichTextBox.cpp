@@ -8,6 +8,8 @@
 #include "core/text/Encoding.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -372,22 +374,42 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
-    // A system input method's commit arrives as one insertion: one Change.
-    const bool commit = !event->commitString().isEmpty();
-    if (maxLength_ != 0 && event->commitString().size() > room()) {
-        QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(event->commitString().left(room()), event->replacementStart(),
-                            event->replacementLength());
-        QTextEdit::inputMethodEvent(&cut);
-    } else {
+    const bool composing = !event->preeditString().isEmpty();
+    QString commit = refusedCommits_ > 0 ? QString() : event->commitString();
+    if (maxLength_ != 0 && commit.size() > room()) commit = commit.left(room());
+    // Only the composition changes: the text stays as it was, so no Change.
+    const bool textStays = commit.isEmpty() && event->replacementLength() == 0;
+    // Said first: the check the commit raises may end the exercise.
+    if (!commit.isEmpty()) emit committedByInputMethod();
+    if (textStays) ++quiet_;
+    if (commit == event->commitString()) {
         QTextEdit::inputMethodEvent(event);
+    } else {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(commit, event->replacementStart(), event->replacementLength());
+        QTextEdit::inputMethodEvent(&cut);
     }
+    if (textStays) --quiet_;
+    const bool started = composing && !composing_;
+    composing_ = composing;
+    if (started) emit compositionStarted();
     // The input method keeps the key that committed; its release is reported here
     // so that whatever waits for a key release sees the committed text.
-    if (commit) {
+    if (!commit.isEmpty()) {
         KeyArgs key{0, 0};
         emit KeyUp(key);
     }
+}
+
+void RichTextBox::dropComposition() {
+    if (hasFocus()) QGuiApplication::inputMethod()->reset();
+    if (!composing_) return;
+    // The shown composition goes at once, whatever the method does later.
+    composing_ = false;
+    QInputMethodEvent drop;
+    ++quiet_;
+    QTextEdit::inputMethodEvent(&drop);
+    --quiet_;
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {

@@ -95,11 +95,25 @@ public:
     // Inserts at the caret as typing does (replacing the selection, within the
     // maximum length): one change.
     void insertTyped(const QString& text);
+    // A system input method's composition in progress is dropped: the method is
+    // reset and the letters shown go.
+    void dropComposition();
+    // While refused, text a system input method commits is not taken: fcitx5 and
+    // IBus commit what they were composing when the focus leaves the line.
+    void refuseCommits(bool refuse) { refusedCommits_ += refuse ? 1 : -1; }
+    // A system input method is composing on this line.
+    bool composing() const { return composing_; }
 
     QString Tag;
 
 signals:
+    // The text changed; a composition shown or dropped by a system input method,
+    // or a format, is no change of the text.
     void Change();
+    // A system input method began composing on this line.
+    void compositionStarted();
+    // A system input method committed text into this line.
+    void committedByInputMethod();
     void KeyDown(kelvo::platform::KeyArgs& key);
     // The handler may set `character` to 0 to suppress it, or replace it.
     void KeyPress(int& character);
@@ -131,6 +145,8 @@ private:
     bool pasteRefused_ = false;
     int quiet_ = 0;                  // format changes in progress: no Change
     std::vector<int> displayBreaks_; // positions of breaks that stand for a space
+    bool composing_ = false;
+    int refusedCommits_ = 0;
 };
 
 } // namespace kelvo::platform

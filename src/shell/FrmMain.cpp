@@ -16,6 +16,7 @@
 #include "platform/Desktop.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtText.h"
+#include "platform/RichTextBox.h"
 #include "platform/StartupTrace.h"
 #include "platform/UserPrompts.h"
 #include "platform/VirtualKeys.h"
@@ -120,6 +121,9 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
             }});
     connect(&view.bigDisplay(), &exercise::BigDisplayPane::switchClicked, imeMenus_.get(),
             &imeui::ImeMenus::toggle);
+    connect(&view.TextInput(), &platform::RichTextBox::compositionStarted, this, [this] {
+        if (imeMenus_->internalIMEOn()) imeBar_->showSystemImeNotice();
+    });
 
     layout_ = std::make_unique<MainLayout>(LayoutParts{
         *this, *client_, *ImgMain_, *keyboard_, *menu_->MnuShow[0], *imeBar_, view, exercise_,

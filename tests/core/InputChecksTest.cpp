@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace kelvo::exercise {
 namespace {
@@ -273,15 +274,82 @@ TEST(CharacterCheckTest, DeletionsFollowTheColourOfTheLastCharacter) {
     EXPECT_EQ(f.model.selLength(), 1);
 }
 
-TEST(CharacterCheckTest, SeveralCharactersAtOnceCompareTheLastOne) {
+// An input method may commit a whole phrase in one change: each of its characters is
+// compared with its own model character.
+TEST(CharacterCheckTest, EveryCharacterOfAChangeIsComparedWithItsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> changes;
+        int correct, wrong;
+        std::vector<settings::ColorValue> colors;
+    };
+    const Case cases[] = {
+        {"phrase at once", {"中华人"}, 3, 0, {0, 0, 0}},
+        {"two phrases", {"中华", "人民共"}, 5, 0, {0, 0, 0, 0, 0}},
+        {"a wrong one inside", {"中工人民"}, 3, 1, {0, 255, 0, 0}},
+        {"all wrong", {"工了"}, 0, 2, {255, 255}},
+        {"one by one", {"中", "华", "了"}, 2, 1, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        CheckFixture f;
+        f.startArticle(u16("中华人民共和国"));
+        for (const char* change : c.changes)
+            f.typeChange(u16(change));
+        EXPECT_EQ(f.state.CorrectCount, c.correct) << c.name;
+        EXPECT_EQ(f.state.WrongCount, c.wrong) << c.name;
+        for (std::size_t i = 0; i < c.colors.size(); ++i)
+            EXPECT_EQ(f.input.colorAt(static_cast<int>(i)), c.colors[i]) << c.name << " at " << i;
+        // The marker waits on the next character to type.
+        EXPECT_EQ(f.model.selStart(), f.input.length()) << c.name;
+        EXPECT_EQ(f.model.selLength(), 1) << c.name;
+    }
+}
+
+TEST(CharacterCheckTest, APhraseWithAMistakeHintsItsFirstWrongCharacterOnce) {
     CheckFixture f;
-    f.startArticle(u16("中华人民共和国"));
-    f.typeChange(u16("中华人")); // compared: 人 against 中
+    f.settings.ErrOptions[settings::ErrBeep] = true;
+    f.startArticle(u16("工中了工"));
+    f.typeChange(u16("工了中")); // 了 for 中, 中 for 了
+    EXPECT_EQ(f.state.WrongCount, 2);
+    EXPECT_EQ(f.beeps, 1);
+    EXPECT_EQ(u8(f.model.toolTip), "中 - : khk ");
+    EXPECT_EQ(u8(f.big), "中:khk");
+    EXPECT_EQ(f.model.selStart(), 3);
+}
+
+TEST(CharacterCheckTest, AChangeThatLeavesTheTextAsItWasIsNoTyping) {
+    // A system input method's composition shown or dropped, or a restyle, raises a
+    // change of the line with the committed text as it was.
+    CheckFixture f;
+    f.settings.ErrOptions[settings::ErrBeep] = true;
+    f.startArticle(u16("中工了"));
+    f.typeChange(u16("了")); // wrong: hinted
+    ASSERT_EQ(f.beeps, 1);
+    ASSERT_FALSE(f.marks.labels.empty());
+    for (int i = 0; i < 3; ++i)
+        f.checks.onInputChange();
     EXPECT_EQ(f.state.WrongCount, 1);
     EXPECT_EQ(f.state.CorrectCount, 0);
-    EXPECT_EQ(f.model.selStart(), 3); // the marker jumps to the caret
-    f.typeChange(u16("民"));
+    EXPECT_EQ(f.beeps, 1);
+    EXPECT_FALSE(f.marks.labels.empty()) << "the hint stays until the text changes";
+    EXPECT_EQ(f.checks.attempts().entries().size(), 1u);
+}
+
+TEST(CharacterCheckTest, RemovingSeveralCharactersTakesBackWhatEachCounted) {
+    CheckFixture f;
+    f.startArticle(u16("中华人民共和国"));
+    f.typeChange(u16("中工人民")); // 3 right, 1 wrong
+    f.input.setSelStart(1);        // a word deleted at once: 工人民
+    f.input.setSelLength(3);
+    f.typeChange(u"");
     EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state.WrongCount, 0);
+    // Everything replaced at once: the new text is checked from its first character.
+    f.input.setSelStart(0);
+    f.input.setSelLength(1);
+    f.typeChange(u16("了华"));
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state.WrongCount, 1);
 }
 
 TEST(CharacterCheckTest, InternalTestEndsAtTheLastCharacterWithoutHints) {
@@ -298,14 +366,21 @@ TEST(CharacterCheckTest, InternalTestEndsAtTheLastCharacterWithoutHints) {
     EXPECT_EQ(f.competes, 0);
 }
 
-TEST(CharacterCheckTest, LineBreaksCompareEqual) {
+TEST(CharacterCheckTest, EveryLineBreakCountsOnce) {
+    // A blank line between paragraphs is two line breaks: two characters, and
+    // Backspace over each takes one back.
     CheckFixture f;
-    f.startArticle(u"a\nb");
-    f.typeChange(u"a");
+    f.startArticle(u"a\n\nb");
+    for (const char16_t* change : {u"a", u"\n", u"\n", u"b"})
+        f.typeChange(change);
+    EXPECT_EQ(f.state.CorrectCount, 4);
+    EXPECT_EQ(f.state.WrongCount, 0);
+    f.backspace();
+    f.backspace();
+    EXPECT_EQ(f.state.CorrectCount, 2);
     f.typeChange(u"\n");
     f.typeChange(u"b");
-    EXPECT_EQ(f.state.CorrectCount, 3);
-    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.state.CorrectCount, 4);
 }
 
 TEST(FreeInputTest, EveryCharacterCounts) {

@@ -196,8 +196,49 @@ def type_codes(text, ime):
                         *code_keys(character, ime)], check=True)
 
 
-def start_kelvo(settings):
-    """Starts the program with a fresh settings file holding `settings` (INI text)."""
+FCITX5_PROFILE = """[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+"""
+
+
+def start_fcitx5():
+    """The desktop's input method: fcitx5 with a configuration of its own, pinyin in
+    its group and active in every new input field. Programs started afterwards with
+    QT_IM_MODULE=fcitx type through it."""
+    wait_for_display()
+    config = tempfile.mkdtemp()
+    os.makedirs(os.path.join(config, "fcitx5"))
+    with open(os.path.join(config, "fcitx5", "profile"), "w") as profile:
+        profile.write(FCITX5_PROFILE)
+    with open(os.path.join(config, "fcitx5", "config"), "w") as behaviour:
+        behaviour.write("[Behavior]\nActiveByDefault=True\nShareInputState=No\n")
+    env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=tempfile.mkdtemp())
+    process = subprocess.Popen(["fcitx5", "-r", "--verbose", "default=2"], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # It is ready once it owns its name on the session bus.
+    wait_for("fcitx5 on the session bus", lambda: subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+         "org.freedesktop.DBus.NameHasOwner", "string:org.fcitx.Fcitx5"],
+        capture_output=True, text=True).stdout.strip().endswith("true"), timeout=20)
+    return process
+
+
+def start_kelvo(settings, **env_extra):
+    """Starts the program with a fresh settings file holding `settings` (INI text);
+    `env_extra` adds to its environment."""
     wait_for_display()
     config = tempfile.mkdtemp()
     os.makedirs(os.path.join(config, "KelvoType"))
@@ -205,7 +246,7 @@ def start_kelvo(settings):
         ini.write(settings)
     data = tempfile.mkdtemp()  # the learning history, away from the user's own
     env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env_extra)
     # A display that has just come up may still refuse the first client now and then:
     # a program that exits at once (it found no screen) is started again.
     for _ in range(3):
@@ -222,7 +263,8 @@ def start_kelvo(settings):
 
 
 def open_article(name):
-    """文章录入(&F) -> 内部对照: the file dialog, an article of Samples/ by its name."""
+    """文章录入(&F) -> 内部对照: the file dialog, an article of Samples/ by its name
+    (or any file by its whole path)."""
     keys("alt+f")
     keys("Return")
     wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"))

@@ -23,12 +23,12 @@ using exercise::Kind;
 using testing::MainWindowFixture;
 using testing::u16;
 
-// Types the text a character at a time, as an input method commits it.
-void commit(QWidget* widget, const QString& text) {
+// Types the text a character at a time, as Kelvo's own input method commits it (text
+// a system input method commits is kept under its own name).
+void commit(platform::RichTextBox* line, const QString& text) {
     for (QChar c : text) {
-        QInputMethodEvent event;
-        event.setCommitString(QString(c));
-        QApplication::sendEvent(widget, &event);
+        line->insertTyped(QString(c));
+        QTest::keyRelease(line, Qt::Key_Space); // the key that picked the candidate
     }
 }
 

@@ -42,8 +42,6 @@ struct ExerciseState {
     settings::ColorValue WrongColor = 255;
     std::int32_t TopicIndex = 0;
     std::int32_t SavedModelPos = 0; // where the marker returns when the input line gets the focus
-    std::int32_t LastInputPos = 0;
-    settings::ColorValue LastCharColor = 0;
     std::u16string TypedText;
     std::u16string ExpectedText;
     bool LastItemRight = false;

@@ -22,6 +22,12 @@ void setColor(TextLine& line, settings::ColorValue color) {
     if (line.selColor() != color) line.setSelColor(color);
 }
 
+std::size_t commonPrefixLength(std::u16string_view a, std::u16string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    const auto [end, unused] = std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin());
+    return static_cast<std::size_t>(end - a.begin());
+}
+
 } // namespace
 
 InputChecks::InputChecks(ExerciseState& state, TextLine& model, TextLine& input,
@@ -77,40 +83,55 @@ void InputChecks::onInputChange() {
         state_.CorrectCount = input_.length();
 }
 
+void InputChecks::restart() {
+    attempts_.clear();
+    committed_.clear();
+    verdicts_.clear();
+}
+
 void InputChecks::characterCheck() {
+    // Only committed text is checked: a change that leaves it as it was (a system
+    // input method's composition shown or dropped, a restyle) is no typing.
+    const std::u16string now = input_.text();
+    if (now == committed_) return;
     if (state_.TestMode == Mode::Practice) ClearHelp();
-    const int p = input_.selStart();
-    if (p <= 0) {
-        state_.CorrectCount = 0;
-        state_.WrongCount = 0;
-    } else {
-        if (p < state_.LastInputPos) {
-            // One count per change, however much was removed.
-            if (state_.LastCharColor == state_.WrongColor)
-                state_.WrongCount = std::max(0, state_.WrongCount - 1);
-            else
-                state_.CorrectCount = std::max(0, state_.CorrectCount - 1);
-            input_.setSelStart(p - 1);
-            input_.setSelLength(1);
-        } else {
-            input_.setSelStart(p - 1);
-            input_.setSelLength(1);
-            state_.TypedText = input_.selText();
-            state_.ExpectedText = model_.selText();
-            attempts_.count(state_.ExpectedText, state_.TypedText == state_.ExpectedText);
-            if (state_.TypedText != state_.ExpectedText) {
-                setColor(input_, state_.WrongColor);
-                state_.WrongCount += 1;
-                const char16_t expected = state_.ExpectedText.empty() ? 0 : state_.ExpectedText[0];
-                if (text::ansiValue(expected) < 0 && state_.TestMode != Mode::SpeedTest) ErrHelp();
-            } else {
-                state_.CorrectCount += 1;
-                setColor(input_, 0);
-            }
-        }
-        state_.LastCharColor = input_.selColor();
-        input_.setSelStart(input_.length());
+    const std::size_t kept = commonPrefixLength(committed_, now);
+    // Whatever was removed takes back what it counted, character by character.
+    for (std::size_t i = verdicts_.size(); i > kept; --i) {
+        std::int32_t& count =
+            verdicts_[i - 1] == Verdict::Wrong ? state_.WrongCount : state_.CorrectCount;
+        count = std::max(0, count - 1);
     }
+    verdicts_.resize(std::min(kept, verdicts_.size()));
+    committed_ = now;
+    // Each added character is compared with its own model character: an input method
+    // may commit a whole phrase in one change.
+    bool hinted = false;
+    for (std::size_t i = kept; i < now.size(); ++i) {
+        const int at = static_cast<int>(i);
+        const char16_t typed = now[i];
+        const char16_t expected = model_.charAt(at);
+        const bool right = typed == expected;
+        verdicts_.push_back(right ? Verdict::Right : Verdict::Wrong);
+        attempts_.count(std::u16string_view(&expected, expected ? 1 : 0), right);
+        input_.setSelStart(at);
+        input_.setSelLength(1);
+        if (right) {
+            state_.CorrectCount += 1;
+            setColor(input_, 0);
+            continue;
+        }
+        state_.WrongCount += 1;
+        setColor(input_, state_.WrongColor);
+        // One hint per change, for its first wrong Chinese character.
+        if (!hinted && text::ansiValue(expected) < 0 && state_.TestMode != Mode::SpeedTest) {
+            hinted = true;
+            model_.setSelStart(at);
+            model_.setSelLength(1);
+            ErrHelp();
+        }
+    }
+    input_.setSelStart(input_.length());
     model_.setSelStart(input_.selStart());
     if (input_.selStart() >= input_.maxLength()) {
         if (state_.TestMode != Mode::Practice) {
@@ -120,7 +141,6 @@ void InputChecks::characterCheck() {
         }
     }
     model_.setSelLength(1);
-    state_.LastInputPos = input_.selStart();
     state_.SavedModelPos = model_.selStart();
 }
 
@@ -130,17 +150,9 @@ void InputChecks::ErrHelp() {
     const std::u16string subject = trimSpaces(subjectLine.selText());
     if (settings_.ErrOptions[settings::ErrHelp]) {
         ClearHelp();
-        std::u16string hint = engine_.FindCodes(subject);
-        state_.HintCode = engine_.MinHelp() ? engine_.MinLenCode() : engine_.MaxLenCode();
-        // A Chinese punctuation mark has no code: the hint names the key that types it.
-        if (state_.HintCode.empty()) {
-            if (const char16_t key = engine_.punctuation().keyFor(subject)) {
-                state_.HintCode = std::u16string(1, key);
-                hint += u"按键: ";
-                hint += key;
-            }
-        }
-        subjectLine.setToolTip(hint);
+        const Hint hint = hintFor(subject);
+        state_.HintCode = hint.code;
+        subjectLine.setToolTip(hint.text);
         if (hooks_.setBigCaptions)
             hooks_.setBigCaptions(trimSpaces(model_.selText()) + u":" + state_.HintCode);
         for (std::size_t n = 0; n < state_.HintCode.size(); ++n) {
@@ -152,6 +164,21 @@ void InputChecks::ErrHelp() {
     }
     if (settings_.ErrOptions[settings::ErrBeep] && hooks_.beep) hooks_.beep();
     if (state_.isItemPractice() && settings_.ErrOptions[settings::ErrDelete]) input_.clear();
+}
+
+InputChecks::Hint InputChecks::hintFor(const std::u16string& subject) const {
+    Hint hint;
+    hint.text = engine_.FindCodes(subject);
+    hint.code = engine_.MinHelp() ? engine_.MinLenCode() : engine_.MaxLenCode();
+    // A Chinese punctuation mark has no code: the hint names the key that types it.
+    if (hint.code.empty()) {
+        if (const char16_t key = engine_.punctuation().keyFor(subject)) {
+            hint.code = std::u16string(1, key);
+            hint.text += u"按键: ";
+            hint.text += key;
+        }
+    }
+    return hint;
 }
 
 void InputChecks::ClearHelp() {

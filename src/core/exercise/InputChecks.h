@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kelvo::ime {
 class IMEDriver;
@@ -45,9 +46,18 @@ public:
     void ErrHelp();
     void ClearHelp();
 
+    // What the hint shows for an item: the lookup's text and the code it teaches.
+    struct Hint {
+        std::u16string text;
+        std::u16string code;
+    };
+    Hint hintFor(const std::u16string& subject) const;
+
     void setKeyMarks(KeyMarks& marks) { marks_ = &marks; }
+    // A new exercise: nothing typed, nothing checked.
+    void restart();
     // The items checked since the exercise started (kinds 1 to 3).
-    Attempts& attempts() { return attempts_; }
+    const Attempts& attempts() const { return attempts_; }
 
 private:
     void itemCheck();
@@ -63,6 +73,11 @@ private:
     KeyMarks* marks_;
     CheckHooks hooks_;
     Attempts attempts_;
+    // Kind 3: the input line's text as last checked, and each character's verdict, so
+    // that a deletion takes back exactly what the deleted characters counted.
+    enum class Verdict : unsigned char { Right, Wrong };
+    std::u16string committed_;
+    std::vector<Verdict> verdicts_;
 };
 
 } // namespace kelvo::exercise

@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""End to end: a learner types through the desktop's own input method, a real fcitx5
+with pinyin, Kelvo's own method switched off with F4.
+
+- a character practice: each item typed by its pinyin and the first candidate;
+- an article of our own: phrases committed at once, a blank line typed with Return
+  Return, a composition cancelled with Esc; the counts must be what comparing the
+  committed text with the model gives, whatever candidates fcitx5 offers;
+- an internal speed test stopped while a syllable is still being composed: the
+  report and the learning history hold what was committed, never the letters.
+
+Runs under Xvfb with an accessibility bus: with-atspi.sh system_ime.py
+KELVO_PROGRAM_FOLDER SCREENSHOT_FOLDER (see driver.py).
+"""
+import glob
+import os
+import sqlite3
+import subprocess
+import tempfile
+import time
+
+from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
+
+PINYIN = ime_index("pinyin.ini")
+USER = f"9{os.getpid()}"  # digits: fcitx5 passes them through as they are
+RESULT = os.path.join(HOME, "Result")
+work = tempfile.mkdtemp()
+ARTICLE = "周末我们去菜市场。\n\n早上很热闹，大家都很忙。"
+article = os.path.join(work, "周末.txt")
+with open(article, "w", encoding="utf-8") as f:
+    f.write(ARTICLE)
+# What a learner types for the article: pinyin and a space for the first candidate,
+# punctuation keys, and Return for a line break.
+STROKES = [("type", "zhoumo"), ("key", "space"), ("type", "women"), ("key", "space"),
+           ("type", "qu"), ("key", "space"), ("type", "caishichang"), ("key", "space"),
+           ("key", "period"), ("key", "Return"), ("key", "Return"),
+           ("type", "zaoshang"), ("key", "space")]
+
+
+def typed_text():
+    text = named("输入行", "text").queryText()
+    return text.getText(0, text.characterCount)
+
+
+def expected_counts(typed, model):
+    right = sum(1 for a, b in zip(typed, model) if a == b)
+    return right, len(typed) - right
+
+
+def press(kind, what):
+    if kind == "type":
+        subprocess.run(["xdotool", "type", "--delay", "60", what], check=True)
+    else:
+        subprocess.run(["xdotool", "key", what], check=True)
+    time.sleep(0.3)
+
+
+def settled_text():
+    """The input line's text once it has stopped changing (fcitx5 answers over D-Bus)."""
+    last, same = None, 0
+    for _ in range(40):
+        now = typed_text()
+        same = same + 1 if now == last else 0
+        if same >= 3:
+            return now
+        last = now
+        time.sleep(0.1)
+    return last
+
+
+fcitx = start_fcitx5()
+kelvo = start_kelvo(f"[Set]\nIMEFileIndex={PINYIN}\nErrBeep=True\n", QT_IM_MODULE="fcitx")
+try:
+    wait_for("the main window", lambda: "全拼" in caption(), timeout=60)
+    find_main_window()
+    focus_main()
+    keys("F4")  # Kelvo's own method off: fcitx5 takes the letters
+
+    # A character practice: 常用字 1～500, the first candidate of each item's pinyin.
+    keys("alt+o")
+    keys("Return")
+    wait_for("the practice", lambda: caption().endswith("练习"))
+    focus_main()
+    advanced = 0
+    for _ in range(4):
+        before = model_selection()
+        start, _ = named("示范文本", "text").queryText().getSelection(0)
+        code = kelvo_ime(PINYIN, "lookup", before)[1]
+        press("type", code)
+        press("key", "space")
+        time.sleep(0.3)
+        after, _ = named("示范文本", "text").queryText().getSelection(0)
+        advanced += after > start
+    counts = status()
+    if counts[1:] != [str(advanced), "0"]:
+        fail(f"the character practice shows {counts} after {advanced} items passed")
+    if advanced == 0:
+        fail("not one item passed with fcitx5's first candidate")
+    stop_exercise()
+
+    # The article: whatever fcitx5 commits is counted by what it is.
+    open_article(article)
+    model = named("示范文本", "text").queryText()
+    if model.getText(0, model.characterCount) != ARTICLE:
+        fail(f"the model reads {model.getText(0, model.characterCount)!r}")
+    for kind, what in STROKES:
+        press(kind, what)
+    # A syllable composed, then cancelled with Esc: fcitx5 keeps the Esc.
+    press("type", "hen")
+    shot("system-ime-composing")
+    press("key", "Escape")
+    if named("终止(Q)", "push button"):
+        fail("the Esc that cancelled a composition reached the window")
+    typed = settled_text()
+    if "\n\n" not in typed or "h" in typed:
+        fail(f"the input line holds {typed!r}")
+    right, wrong = expected_counts(typed, ARTICLE)
+    expect_counts(right, wrong, f"after committing {typed!r},")
+    if wrong > 1:
+        fail(f"{wrong} of {typed!r} differ from the model: fcitx5 offered other words")
+    shot("system-ime-article")
+    print(f"article: {typed!r} gives {right} right, {wrong} wrong")
+    stop_exercise()
+
+    # An internal test stopped through its menu while "wo" is still being composed.
+    keys("alt+f")
+    keys("p")
+    wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
+    time.sleep(0.3)
+    type_text(USER)
+    keys("Return")
+    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"
+                                             and o.name != "速度测试：填写资料..."))
+    time.sleep(0.5)
+    type_text(article)
+    keys("Return")
+    wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
+    keys("Return")
+    wait_for("the test", lambda: caption().endswith("内部测试"))
+    focus_main()
+    for kind, what in STROKES[:4]:
+        press(kind, what)
+    committed = settled_text()
+    press("type", "wo")
+    keys("alt+e")  # 终止内部测试
+    wait_for("the stop prompt", lambda: named("终止(Q)", "push button"))
+    keys("alt+q")
+    wait_for("the stop", lambda: caption().endswith(" - 停止"))
+    written = sorted(glob.glob(os.path.join(RESULT, USER + "*.Rep")))
+    if len(written) != 1:
+        fail(f"the test left {written} in Result/")
+    report = subprocess.run([os.path.join(HOME, "kelvo-ime"), "report", written[0]],
+                            capture_output=True, text=True, check=True).stdout
+    right, wrong = expected_counts(committed, ARTICLE)
+    if not report.rstrip().endswith(committed) or "wo" in report:
+        fail(f"the report of {committed!r} reads {report!r}")
+    if f"正确字数: {right}字" not in report or f"错误字数: {wrong}字" not in report:
+        fail(f"the report of {committed!r} ({right} right, {wrong} wrong) reads {report!r}")
+    os.remove(written[0])
+    rows = sqlite3.connect(kelvo.history_file).execute(
+        "SELECT ime, kind, correct, wrong FROM exercise ORDER BY id").fetchall()
+    if [r[0] for r in rows] != ["系统输入法"] * 3:
+        fail(f"the history keeps {rows}")
+    if tuple(rows[2][2:]) != (right, wrong):
+        fail(f"the history keeps the test as {rows[2]}, the report {right}/{wrong}")
+    print(f"PASS: through fcitx5 pinyin: {advanced} practice items, the article "
+          f"{typed!r}, the test {committed!r} ({right}/{wrong}) as committed")
+finally:
+    kelvo.kill()
+    fcitx.kill()
