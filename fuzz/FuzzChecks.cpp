@@ -1,6 +1,7 @@
 // The exercise checks fed any typing: text typed or committed, deletions, key
 // releases, picks in the model line, for every kind of exercise. Counts never go
-// below zero and selections stay inside their lines.
+// below zero, selections stay inside their lines, and an article's counts always
+// match the typed text.
 #include "core/exercise/InputChecks.h"
 #include "core/ime/IMEDriver.h"
 #include "support/FakeLine.h"
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.setSelLength(state.isItemPractice() ? itemLength : 1);
     input.maxLength_ = model.length();
     while (in.remaining_bytes() > 0 && competes < 50) {
-        switch (in.ConsumeIntegralInRange(0, 6)) {
+        switch (in.ConsumeIntegralInRange(0, 8)) {
         case 0:
             input.type(pick(in));
             checks.onInputChange();
@@ -92,6 +93,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checks.ErrHelp();
             checks.ClearHelp();
             break;
+        case 7: // a selection replaced anywhere (a word deleted, everything retyped)
+            input.setSelStart(in.ConsumeIntegralInRange(0, input.length()));
+            input.setSelLength(in.ConsumeIntegralInRange(0, input.length()));
+            input.type(pick(in));
+            checks.onInputChange();
+            break;
+        case 8: checks.onInputChange(); break; // a composition or a restyle: no typing
+        }
+        // An article's counts are what comparing the typed text with the model gives.
+        if (state.WriteMode == exercise::Kind::Article) {
+            const std::u16string typed = input.text();
+            int right = 0;
+            for (std::size_t i = 0; i < typed.size(); ++i)
+                right += typed[i] == model.charAt(static_cast<int>(i));
+            if (state.CorrectCount != right ||
+                state.WrongCount != static_cast<int>(typed.size()) - right)
+                std::abort();
         }
         if (state.CorrectCount < 0 || state.WrongCount < 0) std::abort();
         if (model.selStart() < 0 || model.selStart() > model.length()) std::abort();
