@@ -199,14 +199,14 @@ def type_codes(text, ime):
 FCITX5_PROFILE = """[Groups/0]
 Name=Default
 Default Layout=us
-DefaultIM=pinyin
+DefaultIM={method}
 
 [Groups/0/Items/0]
 Name=keyboard-us
 Layout=
 
 [Groups/0/Items/1]
-Name=pinyin
+Name={method}
 Layout=
 
 [GroupOrder]
@@ -214,15 +214,15 @@ Layout=
 """
 
 
-def start_fcitx5():
-    """The desktop's input method: fcitx5 with a configuration of its own, pinyin in
-    its group and active in every new input field. Programs started afterwards with
-    QT_IM_MODULE=fcitx type through it."""
+def start_fcitx5(method="pinyin"):
+    """The desktop's input method: fcitx5 with a configuration of its own, `method`
+    (pinyin, or wbx for 五笔字型) in its group and active in every new input field.
+    Programs started afterwards with QT_IM_MODULE=fcitx type through it."""
     wait_for_display()
     config = tempfile.mkdtemp()
     os.makedirs(os.path.join(config, "fcitx5"))
     with open(os.path.join(config, "fcitx5", "profile"), "w") as profile:
-        profile.write(FCITX5_PROFILE)
+        profile.write(FCITX5_PROFILE.format(method=method))
     with open(os.path.join(config, "fcitx5", "config"), "w") as behaviour:
         behaviour.write("[Behavior]\nActiveByDefault=True\nShareInputState=No\n")
     env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_DATA_HOME=tempfile.mkdtemp())
