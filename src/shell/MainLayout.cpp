@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QSize>
 
 namespace kelvo::shell {
 
@@ -81,9 +82,22 @@ void MainLayout::Relayout() {
     // A minimum size keeps the window from being dragged below what its content needs;
     // a window already below it is widened at once.
     window.setMinimumWidth(r.minimumWidth > 0 ? toPixels(r.minimumWidth) : 0);
-    if (r.newWidth > 0 || r.newHeight > 0)
+    if (r.newWidth > 0 || r.newHeight > 0) {
+        const QSize before = p_.client.size();
         window.resize(r.newWidth > 0 ? toPixels(r.newWidth) : window.width(),
                       r.newHeight > 0 ? toPixels(r.newHeight) : window.height());
+        // The window took its new size at once (its own re-layout may already have run
+        // nested inside the resize): what was worked out above is for the old size, so
+        // the panes are laid out again for the size it has now. A size that arrives
+        // later brings its own re-layout. The depth bounds a window that never takes
+        // the size asked.
+        if (p_.client.size() != before && depth_ < kMaxDepth) {
+            ++depth_;
+            Relayout();
+            --depth_;
+            return;
+        }
+    }
 
     // Docked panes: the keyboard at the top; from the bottom up the progress pane,
     // the big-character row and the input-method bar.

@@ -46,6 +46,8 @@ private:
     int lineHeightTwips() const;
 
     LayoutParts p_;
+    static constexpr int kMaxDepth = 4;
+    int depth_ = 0; // passes that run again for a size the window took at once
 };
 
 } // namespace kelvo::shell
