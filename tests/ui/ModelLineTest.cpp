@@ -4,6 +4,7 @@
 #include "exercise/ModelBlocks.h"
 #include "platform/RichTextBox.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace kelvo::exercise {
@@ -58,6 +59,52 @@ TEST(ModelLineTest, WindowFollowsTheMarkerAndKeepsStyles) {
     line.setSelLength(1);
     EXPECT_EQ(line.selStart(), line.length());
     EXPECT_EQ(line.selLength(), 0);
+}
+
+// Every attribute of the right and the wrong style is drawn on a passed item: the
+// item looks different with each one switched on.
+TEST(ModelLineTest, EachAttributeOfTheRightAndWrongStylesIsDrawn) {
+    auto drawnItem = [](const settings::FontStyle& style) {
+        platform::RichTextBox box;
+        box.resize(400, 80);
+        box.show();
+        ExerciseState state;
+        state.WriteMode = Kind::Characters;
+        state.ItemStep = 3;
+        ModelBlocks blocks(box, state);
+        ModelLine line(box, blocks);
+        QTextCharFormat base;
+        base.setFontFamilies({QStringLiteral("宋体")});
+        base.setFontPointSize(24);
+        base.setForeground(Qt::black);
+        line.showItems(QStringLiteral("国  国"), 3, base);
+        line.setSelStart(0);
+        line.setSelLength(1);
+        line.setSelStyle(style, true);
+        line.setSelStart(3); // the marker on the next item, as after a check
+        line.setSelLength(1);
+        return box.viewport()->grab(QRect(0, 0, 60, 60)).toImage();
+    };
+    settings::FontStyle plain{false, false, u"宋体", 24, false, false, 0};
+    const QImage reference = drawnItem(plain);
+    struct Case {
+        const char* name;
+        void (*set)(settings::FontStyle&);
+    };
+    const Case cases[] = {
+        {"bold", [](settings::FontStyle& s) { s.Bold = true; }},
+        {"italic", [](settings::FontStyle& s) { s.Italic = true; }},
+        {"strike-through", [](settings::FontStyle& s) { s.Strike = true; }},
+        {"underline", [](settings::FontStyle& s) { s.Under = true; }},
+        {"colour", [](settings::FontStyle& s) { s.Color = 255; }},
+        {"size", [](settings::FontStyle& s) { s.Size = 30; }},
+        {"face", [](settings::FontStyle& s) { s.Name = u"楷体_GB2312"; }},
+    };
+    for (const Case& c : cases) {
+        settings::FontStyle style = plain;
+        c.set(style);
+        EXPECT_NE(drawnItem(style), reference) << c.name << " is not drawn";
+    }
 }
 
 } // namespace
