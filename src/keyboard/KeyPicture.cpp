@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QFontMetricsF>
+#include <algorithm>
 
 namespace kelvo::keyboard {
 
@@ -43,15 +45,55 @@ void drawOutline(QPainter& p, QRectF box, int shape, int width, const QColor& co
     }
 }
 
+// The hint numbers stand in a badge in the key's lower left corner: the letter and the
+// main root at the top of a key stay readable, and the badge never leaves the key.
+constexpr qreal kBadgeInset = 2;            // pixels from the key's edge
+constexpr qreal kBadgeMostOfHeight = 0.45;  // of the key's height
+constexpr int kBadgeLargestPixels = 15;
+constexpr int kBadgeSmallestPixels = 7;
+
+// " 1 3" as the badge shows it: "1 3", or on two lines when one is too wide.
+QStringList badgeLines(const QString& label, const QFont& font, qreal room) {
+    const QStringList numbers = label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString one = numbers.join(QLatin1Char(' '));
+    if (QFontMetricsF(font).horizontalAdvance(one) <= room || numbers.size() < 2) return {one};
+    const qsizetype half = (numbers.size() + 1) / 2;
+    return {numbers.mid(0, half).join(QLatin1Char(' ')), numbers.mid(half).join(QLatin1Char(' '))};
+}
+
 } // namespace
+
+KeyPicture::Badge KeyPicture::badgeOf(const KeyRecord& key, const QString& label) const {
+    const QRectF box = boxOf(key);
+    const qreal roomWidth = box.width() - 2 * kBadgeInset;
+    const qreal roomHeight = box.height() * kBadgeMostOfHeight;
+    Badge badge;
+    badge.font = labelFont_;
+    // The largest face that fits the key, on one line or, failing that, on two.
+    for (int pixels = kBadgeLargestPixels; pixels >= kBadgeSmallestPixels; --pixels) {
+        badge.font.setPixelSize(pixels);
+        badge.lines = badgeLines(label, badge.font, roomWidth);
+        const QFontMetricsF metrics(badge.font);
+        qreal width = 0;
+        for (const QString& line : badge.lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        const qreal height = metrics.height() * static_cast<qreal>(badge.lines.size());
+        const qreal pad = pixels / 4.0;
+        badge.rect = QRectF(box.left() + kBadgeInset,
+                            box.bottom() - kBadgeInset - height - pad, width + 2 * pad,
+                            height + pad);
+        if (badge.rect.width() <= roomWidth && badge.rect.height() <= roomHeight) break;
+    }
+    badge.rect = badge.rect.intersected(box.adjusted(kBadgeInset, kBadgeInset, -kBadgeInset,
+                                                     -kBadgeInset));
+    return badge;
+}
 
 KeyPicture::KeyPicture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PicKey"));
     setAccessibleName(QStringLiteral("键盘"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The hint label's face: 宋体 21.75 points bold, loaded when a hint first shows.
-    labelFont_ = QFont(QStringLiteral("宋体"));
-    labelFont_.setPointSizeF(21.75);
+    // The hint numbers' face, bold so that small figures stay clear.
     labelFont_.setBold(true);
     resize(0, 0); // no picture yet
 }
@@ -79,10 +121,9 @@ QRect KeyPicture::boxOf(const KeyRecord& key) const {
                  picturePixels(key.Height));
 }
 
-QRect KeyPicture::labelRect(const KeyRecord& key, const QString& text) const {
-    const QFontMetrics metrics(labelFont_);
-    return QRect(QPoint(picturePixels(key.Left), picturePixels(key.Top)),
-                 metrics.size(Qt::TextSingleLine, text));
+QRect KeyPicture::keyBox(int index) const {
+    auto it = keyAt_.find(index);
+    return it == keyAt_.end() ? QRect() : boxOf(keys_[it->second]);
 }
 
 void KeyPicture::press(int index) {
@@ -100,21 +141,16 @@ void KeyPicture::release(int index) {
 void KeyPicture::hint(int index, int position) {
     auto it = keyAt_.find(index);
     if (it == keyAt_.end()) return;
-    const KeyRecord& key = keys_[it->second];
-    update(labelRect(key, platform::toQString(labels_[index])));
     hinted_.insert(index);
     labels_[index] = withHintNumber(labels_[index], position);
-    update(boxOf(key));
-    update(labelRect(key, platform::toQString(labels_[index])));
+    update(boxOf(keys_[it->second])); // the badge lies inside the key
     describeHints();
 }
 
 void KeyPicture::clearHint(int index) {
     auto it = keyAt_.find(index);
     if (it == keyAt_.end()) return;
-    const KeyRecord& key = keys_[it->second];
-    update(boxOf(key));
-    update(labelRect(key, platform::toQString(labels_[index])));
+    update(boxOf(keys_[it->second]));
     hinted_.erase(index);
     labels_.erase(index);
     describeHints();
@@ -155,13 +191,19 @@ void KeyPicture::paintEvent(QPaintEvent* event) {
         drawOutline(p, boxOf(key), key.DispShape, key.BorderWidth,
                     platform::colorFromValue(key.DispBorderColor));
     }
-    if (labels_.empty()) return;
-    p.setFont(labelFont_);
     for (const auto& [index, text] : labels_) {
+        if (text.empty()) continue;
         const KeyRecord& key = keys_[keyAt_.at(index)];
-        const QString shown = platform::toQString(text);
-        p.setPen(platform::colorFromValue(key.LblHelpNFColor));
-        p.drawText(labelRect(key, shown), Qt::AlignLeft | Qt::AlignTop, shown);
+        const Badge badge = badgeOf(key, platform::toQString(text));
+        const QColor color = platform::colorFromValue(key.LblHelpNFColor);
+        const qreal radius = badge.rect.height() / 4;
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRoundedRect(badge.rect, radius, radius);
+        // White or black figures, whichever stands out more from the badge.
+        p.setPen(color.lightnessF() > 0.6 ? Qt::black : Qt::white);
+        p.setFont(badge.font);
+        p.drawText(badge.rect, Qt::AlignCenter, badge.lines.join(QLatin1Char('\n')));
     }
 }
 

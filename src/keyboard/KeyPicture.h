@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard picture PicKey with the marks of its keys painted over it: the
 // key-press outline (ShpDisp) of a held key, the hint outline (ShpHelp) and the hint
-// label (LblHelpN) of the keys of a code. One widget paints every mark, so a layout
+// label (LblHelpN) of the keys of a code, its numbers in a badge inside the key. One widget paints every mark, so a layout
 // of a hundred keys costs no hundreds of widgets; screen readers (and the end-to-end
 // tests) read the hint labels from its description.
 
@@ -25,6 +25,8 @@ public:
     void setKeys(std::vector<KeyRecord> keys);
     bool hasPicture() const { return !picture_.isNull(); }
     bool hasKey(int index) const { return keyAt_.count(index) != 0; }
+    // Where a key lies on the picture, in pixels; empty for a key it does not have.
+    QRect keyBox(int index) const;
 
     // Key-press outlines: drawn from key down to key up.
     void press(int index);
@@ -43,7 +45,13 @@ protected:
 
 private:
     QRect boxOf(const KeyRecord& key) const;
-    QRect labelRect(const KeyRecord& key, const QString& text) const;
+    // Where and how a key's hint numbers are drawn.
+    struct Badge {
+        QRectF rect;
+        QFont font;
+        QStringList lines;
+    };
+    Badge badgeOf(const KeyRecord& key, const QString& label) const;
     void describeHints();
 
     QPixmap picture_;

@@ -162,6 +162,43 @@ TEST(KeyboardPaneTest, HintsNumberTheKeysOfACodeAndClear) {
     EXPECT_EQ(pane.picture().label(97), u"");
 }
 
+// The numbers of a key typed four times fit a badge inside the key: its neighbours and
+// the top of the key (its letter and main root on the 五笔 keyboard) stay as drawn.
+TEST(KeyboardPaneTest, HintNumbersStayInsideTheirKeyBelowItsMainRoot) {
+    MainWindowFixture f(false);
+    f.writeThreeMethods();
+    copyShippedLayouts(f.home);
+    f.start();
+    f.window->show();
+    KeyboardPane& pane = f.window->keyboardPane();
+    f.window->menu().MnuKeyName->item(1)->trigger(); // 五笔字型
+    KeyPicture& picture = pane.picture();
+    ASSERT_TRUE(picture.hasKey(65) && picture.hasKey(76));
+    const QImage before = picture.grab().toImage();
+    for (int n = 1; n <= 4; ++n)
+        pane.markKey(65, n); // A: " 1 2 3 4"
+    pane.markKey(76, 5);     // L, two keys to the right
+    const QImage after = picture.grab().toImage();
+    ASSERT_EQ(before.size(), after.size());
+    const QRect a = picture.keyBox(65), l = picture.keyBox(76);
+    constexpr int kOutline = 4; // the hint outline runs along the key's edge
+    int changedInsideA = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y)) continue;
+            const QPoint at(x, y);
+            ASSERT_TRUE(a.contains(at) || l.contains(at)) << "drawn outside the keys at " << x << "," << y;
+            const QRect& key = a.contains(at) ? a : l;
+            const QRect top = key.adjusted(kOutline, kOutline, -kOutline, -key.height() / 2);
+            ASSERT_FALSE(top.contains(at)) << "the top of the key " << key.x() << "," << key.y()
+                                           << " " << key.width() << "x" << key.height()
+                                           << " is covered at " << x << "," << y;
+            changedInsideA += top.translated(0, key.height() / 2).contains(at) && key == a;
+        }
+    EXPECT_GT(changedInsideA, 20) << "no badge drawn in the key";
+    EXPECT_EQ(picture.label(65), u" 1 2 3 4"); // the hint text itself is as before
+}
+
 // A broken layout keeps the keys read before the failure and the previous picture.
 TEST(KeyboardPaneTest, ABrokenLayoutKeepsThePreviousPicture) {
     MainWindowFixture f(false);
