@@ -4,10 +4,11 @@
 #include "core/exercise/ClockTick.h"
 #include "core/window/WindowLayout.h"
 #include "platform/QtText.h"
+#include "platform/PanelFrame.h"
 #include "platform/Twips.h"
 
-#include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 namespace kelvo::exercise {
 
@@ -35,21 +36,22 @@ ProgressPane::ProgressPane(QWidget* parent) : DockedPane(parent) {
     Frame2->setGeometry(0, toPixels(kFrameTop), toPixels(StatisticsFrame::kWidthTwips),
                         toPixels(StatisticsFrame::kHeightTwips));
 
-    Frame3 = new QFrame(this);
+    Frame3 = new platform::PanelFrame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setAccessibleName(QStringLiteral("计数"));
-    Frame3->setFrameShape(QFrame::StyledPanel);
-    Frame3->setAutoFillBackground(true);
     Label1 = new QLabel(QStringLiteral("打字时间:\n\n正确字数:\n\n错误字数:"), Frame3);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAccessibleName(QStringLiteral("计数名称"));
-    Label1->move(toPixels(kTextLeft), toPixels(kTextTop));
     Label1->adjustSize();
+    // The three rows stand in the middle of the frame: as high as it is in the
+    // window's font, they would touch its bottom at the designed top.
+    const int textTop = std::max(1, (toPixels(kCountersHeight) - Label1->height()) / 2);
+    Label1->move(toPixels(kTextLeft), std::min(toPixels(kTextTop), textTop));
     LblStatus = new QLabel(QStringLiteral("0:0\n\n 0\n\n 0"), Frame3);
     LblStatus->setObjectName(QStringLiteral("LblStatus"));
     LblStatus->setAccessibleDescription(QStringLiteral("时间与字数"));
     const int valueLeft = Label1->x() + Label1->width() + toPixels(kTextGap);
-    LblStatus->setGeometry(valueLeft, toPixels(kTextTop),
+    LblStatus->setGeometry(valueLeft, Label1->y(),
                            fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)),
                            Label1->height());
     Frame3->setGeometry(toPixels(window::kCountersLeft), toPixels(kFrameTop),

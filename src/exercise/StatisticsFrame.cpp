@@ -37,9 +37,7 @@ QString StatisticsFrame::scaleCaption(int index) {
     return QString::fromUtf8(captions[index]);
 }
 
-StatisticsFrame::StatisticsFrame(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
+StatisticsFrame::StatisticsFrame(QWidget* parent) : PanelFrame(parent) {
     for (int i = 0; i < 4; ++i)
         captions_[static_cast<std::size_t>(i)] = QStringLiteral(" 0");
     setAccessibleDescription(scaleCaption(0) + QLatin1Char('\n') + scaleCaption(1) +
@@ -93,7 +91,7 @@ QRect StatisticsFrame::figureRect(int row) const {
 }
 
 void StatisticsFrame::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
+    PanelFrame::paintEvent(event);
     using platform::toPixels;
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);

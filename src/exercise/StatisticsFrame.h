@@ -3,12 +3,13 @@
 // correct ratio, position ratio) over their scales, drawn in twips so they line up
 // with the grid whatever the screen.
 
-#include <QFrame>
+#include "platform/PanelFrame.h"
+
 #include <array>
 
 namespace kelvo::exercise {
 
-class StatisticsFrame : public QFrame {
+class StatisticsFrame : public platform::PanelFrame {
     Q_OBJECT
 public:
     explicit StatisticsFrame(QWidget* parent = nullptr);

@@ -6,7 +6,9 @@
 #include "platform/Twips.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace kelvo::exercise {
@@ -30,6 +32,52 @@ TEST(ProgressPaneTest, CountersStayReadableAtEveryAllowedWidth) {
         EXPECT_GE(status->width(), widest) << width;
         EXPECT_LE(status->x() + status->width(), counters->width()) << width;
         EXPECT_LE(counters->x() + counters->width(), statistics->x()) << width;
+    }
+}
+
+// The counts stand clear of the counter frame's bottom edge.
+TEST(ProgressPaneTest, TheLastCountStandsClearOfTheFrame) {
+    ProgressPane pane(nullptr);
+    const auto* counters = pane.findChild<QFrame*>(QStringLiteral("Frame3"));
+    for (const char* name : {"Label1", "LblStatus"}) {
+        const auto* label = pane.findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_TRUE(counters && label);
+        EXPECT_GE(counters->height() - (label->y() + label->height()), 4) << name;
+        EXPECT_GE(label->y(), 4) << name;
+    }
+}
+
+// The frames' borders are whole at every scale factor: each side has its line in the
+// outermost device pixels.
+TEST(ProgressPaneTest, FrameBordersAreWholeAtFractionalScales) {
+    StatisticsFrame frame;
+    frame.resize(platform::toPixels(StatisticsFrame::kWidthTwips),
+                 platform::toPixels(StatisticsFrame::kHeightTwips));
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Mid, QColor(10, 20, 30));
+    frame.setPalette(palette);
+    for (qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        QImage image(QSize(qCeil(frame.width() * scale), qCeil(frame.height() * scale)),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        frame.render(&image);
+        const int right = image.width() - 1, bottom = image.height() - 1; // the last pixel shown
+        auto border = [&image](int x, int y) { return image.pixelColor(x, y) == QColor(10, 20, 30); };
+        int top = 0, left = 0, rightSide = 0, bottomSide = 0;
+        for (int x = 2; x < right - 2; ++x) {
+            top += border(x, 0);
+            bottomSide += border(x, bottom);
+        }
+        for (int y = 2; y < bottom - 2; ++y) {
+            left += border(0, y);
+            rightSide += border(right, y);
+        }
+        EXPECT_GT(top, right * 9 / 10) << "top at " << scale;
+        EXPECT_GT(bottomSide, right * 9 / 10) << "bottom at " << scale;
+        EXPECT_GT(left, bottom * 8 / 10) << "left at " << scale;
+        EXPECT_GT(rightSide, bottom * 8 / 10) << "right at " << scale;
     }
 }
 
