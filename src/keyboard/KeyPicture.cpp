@@ -179,6 +179,8 @@ void KeyPicture::describeHints() {
 void KeyPicture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), palette().color(QPalette::Window));
+    // A sharp picture on a screen of 1.5 is drawn smaller: smoothly.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
     p.setRenderHint(QPainter::Antialiasing);
     for (int index : hinted_) {

@@ -140,7 +140,8 @@ bool KeyboardPane::LoadKeyBoard() {
                 << "; the keyboard is built up to the key before it";
         return false;
     }
-    const auto picture = platform::loadPicture(QString::fromStdString(picturePath(file)));
+    const auto picture =
+        platform::loadPicture(QString::fromStdString(picturePath(file)), devicePixelRatioF());
     if (!picture) {
         if (reported_.insert(platform::toU16(QString::fromStdString(file)) + u"|picture").second)
             qCWarning(lcKeyboard).noquote()

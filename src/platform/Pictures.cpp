@@ -3,6 +3,8 @@
 #include "core/files/FileBytes.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace kelvo::platform {
@@ -26,6 +28,18 @@ std::optional<QPixmap> loadPicture(const QString& path) {
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
     return QPixmap::fromImage(image);
+}
+
+std::optional<QPixmap> loadPicture(const QString& path, qreal devicePixelRatio) {
+    std::optional<QPixmap> picture = loadPicture(path);
+    if (!picture || devicePixelRatio <= 1) return picture;
+    const QFileInfo file(path);
+    const QString sharpPath =
+        file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.png"));
+    std::optional<QPixmap> sharp = loadPicture(sharpPath);
+    if (!sharp || sharp->size() != 2 * picture->size()) return picture;
+    sharp->setDevicePixelRatio(2);
+    return sharp;
 }
 
 } // namespace kelvo::platform

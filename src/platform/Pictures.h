@@ -10,4 +10,9 @@ namespace kelvo::platform {
 // Nothing for a missing, unreadable or damaged file.
 std::optional<QPixmap> loadPicture(const QString& path);
 
+// The same, on a screen of `devicePixelRatio`: above 1, the picture drawn at twice the
+// size beside it ("NAME@2x.png" for "NAME.gif") is taken when there is one of exactly
+// twice the size, so that it shows sharp; otherwise the picture itself.
+std::optional<QPixmap> loadPicture(const QString& path, qreal devicePixelRatio);
+
 } // namespace kelvo::platform

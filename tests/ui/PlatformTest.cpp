@@ -1,5 +1,6 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/MenuItemArray.h"
+#include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
@@ -359,6 +360,29 @@ TEST(ResultFolderTest, AReadOnlyProgramFolderSendsReportsToTheLearnersFolder) {
     std::filesystem::permissions(program, std::filesystem::perms(0755));
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// On a dense screen the picture drawn at twice the size is taken, when it is one.
+TEST(PicturesTest, ADenseScreenTakesThePictureDrawnAtTwiceTheSize) {
+    testing::TestFolder folder;
+    auto save = [&folder](const char* name, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ASSERT_TRUE(image.save(QString::fromStdString((folder / name).string()), "PNG"));
+    };
+    const QString gif = QString::fromStdString((folder / "k.gif").string());
+    save("k.gif", 30, 10); // a PNG under the .gif name: the content tells
+    save("k@2x.png", 60, 20);
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+        const std::optional<QPixmap> picture = loadPicture(gif, ratio);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->deviceIndependentSize(), QSizeF(30, 10)) << ratio;
+        EXPECT_EQ(picture->devicePixelRatio(), ratio > 1 ? 2.0 : 1.0) << ratio;
+    }
+    save("k@2x.png", 61, 20); // not twice the size: not the same picture
+    EXPECT_EQ(loadPicture(gif, 2)->devicePixelRatio(), 1.0);
+    folder.writeBytes("k@2x.png", "no picture");
+    EXPECT_EQ(loadPicture(gif, 2)->size(), QSize(30, 10));
 }
 
 } // namespace

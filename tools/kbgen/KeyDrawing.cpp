@@ -116,14 +116,16 @@ void drawStroke(QPainter& p, const QRect& box, char letter,
 
 } // namespace
 
-QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels) {
+QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int scale) {
     QRect bounds;
     for (const Key& k : keys)
         bounds = bounds.united(keyBox(k));
-    QImage image(bounds.right() + 1 + kMargin, bounds.bottom() + 1 + kMargin, QImage::Format_RGB32);
+    QImage image(scale * (bounds.right() + 1 + kMargin), scale * (bounds.bottom() + 1 + kMargin),
+                 QImage::Format_RGB32);
     const QColor back(kBackColor & 0xFF, (kBackColor >> 8) & 0xFF, (kBackColor >> 16) & 0xFF);
     image.fill(back);
     QPainter p(&image);
+    p.scale(scale, scale); // text and shapes are drawn anew at the size, not enlarged
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Key& key : keys) {

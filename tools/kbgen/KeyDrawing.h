@@ -8,6 +8,7 @@
 
 namespace kelvo::kbgen {
 
-QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels);
+// `scale` 2 draws the same picture at twice the size, for high-density screens.
+QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int scale = 1);
 
 } // namespace kelvo::kbgen

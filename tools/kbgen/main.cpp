@@ -1,6 +1,7 @@
 // kelvo-kbgen: draws a keyboard layout of Kelvo from text: the key geometry, and
 // optionally the roots of 五笔字型 or the strokes of 五笔画 on its keys. Writes NAME.ini
-// (the layout, code page 936) and NAME.gif (its picture) into a folder.
+// (the layout, code page 936), NAME.gif (its picture) and NAME@2x.png (the picture
+// drawn at twice the size, for high-density screens) into a folder.
 //
 //   kelvo-kbgen --geometry us104.txt --name 标准键盘 OUT/10-standard
 //   kelvo-kbgen --geometry us104.txt --roots wubi86-roots.txt --name 五笔字型 OUT/20-wubi
@@ -110,8 +111,10 @@ int main(int argc, char** argv) {
     if (!roots.empty()) labels = parseKeyLabels(readAll(roots), KeyLabels::Roots);
     if (!strokes.empty()) labels = parseKeyLabels(readAll(strokes), KeyLabels::Strokes);
     const QImage picture = drawKeyboard(keys, labels);
-    if (!writeGif(picture, out + ".gif") || !writeFile(out + ".ini", layoutIni(name, keys))) {
-        std::cerr << "kelvo-kbgen: cannot write " << out << ".ini/.gif\n";
+    const QImage sharp = drawKeyboard(keys, labels, 2);
+    if (!writeGif(picture, out + ".gif") || !sharp.save(QString::fromStdString(out + "@2x.png"), "PNG") ||
+        !writeFile(out + ".ini", layoutIni(name, keys))) {
+        std::cerr << "kelvo-kbgen: cannot write " << out << ".ini/.gif/@2x.png\n";
         return 1;
     }
     std::cout << out << ": " << keys.size() << " keys, " << picture.width() << " x "
