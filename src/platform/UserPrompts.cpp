@@ -5,6 +5,12 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QHeaderView>
+#include <QTreeView>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -38,6 +44,34 @@ protected:
     }
 };
 
+// Qt's file list writes sizes and dates in the desktop's language; a learner on an
+// English desktop would read "161 bytes" and "13 Dec 2026". These columns are written
+// in Chinese, as the rest of the program is.
+class ChineseFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case kSizeColumn:
+            if (files->isDir(source)) break;
+            return chinese().formattedDataSize(files->size(source));
+        case kDateColumn:
+            return chinese().toString(files->lastModified(source), QLocale::ShortFormat);
+        default: break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static QLocale chinese() { return QLocale(QLocale::Chinese, QLocale::China); }
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+};
+
 } // namespace
 
 void DialogPrompts::message(QWidget* owner, const QString& text, bool information) {
@@ -61,13 +95,36 @@ Answer DialogPrompts::askYesNoCancel(QWidget* owner, const QString& text) {
 
 std::optional<QString> DialogPrompts::openFile(QWidget* owner, const QString& title,
                                                const QString& folder, const QString& filter) {
-    QString path = QFileDialog::getOpenFileName(owner, title, folder, filter);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    QFileDialog dialog(owner, title, folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return runFileDialog(dialog);
 }
 
 std::optional<QString> DialogPrompts::saveFile(QWidget* owner, const QString& title,
                                                const QString& folder, const QString& filter) {
-    QString path = QFileDialog::getSaveFileName(owner, title, folder, filter);
+    QFileDialog dialog(owner, title, folder, filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return runFileDialog(dialog);
+}
+
+std::optional<QString> DialogPrompts::runFileDialog(QFileDialog& dialog) {
+    dialog.setProxyModel(new ChineseFileColumns(&dialog));
+    // Qt's own dialog opens too narrow for the size, kind and date of a file in Chinese
+    // ("纯…档", "2026/1…"): those columns take what their content needs, the name the rest.
+    if (auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.resize(std::max(dialog.width(), kFileDialogWidth),
+                      std::max(dialog.height(), kFileDialogHeight));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 

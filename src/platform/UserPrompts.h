@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class QFileDialog;
+
 class QWidget;
 
 namespace kelvo::platform {
@@ -39,6 +41,13 @@ public:
                                     const QString& filter) override;
     std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
+
+    // Room for a file's name, size, kind and date, in pixels.
+    static constexpr int kFileDialogWidth = 860;
+    static constexpr int kFileDialogHeight = 500;
+
+private:
+    static std::optional<QString> runFileDialog(QFileDialog& dialog);
 };
 
 } // namespace kelvo::platform

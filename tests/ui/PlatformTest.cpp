@@ -12,6 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -383,6 +386,45 @@ TEST(PicturesTest, ADenseScreenTakesThePictureDrawnAtTwiceTheSize) {
     EXPECT_EQ(loadPicture(gif, 2)->devicePixelRatio(), 1.0);
     folder.writeBytes("k@2x.png", "no picture");
     EXPECT_EQ(loadPicture(gif, 2)->size(), QSize(30, 10));
+}
+
+// The file dialog gives the size, kind and date of a file the room their text needs.
+TEST(UserPromptsTest, TheFileDialogShowsTheKindAndDateWhole) {
+    testing::TestFolder folder;
+    folder.writeBytes("文章.txt", "文章");
+    folder.writeBytes("另一篇很长的文章名字.txt", "文章");
+    bool looked = false;
+    QTimer::singleShot(0, [&looked] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        // The folder is read in the background: wait for its rows.
+        QTRY_VERIFY_WITH_TIMEOUT(view->model()->rowCount(view->rootIndex()) >= 2, 3000);
+        QTest::qWait(50);
+        const QHeaderView* header = view->header();
+        EXPECT_GE(dialog->width(), DialogPrompts::kFileDialogWidth);
+        for (int column = 1; column < header->count(); ++column) {
+            if (header->isSectionHidden(column)) continue;
+            const int needed = std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
+                                        header->sectionSizeHint(column));
+            EXPECT_GE(header->sectionSize(column), needed) << "column " << column;
+        }
+        EXPECT_GE(header->sectionSize(0), header->sectionSizeHint(0)) << "the name";
+        // Sizes and dates in Chinese, whatever the desktop's language.
+        const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+        const QString size = first.siblingAtColumn(1).data().toString();
+        const QString date = first.siblingAtColumn(3).data().toString();
+        EXPECT_TRUE(size.endsWith(QStringLiteral("字节"))) << size.toStdString();
+        EXPECT_FALSE(date.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << date.toStdString();
+        looked = true;
+        dialog->reject();
+    });
+    DialogPrompts prompts;
+    EXPECT_FALSE(prompts.openFile(nullptr, QStringLiteral("打开文章"),
+                                  QString::fromStdString(folder.path().string()),
+                                  QStringLiteral("文本文件 (*.txt)")));
+    EXPECT_TRUE(looked);
 }
 
 } // namespace
