@@ -1,6 +1,7 @@
 // The methods the build generates from Debian's Rime data load, convert a few codes
 // every learner knows, and practise what their topics promise.
 #include "core/ime/IMEDriver.h"
+#include "core/text/Cp936.h"
 #include "support/TableText.h"
 
 #include <filesystem>
@@ -63,6 +64,31 @@ TEST(GeneratedPinyinTest, TheFirstTierHoldsTheCommonestCharacters) {
         EXPECT_NE(list.find(u16(common)), std::u16string::npos) << common;
     for (const char* rare : {"嗄", "扼", "當"})
         EXPECT_EQ(list.find(u16(rare)), std::u16string::npos) << rare;
+}
+
+// 五笔字型86版's character topics draw characters of GB2312 only: not 佒 闆 罰 or the
+// full-width colon that its full-code group also holds.
+TEST(GeneratedWubiTest, CharacterTopicsDrawOnlySimplifiedCharacters) {
+    IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
+    engine.IMEFileIndex = -1;
+    for (int i = 0; i <= engine.IMECount(); ++i)
+        if (engine.PrIMEFile(i).ends_with("-wubi86.ini")) engine.IMEFileIndex = i;
+    if (engine.IMEFileIndex < 0) GTEST_SKIP() << "wubi86 is not built here";
+    ASSERT_TRUE(engine.LoadIME());
+    engine.CodesNum = 10000;
+    for (int topic = 0; topic <= engine.CodesMsgTotal(); ++topic) {
+        const std::u16string list = engine.GetSomeWord(1, topic);
+        ASSERT_FALSE(list.empty()) << topic;
+        for (std::size_t i = 0; i < list.size(); i += 3) {
+            const std::uint16_t code = text::cp936Code(list[i]);
+            EXPECT_TRUE(code >= 0xB0A1 && code <= 0xF7FE && (code & 0xFF) >= 0xA1)
+                << u8(engine.CodesCaption(topic)) << " draws " << u8(list.substr(i, 1));
+        }
+        for (const char* rare : {"佒", "闆", "罰", "："})
+            EXPECT_EQ(list.find(u16(rare)), std::u16string::npos) << rare;
+    }
+    engine.PrCurrentCode(u"ukkk"); // 闆 is still typed
+    EXPECT_NE(engine.IMEHelpText().find(u16("闆")), std::u16string::npos);
 }
 
 } // namespace

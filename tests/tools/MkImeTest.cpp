@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <map>
 #include <set>
 
 namespace kelvo::mkime {
@@ -298,6 +299,35 @@ TEST(TopicSourceTest, ReportsWhatIsWrongAndWhere) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseTopicSource(c.source).error, c.error) << c.source;
+}
+
+// A shape method's character topics teach characters a learner writes: those of the
+// simplified set, each once; a traditional character, punctuation and a second code of
+// the same length are typed and looked up, never drawn.
+TEST(TableBuilderTest, ShapeTopicsDrawEachSimplifiedCharacterOnce) {
+    const std::vector<std::u16string> chars = gb2312Characters(3);
+    const std::string body = u8(chars[0]) + "\tabcd\t9\n" + u8(chars[0]) + "\tabce\t8\n" +
+                             "闆\tuthn\t99\n" + "：\tzzbd\t50\n" + u8(chars[1]) + "\tbcde\t5\n" +
+                             u8(chars[2]) + "\tcdef\t1\n" + "罰\tlyjh\t40\n";
+    BuiltMethod built = buildMethod(dictionary(body), {u16("五笔"), CaptionStyle::Shape, ""});
+    LoadedBuild loaded(built.definition, built.table);
+    ime::IMEDriver& engine = *loaded.engine;
+    ASSERT_TRUE(engine.LoadIME());
+    ASSERT_EQ(u8(engine.CodesCaption(0)), "全码单字");
+    engine.CodesNum = 300;
+    const std::u16string list = engine.GetSomeWord(1, 0);
+    std::map<char16_t, int> drawn;
+    for (std::size_t i = 0; i < list.size(); i += 3)
+        ++drawn[list[i]];
+    EXPECT_EQ(drawn.size(), 3u);
+    for (const std::u16string& c : chars)
+        EXPECT_TRUE(drawn.count(c[0])) << u8(c);
+    // Heavier first in candidates still, and everything typed.
+    for (const char* code : {"uthn", "zzbd", "lyjh", "abce"}) {
+        engine.PrCurrentCode(u16(code));
+        EXPECT_FALSE(engine.IMEHelpText().empty()) << code;
+    }
+    EXPECT_EQ(built.report.written, 7);
 }
 
 } // namespace

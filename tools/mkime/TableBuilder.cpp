@@ -59,30 +59,53 @@ PlannedEntry planned(const Kept& k) {
     return {k.entry->text, k.entry->code};
 }
 
+// A group's entries with what a topic practises first: each character of the
+// simplified set once, heavier first; then every other entry (a second code of the
+// same length, traditional and rare characters, punctuation), still typed and looked
+// up but never drawn. Returns how many are practised.
+int practiceFirst(std::vector<Kept>& group) {
+    std::vector<Kept> practice, rest;
+    std::map<char16_t, bool> seen;
+    for (const Kept& k : group) {
+        const char16_t c = k.entry->text[0];
+        if (isGb2312Hanzi(c) && seen.emplace(c, true).second)
+            practice.push_back(k);
+        else
+            rest.push_back(k);
+    }
+    const int practised = static_cast<int>(practice.size());
+    practice.insert(practice.end(), rest.begin(), rest.end());
+    group = std::move(practice);
+    return practised;
+}
+
 // Shape methods: characters by code length, phrases by length, a group each.
 void planByCodeLength(std::vector<Kept>& singles, MethodPlan& plan, int longestSingle) {
     std::stable_sort(singles.begin(), singles.end(), [](const Kept& a, const Kept& b) {
         if (a.codeLength != b.codeLength) return a.codeLength < b.codeLength;
         return heavierFirst(a, b);
     });
-    for (const Kept& k : singles) {
-        if (plan.topics.empty() || plan.topics.back().index != k.codeLength) {
-            plan.topics.push_back({singleCaption(k.codeLength, longestSingle), true, k.codeLength,
-                                   false, static_cast<int>(plan.groups.size()), 0, -1});
-            plan.groups.emplace_back();
-        }
-        plan.groups.back().push_back(planned(k));
+    for (auto from = singles.begin(); from != singles.end();) {
+        const int codeLength = from->codeLength;
+        const auto to = std::find_if(from, singles.end(),
+                                     [codeLength](const Kept& k) { return k.codeLength != codeLength; });
+        std::vector<Kept> group(from, to);
+        // A code length with nothing to practise (only punctuation or traditional
+        // characters) has no topic; its entries are still typed.
+        if (const int practised = practiceFirst(group); practised > 0)
+            plan.topics.push_back({singleCaption(codeLength, longestSingle), true, codeLength,
+                                   false, static_cast<int>(plan.groups.size()), 0, practised});
+        plan.groups.emplace_back();
+        for (const Kept& k : group)
+            plan.groups.back().push_back(planned(k));
+        from = to;
     }
-    // 常用字全码: the full-code group's first stretch that holds its commonest characters
-    // of the simplified set.
+    // 常用字全码: the commonest characters' full codes, the first stretch of that topic.
     if (plan.topics.empty() || plan.topics.back().index != longestSingle || longestSingle < 4)
         return;
-    const std::vector<PlannedEntry>& full = plan.groups.back();
-    int count = 0, common = 0;
-    while (count < static_cast<int>(full.size()) && common < kCommonFullCodes)
-        common += isGb2312Hanzi(full[static_cast<std::size_t>(count++)].text[0]) ? 1 : 0;
-    plan.topics.push_back(
-        {u"常用字全码", true, longestSingle, false, plan.topics.back().group, 0, count});
+    const PlannedTopic full = plan.topics.back();
+    plan.topics.push_back({u"常用字全码", true, longestSingle, false, full.group, 0,
+                           std::min(full.count, kCommonFullCodes)});
 }
 
 // Spelled and stroke methods: one group of characters, the commonest reading of each
@@ -90,21 +113,11 @@ void planByCodeLength(std::vector<Kept>& singles, MethodPlan& plan, int longestS
 // stretches of it.
 int planByFrequency(std::vector<Kept>& singles, MethodPlan& plan) {
     std::stable_sort(singles.begin(), singles.end(), heavierFirst);
-    std::vector<Kept> practice, rest;
-    std::map<char16_t, bool> seen;
-    for (const Kept& k : singles) {
-        const char16_t c = k.entry->text[0];
-        if (isGb2312Hanzi(c) && seen.emplace(c, true).second)
-            practice.push_back(k);
-        else
-            rest.push_back(k);
-    }
+    const int practised = practiceFirst(singles);
     const int group = static_cast<int>(plan.groups.size());
     plan.groups.emplace_back();
-    for (const std::vector<Kept>* part : {&practice, &rest})
-        for (const Kept& k : *part)
-            plan.groups.back().push_back(planned(k));
-    const int practised = static_cast<int>(practice.size());
+    for (const Kept& k : singles)
+        plan.groups.back().push_back(planned(k));
     for (const Tier& t : kCharacterTiers) {
         if (t.from > practised) break;
         plan.topics.push_back({tierCaption(t), true, 1, true, group, t.from - 1,
