@@ -302,7 +302,8 @@ bool RichTextBox::SaveFile(const QString& path, FileKind kind, int* error) const
     } else {
         QString content = Text();
         content.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-        bytes = text::encodeCp936(toU16(content));
+        // Code page 936 as ever, and what it cannot hold in GB18030 rather than "?".
+        bytes = text::encodeGb18030(toU16(content));
     }
     const files::WriteResult written =
         files::writeFileAtomically(std::filesystem::path(path.toStdString()), bytes);

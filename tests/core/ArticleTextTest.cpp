@@ -1,3 +1,4 @@
+#include "core/text/Cp936.h"
 #include "core/text/Encoding.h"
 #include "support/TableText.h"
 
@@ -51,6 +52,30 @@ TEST(ArticleTextTest, AnArticleEndsAtItsLastVisibleCharacter) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(withoutTrailingSpace(c.text), c.kept) << testing::u8(c.text);
+}
+
+// A text file for code page 936 readers loses nothing: the expected bytes are those of
+// Python's own gb18030 codec, and a character code page 936 holds keeps its bytes.
+TEST(ArticleTextTest, Gb18030KeepsWhatCodePage936CannotHold) {
+    struct Case {
+        std::u16string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {u"王䶮的测试成绩", "\xCD\xF5\xFE\x9F\xB5\xC4\xB2\xE2\xCA\xD4\xB3\xC9\xBC\xA8"},
+        {u"𠀀", "\x95\x32\x82\x36"},
+        {u"中a\u00e9\r\n", "\xD6\xD0" "a\xA8\xA6\r\n"},
+        {u"x\xD800y", "x?y"}, // half a surrogate pair
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(encodeGb18030(c.text), c.bytes) << testing::u8(c.text);
+    // Everything code page 936 holds is written as encodeCp936 writes it.
+    std::u16string all;
+    for (char32_t cp = 0x20; cp < 0xD800; ++cp)
+        if (cp936Code(static_cast<char16_t>(cp)) != 0) all.push_back(static_cast<char16_t>(cp));
+    EXPECT_EQ(encodeGb18030(all), encodeCp936(all));
+    // And it reads back.
+    EXPECT_EQ(decodeArticle(encodeGb18030(u"王䶮𠀀中")).text, u"王䶮𠀀中");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/exercise/ExerciseState.h"
 #include "core/results/ReportFile.h"
 #include "core/text/Cp936.h"
+#include "core/text/Encoding.h"
 #include "core/text/Utf.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
@@ -262,6 +263,20 @@ TEST(ResultBrowserTest, ExportsPlainTextOrRtfByTheNamesEnding) {
     EXPECT_EQ(f.prompts.saveTitles.front(), QStringLiteral("输出成绩..."));
     f.prompts.saves = {std::nullopt}; // cancelled: nothing written
     QTest::mouseClick(f.out(), Qt::LeftButton);
+}
+
+// A name GBK cannot hold (王䶮) is exported as it is, not as "王?".
+TEST(ResultBrowserTest, TheTextExportKeepsWhatGbkCannotHold) {
+    BrowserFixture f;
+    writeSample(f.home, "王䶮", kAt);
+    f.open();
+    const auto target = f.home / "成绩.txt";
+    f.prompts.saves = {QString::fromStdString(target.string())};
+    QTest::mouseClick(f.out(), Qt::LeftButton);
+    const std::string bytes = readAll(target);
+    EXPECT_NE(bytes.find("\xCD\xF5\xFE\x9F"), std::string::npos) << "王䶮 in GB18030";
+    EXPECT_EQ(bytes.find("\xCD\xF5?"), std::string::npos);
+    EXPECT_EQ(text::decodeArticle(bytes).text.find(u"王䶮"), 0u);
 }
 
 TEST(ResultBrowserTest, ADamagedReportShowsAnEmptyViewAndSaysWhy) {

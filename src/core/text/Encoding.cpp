@@ -149,6 +149,60 @@ DecodedText decodeArticle(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+// One code point in GB18030 through the C library; "?" when it has no form.
+void appendGb18030(iconv_t cd, char32_t cp, std::string& out) {
+    char16_t units[2];
+    std::size_t inLeft = 2;
+    if (cp >= 0x10000) {
+        units[0] = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+        units[1] = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        inLeft = 4;
+    } else {
+        units[0] = static_cast<char16_t>(cp);
+    }
+    char bytes[8];
+    char* in = reinterpret_cast<char*>(units);
+    char* to = bytes;
+    std::size_t toLeft = sizeof bytes;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &in, &inLeft, &to, &toLeft) == static_cast<std::size_t>(-1))
+        out.push_back('?');
+    else
+        out.append(bytes, sizeof bytes - toLeft);
+}
+
+} // namespace
+
+std::string encodeGb18030(std::u16string_view text) {
+    iconv_t cd = iconv_open("GB18030", "UTF-16LE");
+    // iconv_open's failure value is (iconv_t)-1.
+    if (cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
+        return encodeCp936(text);
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == 0 || cp936Code(c) != 0) {
+            out += encodeCp936(text.substr(i, 1));
+            continue;
+        }
+        const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() &&
+                          text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        if (pair) {
+            appendGb18030(cd, 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00), out);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            out.push_back('?'); // half a pair
+        } else {
+            appendGb18030(cd, c, out);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
 std::u16string_view withoutTrailingSpace(std::u16string_view text) {
     while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r' || text.back() == u' ' ||
                              text.back() == u'\t' || text.back() == u'\u3000'))

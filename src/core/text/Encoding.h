@@ -45,6 +45,11 @@ struct DecodedText {
 };
 DecodedText decodeArticle(std::string_view bytes);
 
+// Text for a file that code page 936 readers open: code page 936's bytes for every
+// character it holds (the same bytes encodeCp936 writes), GB18030's four-byte form for
+// every other character, so nothing becomes "?" (a lone surrogate still does).
+std::string encodeGb18030(std::u16string_view text);
+
 // The text without the white space at its end (line breaks, blanks, full-width
 // spaces): an article ends at its last visible character.
 std::u16string_view withoutTrailingSpace(std::u16string_view text);
