@@ -100,7 +100,10 @@ FrmResult::FrmResult(QWidget* owner, const QString& resultFolder, platform::User
             [this] { CmdOut_->setEnabled(!TextBox1_->Text().isEmpty()); });
     connect(CmdOut_, &QPushButton::clicked, this, &FrmResult::exportShown);
 
-    files_ = listReports(std::filesystem::path(resultFolder.toStdString()));
+    const std::filesystem::path folder(resultFolder.toStdString());
+    // A report whose writing was cut short by a kill is put in place before listing.
+    recoverUnfinishedReports(folder);
+    files_ = listReports(folder);
     for (const ReportEntry& entry : files_)
         List1_->addItem(platform::toQString(entry.listedName));
     CmdOut_->setEnabled(false);

@@ -214,5 +214,30 @@ TEST(ReportFolderTest, DamagedFilesSayWhy) {
     EXPECT_EQ(readReportFile(home.path() / "Result/dir.Rep").problem, ReportProblem::NotAFile);
 }
 
+// A kill between writing a report and its rename leaves a hidden temporary file: a
+// whole one takes its name, a cut one goes, other files stay as they are.
+TEST(ReportFolderTest, ReportsStoppedBeforeTheirRenameAreRecovered) {
+    testing::TestFolder home;
+    const std::string whole = reportFileBytes("{\\rtf1 whole}");
+    home.writeBytes("Result/.张三20240105090307.Rep.a1B2c3", whole);
+    home.writeBytes("Result/.李四20240105090307.Rep.zzzzzz", whole.substr(0, whole.size() / 2));
+    home.writeBytes("Result/.notes.txt.abcdef", "\"x\"\r\n");  // not a report's
+    home.writeBytes("Result/.wang20240105090307.Rep.abc", whole);  // not our temporary name
+    std::filesystem::create_directories(home.path() / "Result/.dir.Rep.qwerty");
+    const Recovered done = recoverUnfinishedReports(home.path() / "Result");
+    EXPECT_EQ(done.placed, 1);
+    EXPECT_EQ(done.removed, 1);
+    const std::vector<ReportEntry> listed = listReports(home.path() / "Result");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].listedName, u"张三");
+    EXPECT_EQ(readReportFile(listed[0].path).rtf, "{\\rtf1 whole}");
+    for (const char* kept : {".notes.txt.abcdef", ".wang20240105090307.Rep.abc", ".dir.Rep.qwerty"})
+        EXPECT_TRUE(std::filesystem::exists(home.path() / "Result" / kept)) << kept;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "Result/.李四20240105090307.Rep.zzzzzz"));
+    // Nothing left to do the second time.
+    EXPECT_EQ(recoverUnfinishedReports(home.path() / "Result").placed, 0);
+    EXPECT_EQ(recoverUnfinishedReports(home.path() / "missing").placed, 0);
+}
+
 } // namespace
 } // namespace kelvo::results

@@ -265,6 +265,14 @@ TEST(ResultBrowserTest, ExportsPlainTextOrRtfByTheNamesEnding) {
     QTest::mouseClick(f.out(), Qt::LeftButton);
 }
 
+// A report whose rename a kill prevented is in the list the next time it opens.
+TEST(ResultBrowserTest, AReportCutOffBeforeItsRenameIsListed) {
+    BrowserFixture f;
+    f.home.writeBytes("Result/.k20240105090307.Rep.Ab12Cd", reportFileBytes("{\\rtf1 kept}"));
+    f.open();
+    EXPECT_EQ(f.names(), QStringList{QStringLiteral("k")});
+}
+
 // A name GBK cannot hold (王䶮) is exported as it is, not as "王?".
 TEST(ResultBrowserTest, TheTextExportKeepsWhatGbkCannotHold) {
     BrowserFixture f;

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,12 +18,58 @@ WriteResult failed(int error, int fd, const std::string& temporary) {
     return WriteResult{false, error};
 }
 
+constexpr std::string_view kTemporaryLetters = "XXXXXX";
+
+// Where the bytes go: the path, or the file a link leads to (followed to its end).
+// Empty with `error` set when that is something other than a regular file.
+std::filesystem::path targetOf(const std::filesystem::path& path, int& error) {
+    std::error_code ec;
+    std::filesystem::path target = path;
+    for (int hops = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)); ++hops) {
+        if (hops == 40) { // as the system gives up on a loop
+            error = ELOOP;
+            return {};
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) {
+            error = ec.value();
+            return {};
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    const std::filesystem::file_status status = std::filesystem::status(target, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = kNotARegularFile;
+        return {};
+    }
+    return target;
+}
+
 } // namespace
 
-WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+std::string unfinishedWriteTarget(const std::string& fileName) {
+    // "." NAME "." and six letters or digits (what mkstemp puts for the X's).
+    const std::size_t tail = kTemporaryLetters.size() + 1;
+    if (fileName.size() <= tail + 1 || fileName[0] != '.') return {};
+    const std::size_t dot = fileName.size() - tail;
+    if (fileName[dot] != '.') return {};
+    for (std::size_t i = dot + 1; i < fileName.size(); ++i) {
+        const char c = fileName[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return {};
+    }
+    std::string name = fileName.substr(1, dot - 1);
+    return name == "." || name == ".." ? std::string() : name;
+}
+
+WriteResult writeFileAtomically(const std::filesystem::path& link, std::string_view bytes) {
+    int refused = 0;
+    const std::filesystem::path path = targetOf(link, refused);
+    if (path.empty()) return WriteResult{false, refused};
     // A hidden name in the same folder: the rename never crosses file systems.
-    std::string temporary =
-        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary = (path.parent_path() / ("." + path.filename().string() + "." +
+                                                  std::string(kTemporaryLetters)))
+                                .string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return failed(errno, -1, {});
     std::size_t done = 0;

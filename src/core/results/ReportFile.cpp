@@ -129,6 +129,35 @@ WrittenReport writeReport(const std::filesystem::path& folder, std::u16string_vi
     return written;
 }
 
+Recovered recoverUnfinishedReports(const std::filesystem::path& folder) {
+    Recovered done;
+    std::error_code error;
+    std::vector<std::pair<std::filesystem::path, std::string>> unfinished;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        std::string target = files::unfinishedWriteTarget(it->path().filename().string());
+        if (target.size() < 4 || folded(text::fromUtf8(target.substr(target.size() - 4))) != ".rep")
+            continue;
+        unfinished.emplace_back(it->path(), std::move(target));
+    }
+    for (const auto& [path, target] : unfinished) {
+        const files::FileBytes file = files::readFileBytes(path, kMaxReportBytes);
+        // Whole: the closing quotation mark and the line end after it were written.
+        const bool whole = file.ok() && rtfOfReportBytes(file.bytes).has_value() &&
+                           file.bytes.ends_with("\"\r\n");
+        std::error_code ec;
+        if (whole) {
+            std::filesystem::rename(path, folder / target, ec);
+            done.placed += ec ? 0 : 1;
+        } else if (file.error != files::ReadError::Unreadable) {
+            std::filesystem::remove(path, ec);
+            done.removed += ec ? 0 : 1;
+        }
+    }
+    return done;
+}
+
 std::vector<ReportEntry> listReports(const std::filesystem::path& folder) {
     std::vector<ReportEntry> reports;
     std::error_code error;

@@ -53,6 +53,15 @@ struct WrittenReport {
 WrittenReport writeReport(const std::filesystem::path& folder, std::u16string_view fileName,
                           std::string_view rtf);
 
+// Reports whose writing was stopped between the write and the rename (the program
+// killed, the machine off) are put in place: a whole one takes its name, as the rename
+// would have given it; a cut one, no report, is removed. Other files are left alone.
+struct Recovered {
+    int placed = 0;
+    int removed = 0;
+};
+Recovered recoverUnfinishedReports(const std::filesystem::path& folder);
+
 // A report of the folder: the file's name and the name it is listed by.
 struct ReportEntry {
     std::filesystem::path path;
