@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
+#include <QFile>
+#include <QRegularExpression>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace kelvo::shell {
@@ -417,6 +420,51 @@ TEST(MainWindowTest, ExitWithoutExerciseCloses) {
     f.window->menu().MnuExit->trigger();
     EXPECT_EQ(f.programEnds, 1);
     EXPECT_FALSE(f.store.values.empty());
+}
+
+// Every menu path the README and the help page give ("功能 → 基本设置 (Alt+S S)") is one
+// the window has, with the keys they name.
+TEST(MainWindowTest, TheMenuPathsTheDocumentsGiveAreTheWindows) {
+    MainWindowFixture f;
+    QMenuBar* bar = f.window->menuBar();
+    // A caption as a learner reads it, and its Alt letter: "基本设置(&S)..." -> 基本设置, S.
+    auto plain = [](QString caption, QChar* letter) {
+        const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+        if (letter) *letter = amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toUpper() : QChar();
+        caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\.\\.\\.$")));
+        return caption;
+    };
+    const QRegularExpression path(QStringLiteral(
+        "([\\x{4e00}-\\x{9fff}]+) → ([\\x{4e00}-\\x{9fff}]+)(?:\\*\\*)? ?(?:\\(Alt\\+(\\w) (\\w)\\))?"));
+    int checked = 0;
+    for (const std::string& file : {std::string(KELVO_SOURCE_DIR) + "/README.md",
+                                    std::string(KELVO_PROGRAM_DIR) + "/help.html"}) {
+        QFile document(QString::fromStdString(file));
+        ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << file;
+        const QString text = QString::fromUtf8(document.readAll());
+        for (auto m = path.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch found = m.next();
+            QMenu* menu = nullptr;
+            QChar menuLetter, itemLetter;
+            for (QAction* top : bar->actions())
+                if (top->menu() && plain(top->text(), nullptr) == found.captured(1)) {
+                    menu = top->menu();
+                    plain(top->text(), &menuLetter);
+                }
+            ASSERT_NE(menu, nullptr) << file << ": no menu " << found.captured(1).toStdString();
+            QAction* item = nullptr;
+            for (QAction* a : menu->actions())
+                if (plain(a->text(), nullptr) == found.captured(2)) item = a;
+            ASSERT_NE(item, nullptr) << file << ": no " << found.captured(0).toStdString();
+            if (found.hasCaptured(3) && !found.captured(3).isEmpty()) {
+                plain(item->text(), &itemLetter);
+                EXPECT_EQ(QString(menuLetter), found.captured(3)) << found.captured(0).toStdString();
+                EXPECT_EQ(QString(itemLetter), found.captured(4)) << found.captured(0).toStdString();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 8);
 }
 
 } // namespace
