@@ -1,7 +1,7 @@
 // A history file as a learner may copy one into their data folder: any bytes. Opening
 // it, reading every table, charting and exporting it and adding a record never crash;
 // a file it keeps using takes the record.
-#include "core/history/HistoryCsv.h"
+#include "core/history/HistoryTables.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/Progress.h"
 
@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)figuresOf(e.record);
     }
     const std::vector<ItemStats> missed = store.missedItems(u"", 50);
-    (void)dailyMeans(all, ChartFilter{});
-    (void)exercisesCsv(all);
-    (void)missedItemsCsv(missed);
+    (void)ratioAxis(dailyFigures(all, ChartFilter{}));
+    (void)csvOf(exercisesSheet(all));
+    (void)xlsxOf(missedItemsSheet(missed));
     std::mt19937_64 random(1);
     (void)weakPractice(missed, 20, random);
 

@@ -1,6 +1,6 @@
 #include "ExerciseTable.h"
 
-#include "core/history/HistoryCsv.h"
+#include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
 #include "platform/QtText.h"
 
@@ -11,8 +11,39 @@ using platform::toQString;
 ExerciseTable::ExerciseTable(std::vector<history::StoredExercise> exercises, QObject* parent)
     : QAbstractTableModel(parent), exercises_(std::move(exercises)) {
     figures_.reserve(exercises_.size());
-    for (const history::StoredExercise& e : exercises_)
+    days_.reserve(exercises_.size());
+    for (const history::StoredExercise& e : exercises_) {
         figures_.push_back(history::figuresOf(e.record));
+        days_.push_back(history::localDay(e.record.startedAt));
+    }
+}
+
+bool ExerciseTable::accepts(int row, const history::ChartFilter& filter) const {
+    const auto r = static_cast<std::size_t>(row);
+    if (filter.kind != history::kAnyKind && exercises_[r].record.kind != filter.kind) return false;
+    return filter.sinceDay == 0 || days_[r] >= filter.sinceDay;
+}
+
+ExerciseFilter::ExerciseFilter(ExerciseTable& table, QObject* parent)
+    : QSortFilterProxyModel(parent), table_(table) {
+    setSourceModel(&table);
+    setSortRole(ExerciseTable::kSortRole);
+}
+
+void ExerciseFilter::setFilter(const history::ChartFilter& filter) {
+    filter_ = filter;
+    invalidateRowsFilter();
+}
+
+bool ExerciseFilter::filterAcceptsRow(int row, const QModelIndex&) const {
+    return table_.accepts(row, filter_);
+}
+
+std::vector<history::StoredExercise> ExerciseFilter::accepted() const {
+    std::vector<history::StoredExercise> out;
+    for (int row = 0; row < table_.rowCount(); ++row)
+        if (table_.accepts(row, filter_)) out.push_back(table_.exercises()[static_cast<std::size_t>(row)]);
+    return out;
 }
 
 int ExerciseTable::rowCount(const QModelIndex& parent) const {

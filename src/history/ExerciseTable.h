@@ -3,8 +3,10 @@
 // the display role and the value sorted by in kSortRole.
 
 #include "core/history/HistoryStore.h"
+#include "core/history/Progress.h"
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
 #include <vector>
 
 namespace kelvo::historyui {
@@ -23,10 +25,29 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     const std::vector<history::StoredExercise>& exercises() const { return exercises_; }
+    bool accepts(int row, const history::ChartFilter& filter) const;
 
 private:
     std::vector<history::StoredExercise> exercises_;
     std::vector<results::Figures> figures_; // worked out once, not per paint
+    std::vector<std::int64_t> days_;        // each exercise's local day, for the filter
+};
+
+// The rows of the kind and period chosen, sorted by the column clicked.
+class ExerciseFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit ExerciseFilter(ExerciseTable& table, QObject* parent = nullptr);
+    void setFilter(const history::ChartFilter& filter);
+    // The exercises the filter lets through, in the table's order.
+    std::vector<history::StoredExercise> accepted() const;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override;
+
+private:
+    ExerciseTable& table_;
+    history::ChartFilter filter_;
 };
 
 } // namespace kelvo::historyui

@@ -1,7 +1,7 @@
 #include "FrmHistory.h"
 
 #include "core/files/AtomicWrite.h"
-#include "core/history/HistoryCsv.h"
+#include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
 #include "HistoryCharts.h"
 #include "platform/QtText.h"
@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -101,9 +100,7 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     auto* tables = new QTabWidget(this);
     tables->setObjectName(QStringLiteral("tabTables"));
     table_ = new ExerciseTable(store_.exercises(), this);
-    sorted_ = new QSortFilterProxyModel(this);
-    sorted_->setSourceModel(table_);
-    sorted_->setSortRole(ExerciseTable::kSortRole);
+    sorted_ = new ExerciseFilter(*table_, this);
     exerciseView_ = new QTableView(tables);
     exerciseView_->setObjectName(QStringLiteral("tblExercises"));
     exerciseView_->setAccessibleName(QStringLiteral("练习记录"));
@@ -118,7 +115,8 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     const int widths[ExerciseTable::kColumns] = {140, 110, 72, 0, 64, 52, 52, 64, 72, 64};
     for (int column = 0; column < ExerciseTable::kColumns; ++column)
         if (widths[column] > 0) exerciseView_->setColumnWidth(column, widths[column]);
-    tables->addTab(exerciseView_, QStringLiteral("练习记录(%1)").arg(table_->rowCount()));
+    tables_ = tables;
+    tables->addTab(exerciseView_, QString());
 
     auto* missedPage = new QWidget(tables);
     auto* missedLayout = new QVBoxLayout(missedPage);
@@ -156,9 +154,9 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     buttons->addWidget(close);
 
     fillMissedTable();
-    showCharts();
-    connect(kindChoice_, &QComboBox::currentIndexChanged, this, &FrmHistory::showCharts);
-    connect(periodChoice_, &QComboBox::currentIndexChanged, this, &FrmHistory::showCharts);
+    applyChoice();
+    connect(kindChoice_, &QComboBox::currentIndexChanged, this, &FrmHistory::applyChoice);
+    connect(periodChoice_, &QComboBox::currentIndexChanged, this, &FrmHistory::applyChoice);
     connect(practise_, &QPushButton::clicked, this, [this] {
         accept();
         emit weakPracticeRequested();
@@ -185,7 +183,7 @@ void FrmHistory::fillMissedTable() {
     practise_->setEnabled(anyCharacter);
 }
 
-void FrmHistory::showCharts() {
+history::ChartFilter FrmHistory::chosenFilter() const {
     const std::int64_t today = history::localDay(static_cast<std::int64_t>(std::time(nullptr)));
     history::ChartFilter filter;
     filter.kind = kindChoice_->currentIndex();
@@ -194,7 +192,17 @@ void FrmHistory::showCharts() {
     case LastMonth: filter.sinceDay = today - (kMonthDays - 1); break;
     default: filter.sinceDay = 0; break;
     }
-    const std::vector<history::Series> series = history::dailyMeans(table_->exercises(), filter);
+    return filter;
+}
+
+void FrmHistory::applyChoice() {
+    // The table, its count and the charts show the same exercises.
+    const history::ChartFilter filter = chosenFilter();
+    sorted_->setFilter(filter);
+    tables_->setTabText(0, QStringLiteral("练习记录(%1)").arg(sorted_->rowCount()));
+
+    const std::int64_t today = history::localDay(static_cast<std::int64_t>(std::time(nullptr)));
+    const std::vector<history::Series> series = history::dailyFigures(table_->exercises(), filter);
     std::int64_t first = filter.sinceDay > 0 ? filter.sinceDay : today, last = today;
     for (const history::Series& s : series)
         if (!s.days.empty()) first = std::min(first, s.days.front().day);
@@ -203,6 +211,7 @@ void FrmHistory::showCharts() {
     if (!module) return;
     const QString units[kCharts] = {QStringLiteral("字/分钟"), QStringLiteral("字/分钟"),
                                     QStringLiteral("%")};
+    const history::AxisRange ratio = history::ratioAxis(series);
     for (int figure = 0; figure < kCharts; ++figure) {
         ChartContent content;
         content.series = series;
@@ -211,8 +220,13 @@ void FrmHistory::showCharts() {
         content.emptyTitle = QStringLiteral("这段时间里没有练习记录");
         content.firstDay = first;
         content.lastDay = last;
+        if (figure == RatioChart) content.axis = ratio;
         module->show(charts_[static_cast<std::size_t>(figure)], content);
     }
+}
+
+QString FrmHistory::choiceText() const {
+    return kindChoice_->currentText() + QStringLiteral("，") + periodChoice_->currentText();
 }
 
 int FrmHistory::seriesShown(Figure figure) const {
@@ -220,12 +234,16 @@ int FrmHistory::seriesShown(Figure figure) const {
     return module ? module->seriesCount(charts_[figure]) : -1;
 }
 
-void FrmHistory::saveCsv(const QString& title, const QString& name, const std::string& csv) {
-    const std::optional<QString> path =
-        prompts_.saveFile(this, title, QDir::home().filePath(name),
-                          QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"));
+void FrmHistory::saveTable(const QString& title, const QString& name, const history::Sheet& sheet) {
+    // A workbook opens right in every spreadsheet when double-clicked; a CSV file only
+    // where the spreadsheet reads its byte-order mark.
+    const std::optional<QString> path = prompts_.saveFile(
+        this, title, QDir::home().filePath(name + QStringLiteral(".xlsx")),
+        QStringLiteral("Excel 工作簿 (*.xlsx);;CSV 文件 (*.csv);;所有文件 (*)"));
     if (!path || path->isEmpty()) return;
-    const files::WriteResult written = files::writeFileAtomically(path->toStdString(), csv);
+    const bool csv = path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    const files::WriteResult written = files::writeFileAtomically(
+        path->toStdString(), csv ? history::csvOf(sheet) : history::xlsxOf(sheet));
     if (!written.ok)
         prompts_.message(this,
                          QStringLiteral("无法保存到 %1：%2。")
@@ -235,13 +253,14 @@ void FrmHistory::saveCsv(const QString& title, const QString& name, const std::s
 }
 
 void FrmHistory::exportExercises() {
-    saveCsv(QStringLiteral("导出学习记录"), QStringLiteral("学习记录.csv"),
-            history::exercisesCsv(table_->exercises()));
+    // What the table shows: the kind and period chosen, as the title says.
+    saveTable(QStringLiteral("导出学习记录（%1）").arg(choiceText()), QStringLiteral("学习记录"),
+              history::exercisesSheet(sorted_->accepted()));
 }
 
 void FrmHistory::exportMissed() {
-    saveCsv(QStringLiteral("导出易错字"), QStringLiteral("易错字.csv"),
-            history::missedItemsCsv(store_.missedItems(ime_, 0)));
+    saveTable(QStringLiteral("导出易错字（%1，全部记录）").arg(toQString(ime_)),
+              QStringLiteral("易错字"), history::missedItemsSheet(store_.missedItems(ime_, 0)));
 }
 
 } // namespace kelvo::historyui

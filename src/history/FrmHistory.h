@@ -1,11 +1,14 @@
 #pragma once
 // "学习记录": the progress charts (speed, effective speed, correct ratio; a series per
-// input method, each day the mean of its exercises) for a kind and a period, the table
-// of exercises, the items of the current input method missed most, a practice of the
-// missed characters, and CSV export of both tables.
+// input method, each day's exercises taken together) and the table of exercises, both
+// for the kind and the period chosen; the items of the current input method missed
+// most, a practice of the missed characters, and export of both tables (a workbook or
+// CSV).
 
 #include "ExerciseTable.h"
 #include "core/history/HistoryStore.h"
+#include "core/history/Progress.h"
+#include "core/history/Sheet.h"
 
 #include <QDialog>
 #include <array>
@@ -13,7 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSortFilterProxyModel;
+class QTabWidget;
 class QTableView;
 class QTableWidget;
 
@@ -49,16 +52,19 @@ signals:
     void weakPracticeRequested();
 
 private:
-    void showCharts();
+    history::ChartFilter chosenFilter() const;
+    QString choiceText() const; // "单字练习，最近 30 天"
+    void applyChoice();
     void fillMissedTable();
-    void saveCsv(const QString& title, const QString& name, const std::string& csv);
+    void saveTable(const QString& title, const QString& name, const history::Sheet& sheet);
 
     history::HistoryStore& store_;
     std::u16string ime_;
     platform::UserPrompts& prompts_;
     std::vector<history::ItemStats> missed_;
     ExerciseTable* table_;
-    QSortFilterProxyModel* sorted_;
+    ExerciseFilter* sorted_;
+    QTabWidget* tables_;
     QComboBox* kindChoice_;
     QComboBox* periodChoice_;
     std::array<QWidget*, kCharts> charts_{}; // drawn by the charts module, when it loads

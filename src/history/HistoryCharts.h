@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -20,6 +21,7 @@ struct ChartContent {
     QString emptyTitle; // shown when there is no series
     std::int64_t firstDay = 0;
     std::int64_t lastDay = 0;
+    std::optional<history::AxisRange> axis; // the value axis; none: from 0 to above the top
 };
 
 // The module's entry points (extern "C" so that they are found by name).

@@ -1,4 +1,5 @@
-#include "core/history/HistoryCsv.h"
+#include "core/history/HistoryTables.h"
+#include "core/history/Sheet.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/Progress.h"
 #include "support/TestFolder.h"
@@ -278,40 +279,74 @@ protected:
     std::optional<std::string> saved_;
 };
 
-TEST_F(UtcTime, EachDayShowsTheMeanOfItsExercisesPerInputMethod) {
-    auto exercise = [](std::int64_t at, std::u16string ime, int kind, int correct, int wrong) {
+// A day's figures are its exercises taken together: a short exercise weighs less
+// than a long one.
+TEST_F(UtcTime, EachDayShowsItsExercisesTakenTogetherPerInputMethod) {
+    auto exercise = [](std::int64_t at, std::u16string ime, int kind, int seconds, int correct, int wrong) {
         StoredExercise e;
         e.record.startedAt = at;
         e.record.ime = std::move(ime);
         e.record.kind = kind;
-        e.record.seconds = 60;
+        e.record.seconds = seconds;
         e.record.correct = correct;
         e.record.wrong = wrong;
         return e;
     };
     const std::int64_t day = localDay(kNoon20241105);
     const std::vector<StoredExercise> all = {
-        exercise(kNoon20241105 + kDay, u"五笔", 1, 50, 0),
-        exercise(kNoon20241105 + 600, u"五笔", 1, 40, 10),  // 50 a minute, 80 %
-        exercise(kNoon20241105, u"五笔", 1, 20, 0),         // 20 a minute, 100 %
-        exercise(kNoon20241105, u"全拼", 3, 30, 0),
+        exercise(kNoon20241105 + kDay, u"五笔", 1, 60, 50, 0),
+        exercise(kNoon20241105 + 600, u"五笔", 1, 60, 40, 10), // 50 a minute, 80 %
+        exercise(kNoon20241105, u"五笔", 1, 30, 10, 0),        // 20 a minute, 100 %
+        exercise(kNoon20241105, u"全拼", 3, 60, 30, 0),
     };
-    const std::vector<Series> series = dailyMeans(all, {kAnyKind, 0});
+    const std::vector<Series> series = dailyFigures(all, {kAnyKind, 0});
     ASSERT_EQ(series.size(), 2u);
     EXPECT_EQ(series[0].ime, u"五笔"); // in name order (UTF-16 order)
     ASSERT_EQ(series[0].days.size(), 2u);
     EXPECT_EQ(series[0].days[0].day, day);
     EXPECT_EQ(series[0].days[0].exercises, 2);
-    EXPECT_DOUBLE_EQ(series[0].days[0].speed, 35);
-    EXPECT_DOUBLE_EQ(series[0].days[0].effective, 30);
-    EXPECT_DOUBLE_EQ(series[0].days[0].ratio, 90);
+    // 60 characters in 90 seconds, 50 of them right: not the mean of 50 and 20 a minute.
+    EXPECT_DOUBLE_EQ(series[0].days[0].speed, 40);
+    EXPECT_NEAR(series[0].days[0].effective, 33.3, 0.1);
+    EXPECT_NEAR(series[0].days[0].ratio, 83.3, 0.1);
     EXPECT_EQ(series[0].days[1].day, day + 1);
 
-    EXPECT_EQ(dailyMeans(all, {3, 0}).size(), 1u);
-    const std::vector<Series> recent = dailyMeans(all, {kAnyKind, day + 1});
+    EXPECT_EQ(dailyFigures(all, {3, 0}).size(), 1u);
+    const std::vector<Series> recent = dailyFigures(all, {kAnyKind, day + 1});
     ASSERT_EQ(recent.size(), 1u);
     EXPECT_EQ(recent[0].days.size(), 1u);
     EXPECT_EQ(localDateTime(kNoon20241105 + 65), u"2024-11-05 12:01:05");
+
+    // The issue's day: 45 characters in 180 seconds over a 17-second and two longer ones.
+    const std::vector<StoredExercise> uneven = {exercise(kNoon20241105, u"全拼", 1, 17, 10, 0),
+                                               exercise(kNoon20241105, u"全拼", 1, 60, 15, 0),
+                                               exercise(kNoon20241105, u"全拼", 1, 103, 20, 0)};
+    EXPECT_DOUBLE_EQ(dailyFigures(uneven, {}).at(0).days.at(0).speed, 15.0);
+}
+
+TEST(RatioAxisTest, FitsTheDataWithARoundFloor) {
+    auto days = [](std::initializer_list<double> ratios) {
+        Series s{u"全拼", {}};
+        for (double r : ratios)
+            s.days.push_back({0, 0, 0, r, 1});
+        return std::vector<Series>{s};
+    };
+    struct Case {
+        std::vector<Series> series;
+        double low;
+    };
+    const Case cases[] = {
+        {days({85, 92, 100}), 80}, {days({97, 100}), 90}, {days({100}), 90},
+        {days({41.5}), 30},        {days({3}), 0},        {{}, 90},
+    };
+    for (const Case& c : cases) {
+        const AxisRange axis = ratioAxis(c.series);
+        EXPECT_DOUBLE_EQ(axis.low, c.low);
+        EXPECT_DOUBLE_EQ(axis.high, 100);
+        for (const Series& s : c.series)
+            for (const DayPoint& p : s.days)
+                EXPECT_GE(p.ratio, axis.low);
+    }
 }
 
 TEST(WeakPracticeTest, DrawsSingleCharactersByTheirErrorRate) {
@@ -364,14 +399,49 @@ TEST_F(UtcTime, TheHistoryCsvHasAMarkAHeaderAndARowPerExercise) {
     e.record.kind = 3;
     e.record.test = true;
     e.record.topic = u"a,\"b\".txt";
-    const std::string csv = exercisesCsv({e});
+    const std::string csv = csvOf(exercisesSheet({e}));
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF时间,输入法,类型,", 0), 0u);
     EXPECT_NE(csv.find("\r\n2024-11-05 12:00:00,五笔字型86版,内部测试,\"a,\"\"b\"\".txt\",60,27,3,"
                        "30.0,27.0,90.0\r\n"),
               std::string::npos)
         << csv;
-    const std::string items = missedItemsCsv({{u"全拼", u"工", u"gong", 8, 2}});
-    EXPECT_EQ(items, "\xEF\xBB\xBF字词,编码,输入法,出现次数,打错次数,错误率(%)\r\n工,gong,全拼,8,2,25.0\r\n");
+    // The missed items in the window's order: missed, then seen.
+    const std::string items = csvOf(missedItemsSheet({{u"全拼", u"工", u"gong", 8, 2}}));
+    EXPECT_EQ(items, "\xEF\xBB\xBF字词,编码,输入法,打错次数,出现次数,错误率(%)\r\n工,gong,全拼,2,8,25.0\r\n");
+}
+
+// The workbook is read by Python's own zip and XML readers, nothing of ours: every
+// cell comes back, numbers as numbers.
+TEST(SheetTest, TheWorkbookReadsBackWithPythonsZipAndXmlReaders) {
+    if (std::system("python3 -c 'import zipfile, xml.etree.ElementTree' 2>/dev/null") != 0)
+        GTEST_SKIP() << "no python3 here";
+    testing::TestFolder home;
+    Sheet sheet{u"学习记录:1", {}};
+    sheet.rows.push_back({textCell(u"字词"), textCell(u"a<b>&\"c\""), textCell(u"王䶮 𠀀")});
+    sheet.rows.push_back({textCell(u"两\n行"), numberCell(25, 1), numberCell(1234567, 0)});
+    home.writeBytes("t.xlsx", xlsxOf(sheet));
+    const std::string script = R"(
+import sys, zipfile, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
+z = zipfile.ZipFile(sys.argv[1])
+assert z.testzip() is None
+book = ET.fromstring(z.read('xl/workbook.xml'))
+print(book.find('m:sheets/m:sheet', ns).get('name'))
+for row in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).iter('{%s}row' % ns['m']):
+    cells = []
+    for c in row:
+        t = c.find('m:is/m:t', ns)
+        cells.append(repr(t.text) if t is not None else 'n' + c.find('m:v', ns).text)
+    print('|'.join(cells))
+)";
+    home.writeBytes("read.py", script);
+    const std::string out = home.path().string() + "/out.txt";
+    ASSERT_EQ(std::system(("python3 " + (home / "read.py").string() + " " + (home / "t.xlsx").string() +
+                           " > " + out).c_str()),
+              0);
+    std::ifstream in(out);
+    const std::string printed((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(printed, "学习记录_1\n'字词'|'a<b>&\"c\"'|'王䶮 𠀀'\n'两\\n行'|n25|n1234567\n");
 }
 
 } // namespace

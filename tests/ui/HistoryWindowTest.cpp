@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -232,7 +233,52 @@ TEST(HistoryWindowTest, ExportsTheHistoryAndTheMissedItemsAsCsv) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
     EXPECT_NE(read(missed).find("\r\n工,a,甲,1,1,100.0\r\n"), std::string::npos);
     EXPECT_EQ(f.prompts.saveTitles,
-              (QStringList{QStringLiteral("导出学习记录"), QStringLiteral("导出易错字")}));
+              (QStringList{QStringLiteral("导出学习记录（全部，最近 30 天）"),
+                           QStringLiteral("导出易错字（甲，全部记录）")}));
+    // A workbook unless the learner names a .csv file.
+    EXPECT_TRUE(f.prompts.saveFilters.front().startsWith(QStringLiteral("Excel 工作簿 (*.xlsx)")));
+    const auto book = f.home / "all.xlsx";
+    f.prompts.saves = {QString::fromStdString(book.string())};
+    f.withHistoryWindow([](FrmHistory& w) { w.exportExercises(); });
+    EXPECT_EQ(read(book).rfind("PK\x03\x04", 0), 0u);
+}
+
+// The table, its count and the exports show the kind and the period chosen, as the
+// charts do.
+TEST(HistoryWindowTest, TheTableAndItsExportFollowTheKindAndPeriodChosen) {
+    HistoryFixture f;
+    f.menu().MnuIO4->trigger();
+    commit(&f.input(), QStringLiteral("一二"));
+    f.stop();
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.articlePractice("中工");
+    commit(&f.input(), QStringLiteral("中工"));
+    const auto file = f.home / "article.csv";
+    f.prompts.saves = {QString::fromStdString(file.string())};
+    f.withHistoryWindow([](FrmHistory& w) {
+        QAbstractItemModel& table = *w.exerciseView().model();
+        EXPECT_EQ(table.rowCount(), 2);
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("tabTables"));
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("练习记录(2)"));
+        w.kindChoice().setCurrentIndex(3); // 文章录入
+        EXPECT_EQ(table.rowCount(), 1);
+        EXPECT_EQ(table.index(0, ExerciseTable::Kind).data().toString(), QStringLiteral("内部对照"));
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("练习记录(1)"));
+        EXPECT_EQ(w.seriesShown(FrmHistory::SpeedChart), 1);
+        w.exportExercises();
+        w.kindChoice().setCurrentIndex(1); // 单字练习: none
+        EXPECT_EQ(table.rowCount(), 0);
+        EXPECT_EQ(tabs->tabText(0), QStringLiteral("练习记录(0)"));
+        w.periodChoice().setCurrentIndex(FrmHistory::AllTime);
+        w.kindChoice().setCurrentIndex(0);
+        EXPECT_EQ(table.rowCount(), 2);
+    });
+    std::ifstream in(file, std::ios::binary);
+    const std::string rows(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << rows; // the header and the article
+    EXPECT_NE(rows.find("内部对照"), std::string::npos);
+    EXPECT_EQ(f.prompts.saveTitles.back(), QStringLiteral("导出学习记录（文章录入，最近 30 天）"));
 }
 
 } // namespace

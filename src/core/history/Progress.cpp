@@ -3,6 +3,9 @@
 #include "core/text/Utf.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -43,32 +46,51 @@ std::u16string localDateTime(std::int64_t seconds) {
     return text::fromUtf8(text);
 }
 
-std::vector<Series> dailyMeans(const std::vector<StoredExercise>& exercises, ChartFilter filter) {
-    std::map<std::u16string, std::map<std::int64_t, DayPoint>> sums;
+bool ChartFilter::accepts(const ExerciseRecord& record) const {
+    if (kind != kAnyKind && record.kind != kind) return false;
+    return sinceDay == 0 || localDay(record.startedAt) >= sinceDay;
+}
+
+std::vector<Series> dailyFigures(const std::vector<StoredExercise>& exercises, ChartFilter filter) {
+    struct Totals {
+        std::int64_t correct = 0, wrong = 0, seconds = 0;
+        int exercises = 0;
+    };
+    std::map<std::u16string, std::map<std::int64_t, Totals>> sums;
     for (const StoredExercise& e : exercises) {
-        if (filter.kind != kAnyKind && e.record.kind != filter.kind) continue;
-        const std::int64_t day = localDay(e.record.startedAt);
-        if (day < filter.sinceDay) continue;
-        const results::Figures f = figuresOf(e.record);
-        DayPoint& p = sums[e.record.ime][day];
-        p.day = day;
-        p.speed += f.speed;
-        p.effective += f.effective;
-        p.ratio += f.ratio;
-        ++p.exercises;
+        if (!filter.accepts(e.record)) continue;
+        Totals& t = sums[e.record.ime][localDay(e.record.startedAt)];
+        t.correct += e.record.correct;
+        t.wrong += e.record.wrong;
+        t.seconds += e.record.seconds;
+        ++t.exercises;
     }
     std::vector<Series> out;
-    for (auto& [ime, days] : sums) {
+    for (const auto& [ime, days] : sums) {
         Series series{ime, {}};
-        for (auto& [day, p] : days) {
-            p.speed /= p.exercises;
-            p.effective /= p.exercises;
-            p.ratio /= p.exercises;
-            series.days.push_back(p);
+        for (const auto& [day, t] : days) {
+            auto clamp = [](std::int64_t v) {
+                return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
+            };
+            const results::Figures f = results::figuresOf(clamp(t.correct), clamp(t.wrong), clamp(t.seconds));
+            series.days.push_back({day, f.speed, f.effective, f.ratio, t.exercises});
         }
         out.push_back(std::move(series));
     }
     return out;
+}
+
+AxisRange ratioAxis(const std::vector<Series>& series) {
+    constexpr double kStep = 10;
+    double lowest = 100;
+    for (const Series& s : series)
+        for (const DayPoint& p : s.days)
+            lowest = std::min(lowest, p.ratio);
+    AxisRange range;
+    // A step below the lowest point, rounded down to a step, room for one step at least.
+    range.low = std::clamp(std::floor((lowest - kStep / 2) / kStep) * kStep, 0.0,
+                           range.high - kRatioAxisLeast);
+    return range;
 }
 
 std::u16string weakPractice(const std::vector<ItemStats>& missed, int count, std::mt19937_64& random) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the history window shows: the mean figures of each day per input method, and
-// a character practice drawn from the items a learner misses.
+// What the history window shows: the figures of each day per input method, and a
+// character practice drawn from the items a learner misses.
 
 #include "HistoryStore.h"
 
@@ -18,7 +18,7 @@ std::u16string localDateTime(std::int64_t secondsSince1970);
 
 struct DayPoint {
     std::int64_t day = 0; // localDay()
-    double speed = 0;     // the means of the day's exercises
+    double speed = 0;     // the day's characters over its typing time, as one exercise's
     double effective = 0;
     double ratio = 0;
     int exercises = 0;
@@ -28,15 +28,26 @@ struct Series {
     std::vector<DayPoint> days; // oldest first
 };
 
-// Which exercises a chart counts.
+// Which exercises the charts, the table and the exports count.
 struct ChartFilter {
     std::int32_t kind = 0;      // 0: every kind
     std::int64_t sinceDay = 0;  // the first local day counted (0: all)
+    bool accepts(const ExerciseRecord& record) const;
 };
 inline constexpr std::int32_t kAnyKind = 0;
 
-// One series per input method (in name order), each day the mean of its exercises.
-std::vector<Series> dailyMeans(const std::vector<StoredExercise>& exercises, ChartFilter filter);
+// One series per input method (in name order). A day's figures are those of all its
+// exercises taken together (its characters over its typing time; its right over its
+// typed), so a 17-second exercise weighs less than a minute's.
+std::vector<Series> dailyFigures(const std::vector<StoredExercise>& exercises, ChartFilter filter);
+
+// The 正确率 chart's axis: from a round figure below the lowest point to 100, never
+// narrower than kRatioAxisLeast, so that 85–100 is not a flat line at the top.
+struct AxisRange {
+    double low = 0, high = 100;
+};
+inline constexpr double kRatioAxisLeast = 10;
+AxisRange ratioAxis(const std::vector<Series>& series);
 
 // Single characters only: phrase items cannot go into a character practice.
 constexpr std::size_t kWeakPracticeItemLength = 1;

@@ -15,7 +15,9 @@ namespace {
 using kelvo::historyui::ChartContent;
 
 constexpr int kHalfDaySeconds = 12 * 60 * 60;
-constexpr int kRatioChart = 2;
+// The 正确率 axis in steps of 5 from its low, of 10 when it spans more than 30.
+constexpr double kRatioTick = 5;
+constexpr double kFewTicksSpan = 30;
 constexpr double kRoomAbove = 1.1;
 
 QDateTime dayStart(std::int64_t day) {
@@ -54,7 +56,7 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
     y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    double top = content->figure == kRatioChart ? 100 : 10;
+    double top = 10;
     for (const kelvo::history::Series& s : content->series) {
         auto* line = new QLineSeries;
         line->setName(QString::fromStdU16String(s.ime));
@@ -68,8 +70,14 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
         line->attachAxis(x);
         line->attachAxis(y);
     }
-    y->setRange(0, content->figure == kRatioChart ? top : top * kRoomAbove);
-    y->applyNiceNumbers();
+    if (content->axis) {
+        y->setRange(content->axis->low, content->axis->high);
+        const double span = content->axis->high - content->axis->low;
+        y->setTickCount(static_cast<int>(span / (span > kFewTicksSpan ? 2 * kRatioTick : kRatioTick)) + 1);
+    } else {
+        y->setRange(0, top * kRoomAbove);
+        y->applyNiceNumbers();
+    }
     if (content->series.empty()) chart->setTitle(content->emptyTitle);
     QChart* old = view->chart();
     view->setChart(chart);
