@@ -228,5 +228,42 @@ TEST(HostileFilesTest, ManyTopicsAreAllListed) {
     EXPECT_EQ(engine.CodesMsgTotal(), 19999);
 }
 
+// A punctuation mark is one or two characters: a mark of 3,000 would count 3,000
+// characters for one key (and a mark of 21,000 froze the window at the first key).
+TEST(HostileFilesTest, APunctuationMarkLongerThanTwoCharactersIsRefusedWithItsLine) {
+    TestFolder home;
+    writeMethod(home, "m", definition("测试", 4, "abc"), entry("a", "工"));
+    std::string table = "# punctuation\n, ，\n. " + std::string(3000, 'x') + "\n^ ……\r\n_ —— ———\n; ；\n";
+    home.writeBytes("IME/punctuation.txt", table);
+    IMEDriver engine(home.path());
+    ASSERT_TRUE(engine.LoadIME());
+    EXPECT_EQ(engine.punctuation().forms(u'.').size(), 0u);
+    EXPECT_EQ(engine.punctuation().forms(u'_').size(), 0u); // the whole line goes
+    EXPECT_EQ(testing::u8(engine.punctuation().forms(u'^').at(0)), "……");
+    EXPECT_EQ(testing::u8(engine.punctuation().forms(u';').at(0)), "；");
+    ASSERT_EQ(engine.LoadProblems().size(), 1u);
+    const MethodProblem& p = engine.LoadProblems()[0];
+    EXPECT_EQ(p.problem, Problem::PunctuationTooLong);
+    EXPECT_EQ(p.line, 3);
+    EXPECT_EQ(p.count, 2);
+    EXPECT_EQ(testing::u8(describe(p)), "“punctuation.txt”：第 3 行的标点长于两个字，已忽略（共 2 行）");
+}
+
+// Codes of other characters than ASCII are never found by a lookup: the learner is
+// told how many entries that concerns instead of meeting empty hints.
+TEST(HostileFilesTest, CodesThatAreNotAsciiAreCountedAndSaid) {
+    TestFolder home;
+    writeMethod(home, "m", definition("测试", 4, "abc中"),
+                entry("a", "工") + entry("中", "了") + entry("b中", "以") + entry("c", "在"));
+    IMEDriver engine(home.path());
+    ASSERT_TRUE(engine.LoadIME());
+    engine.loadTable();
+    ASSERT_EQ(engine.LoadProblems().size(), 1u);
+    EXPECT_EQ(engine.LoadProblems()[0].problem, Problem::CodesNotAscii);
+    EXPECT_EQ(engine.LoadProblems()[0].count, 2);
+    EXPECT_EQ(testing::u8(describe(engine.LoadProblems()[0])),
+              "“m.dat”：2 个词条的编码不是 ASCII 字母或符号，查不到它们的编码");
+}
+
 } // namespace
 } // namespace kelvo::ime

@@ -2,10 +2,12 @@
 
 #include "Catalogue.h"
 #include "CodeTableFile.h"
+#include "Marks.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ValueReading.h"
 #include "core/text/Cp936.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -53,7 +55,8 @@ bool startsWithAnEntry(const std::u16string& table, int maxCode, const std::vect
 // The method's own punctuation table beside its definition, else its folder's, else
 // that of another IME folder read (a learner's own method uses the shipped table).
 Punctuation loadPunctuation(const std::string& iniFile,
-                            const std::vector<std::filesystem::path>& folders) {
+                            const std::vector<std::filesystem::path>& folders,
+                            std::vector<MethodProblem>& problems) {
     constexpr std::size_t kMaxPunctuationBytes = 64 * 1024;
     std::filesystem::path own = iniFile;
     own.replace_extension(".punct");
@@ -64,9 +67,33 @@ Punctuation loadPunctuation(const std::string& iniFile,
     for (const std::filesystem::path& path : tables) {
         files::FileBytes read =
             files::readFileBytes(resolveIgnoringCase(path), kMaxPunctuationBytes);
-        if (read.ok()) return Punctuation::parse(read.bytes);
+        if (!read.ok()) continue;
+        std::vector<int> refused;
+        Punctuation table = Punctuation::parse(read.bytes, &refused);
+        if (!refused.empty())
+            problems.push_back({Problem::PunctuationTooLong, path.string(), refused.front(),
+                                static_cast<int>(refused.size())});
+        return table;
     }
     return {};
+}
+
+// Entries whose code holds a character other than printable ASCII: lookups never find
+// such a code (a text-length mark is the first character after the code that is not
+// ASCII). The walk stops where the table stops being a run of entries.
+int entriesWithForeignCodes(const std::u16string& table) {
+    int foreign = 0;
+    std::size_t p = 0;
+    while (p < table.size()) {
+        const std::size_t length = table[p];
+        if (length == 0 || p + 1 + length >= table.size()) break;
+        const auto code = std::u16string_view(table).substr(p + 1, length);
+        foreign += std::any_of(code.begin(), code.end(), [](char16_t c) { return c <= u' ' || c >= 0x7F; });
+        const int textLength = textLengthOf(table[p + 1 + length]);
+        if (textLength <= 0) break;
+        p += 2 + length + static_cast<std::size_t>(textLength);
+    }
+    return foreign;
 }
 
 template <typename T> const T& at(const std::vector<T>& v, int index, const char* what) {
@@ -149,7 +176,7 @@ bool IMEDriver::LoadIME() {
     table_ = CodeTable();
     pendingTable_ = datFile_;
 
-    punctuation_ = loadPunctuation(iniFile_, folders_);
+    punctuation_ = loadPunctuation(iniFile_, folders_, loadProblems_);
 
     codesMsgTotal_ = readTopics(ini, u"MenuOne", codesGroups_);
     wordMsgTotal_ = readTopics(ini, u"MenuMulti", wordGroups_);
@@ -165,6 +192,8 @@ void IMEDriver::loadTable() {
         loadProblems_.push_back({tableProblem(read.error), path});
     else if (!startsWithAnEntry(read.table, maxCode_, usedCodeSet_))
         loadProblems_.push_back({Problem::TableEmpty, path});
+    else if (const int foreign = entriesWithForeignCodes(read.table); foreign > 0)
+        loadProblems_.push_back({Problem::CodesNotAscii, path, 0, foreign});
     table_ = CodeTable(std::move(read.table), maxCode_, usedCodes_);
     conversion_.reset();
 }

@@ -23,9 +23,17 @@ std::u16string describe(const MethodProblem& p) {
     case Problem::TableTooLarge: reason = "码表大于 64 MiB，已忽略"; break;
     case Problem::TableUnreadable: reason = "无法读取码表（请检查文件权限）"; break;
     case Problem::TableEmpty: reason = "码表中没有词条"; break;
+    case Problem::CodesNotAscii: break;
+    case Problem::PunctuationTooLong: break;
     }
     const std::string name = std::filesystem::path(p.file).filename().string();
-    return text::fromUtf8("“" + name + "”：" + reason);
+    std::string said = reason;
+    if (p.problem == Problem::CodesNotAscii)
+        said = std::to_string(p.count) + " 个词条的编码不是 ASCII 字母或符号，查不到它们的编码";
+    if (p.problem == Problem::PunctuationTooLong)
+        said = "第 " + std::to_string(p.line) + " 行的标点长于两个字，已忽略" +
+               (p.count > 1 ? "（共 " + std::to_string(p.count) + " 行）" : std::string());
+    return text::fromUtf8("“" + name + "”：" + said);
 }
 
 Problem definitionProblem(files::ReadError error) {

@@ -23,11 +23,15 @@ enum class Problem {
     TableTooLarge,
     TableUnreadable,
     TableEmpty, // a table that yields no entries
+    CodesNotAscii,       // entries whose codes hold other characters than ASCII: no lookup finds them
+    PunctuationTooLong,  // a mark of more than two characters in a punctuation table
 };
 
 struct MethodProblem {
     Problem problem;
     std::string file; // the file it concerns, as a path
+    int line = 0;     // the first line it concerns, from 1 (0: the whole file)
+    int count = 0;    // how many entries or lines it concerns
 };
 
 // One line for the learner, naming the file by its name: "“wubi.ini”：…".

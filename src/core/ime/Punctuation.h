@@ -14,8 +14,11 @@ namespace kelvo::ime {
 class Punctuation {
 public:
     // A file's lines: a key, blanks, its forms separated by blanks. Comments start with
-    // "#"; a line that is no mapping of an ASCII punctuation key is skipped.
-    static Punctuation parse(std::string_view bytes);
+    // "#"; a line that is no mapping of an ASCII punctuation key is skipped. A mark is
+    // one or two characters (……, ——); a line with a longer one is refused, and its
+    // number (from 1) added to `refusedLines`.
+    static Punctuation parse(std::string_view bytes, std::vector<int>* refusedLines = nullptr);
+    static constexpr std::size_t kLongestMark = 2;
 
     bool empty() const { return keys_ == 0; }
     // The forms key `key` types in turn; none when it types itself.
