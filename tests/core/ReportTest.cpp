@@ -128,6 +128,11 @@ TEST(ReportFileNameTest, EndsInTheStampAndNeverLeavesTheFolder) {
             EXPECT_GE(c, 0x20) << utf8;
     }
     EXPECT_EQ(reportFileName(u"a/b", kNow), u"a_b20240105090307.Rep");
+    // Direction controls would show a name reversed.
+    EXPECT_EQ(reportFileName(u"rtl\u202Eper.exe", kNow), u"rtl_per.exe20240105090307.Rep");
+    for (char16_t c : {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u2066', u'\u2067', u'\u2068',
+                       u'\u2069', u'\u200E', u'\u200F', u'\u061C'})
+        EXPECT_EQ(reportFileName(std::u16string(1, c), kNow), u"_20240105090307.Rep");
     // Cut to the most whole characters that fit 255 bytes with the 18-byte ending.
     EXPECT_EQ(reportFileName(std::u16string(300, u'名'), kNow).size(), 79u + 18);
     EXPECT_EQ(reportFileName(std::u16string(300, u'a'), kNow).size(), 237u + 18);

@@ -84,6 +84,30 @@ TEST(RtfReaderTest, SkipsUnknownDestinationsBinaryDataAndFallbacks) {
     EXPECT_EQ(plainText(*d), u"after中A文y");
 }
 
+// \uN is a UTF-16 unit: signed or not, it lies in -32768..65535; outside, or naming a
+// control character, it is no character.
+TEST(RtfReaderTest, AUnicodeNumberOutsideAUnitIsNoCharacter) {
+    struct Case {
+        const char* rtf;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 a\\u20013?b}", u"a中b"},
+        {"{\\rtf1 a\\u-20023?b}", u"a\uB1C9b"},
+        {"{\\rtf1 a\\u65533?b}", u"a\uFFFDb"},
+        {"{\\rtf1 a\\u-2147483648?b}", u"a\uFFFDb"},
+        {"{\\rtf1 a\\u1114112?b}", u"a\uFFFDb"},
+        {"{\\rtf1 a\\u65536?b}", u"a\uFFFDb"},
+        {"{\\rtf1 a\\u0?b}", u"a\uFFFDb"},
+        {"{\\rtf1 a\\u1?b}", u"a\uFFFDb"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Document> d = read(c.rtf);
+        ASSERT_TRUE(d) << c.rtf;
+        EXPECT_EQ(plainText(*d), c.text) << c.rtf;
+    }
+}
+
 TEST(RtfReaderTest, ReadsAWordProcessorDocument) {
     const std::optional<Document> d = read(fixture("writer-style.rtf"));
     ASSERT_TRUE(d.has_value());

@@ -14,6 +14,11 @@ constexpr char kQuote = '"';
 
 bool refusedInName(char16_t c) {
     if (c < 0x20 || c == 0x7F) return true;
+    // Bidirectional controls would show the name reversed ("rtl\u202Eper.exe" as
+    // "rtlexe.rep"); so would the marks that change a name's direction.
+    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E ||
+        c == 0x200F || c == 0x061C)
+        return true;
     // What Linux refuses, and what Windows refuses, so a copied Result folder survives.
     switch (c) {
     case u'/':

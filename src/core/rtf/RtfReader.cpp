@@ -156,8 +156,17 @@ private:
         Style style = top().style;
         const auto font = fonts_.find(top().font);
         if (font != fonts_.end()) style.face = font->second.name;
+        // Control characters other than tab and line break are nothing a text shows.
+        if (std::any_of(text.begin(), text.end(), isStrayControl)) {
+            std::u16string shown(text);
+            std::replace_if(shown.begin(), shown.end(), isStrayControl, u'\uFFFD');
+            append(document_, shown, style);
+            return;
+        }
         append(document_, text, style);
     }
+
+    static bool isStrayControl(char16_t c) { return c < 0x20 && c != u'\t' && c != u'\n'; }
 
     void finishFontName() {
         if (fontEntry_ < 0) return;
@@ -243,7 +252,10 @@ private:
         if (word == "u") {
             flushBytes();
             if (skipFallback_ > 0) skipFallback_ = 0;
-            const auto unit = static_cast<char16_t>(n < 0 ? n + 65536 : n);
+            // A UTF-16 unit, signed as RTF writes it (-32768 to 32767) or not (to 65535);
+            // a number outside is no character.
+            const bool unitRange = n >= -32768 && n <= 65535;
+            const char16_t unit = unitRange ? static_cast<char16_t>(n < 0 ? n + 65536 : n) : u'\uFFFD';
             addText(std::u16string_view(&unit, 1));
             skipFallback_ = g.unicodeSkip;
             return;
