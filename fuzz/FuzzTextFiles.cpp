@@ -2,6 +2,7 @@
 // decoding of code tables and articles, and the punctuation table. A file read as UTF-8 without a
 // byte-order mark is valid UTF-8 and decodes without a replacement character; decoding never reads
 // past the bytes.
+#include "core/exercise/ArticleFile.h"
 #include "core/ime/CodeTableFile.h"
 #include "core/ime/Punctuation.h"
 #include "core/text/Cp936.h"
@@ -35,6 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (article.find(u'\r') != std::u16string::npos) std::abort();
     const std::u16string_view kept = text::withoutTrailingSpace(article);
     if (!kept.empty() && (kept.back() == u'\n' || kept.back() == u' ')) std::abort();
+    // An article to type holds nothing that cannot be typed, and something when taken.
+    const exercise::Article typed = exercise::articleOf(bytes);
+    if (typed.problem == exercise::ArticleProblem::None) {
+        if (typed.text.empty()) std::abort();
+        for (char16_t c : typed.text)
+            if ((c < 0x20 && c != u'\n' && c != u'\t') || c == 0x7F) std::abort();
+    }
     // The punctuation table: keys are ASCII punctuation, and every form has a key.
     const ime::Punctuation table = ime::Punctuation::parse(bytes);
     for (char16_t key = 0; key < 128; ++key)

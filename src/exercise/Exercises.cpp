@@ -1,6 +1,7 @@
 #include "Exercises.h"
 
 #include "FrmQuitWork.h"
+#include "core/exercise/ArticleFile.h"
 #include "core/exercise/ExerciseState.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
@@ -35,12 +36,14 @@ constexpr settings::ColorValue kWrongInPractice = 255;
 constexpr settings::ColorValue kWrongInTest = 1;
 constexpr int kClockMs = 1000;
 
-QString unreadableArticle(files::ReadError error) {
-    switch (error) {
-    case files::ReadError::NotAFile:
+QString unreadableArticle(ArticleProblem problem) {
+    switch (problem) {
+    case ArticleProblem::NotAFile:
         return QStringLiteral("这个文件无法作为文章打开：它不是普通的文本文件。");
-    case files::ReadError::TooLarge:
+    case ArticleProblem::TooLarge:
         return QStringLiteral("这个文件无法作为文章打开：它大于 32 MiB。");
+    case ArticleProblem::NotText:
+        return QStringLiteral("这个文件无法作为文章打开：它不是文本文件（含有空字符或大量控制字符）。");
     default: return QStringLiteral("这个文件无法读取，请检查文件的权限。");
     }
 }
@@ -242,20 +245,18 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
             return false;
         }
         view_.modelLine().clear();
-        files::ReadError error = files::ReadError::None;
-        if (!model.LoadFile(*file, &error) && error != files::ReadError::Missing) {
-            wiring_.prompts->message(window_, unreadableArticle(error), true);
-            StopInPut();
-            return false;
-        }
-        // The article ends at its last visible character: white space after it is
-        // nothing to type.
-        model.truncate(static_cast<int>(text::withoutTrailingSpace(toU16(model.Text())).size()));
-        if (model.documentLength() == 0) {
+        const Article article = readArticle(std::filesystem::path(file->toStdString()));
+        if (article.problem == ArticleProblem::Empty) {
             wiring_.prompts->message(window_, QStringLiteral("此文件为空！"), false);
             StopInPut();
             return false;
         }
+        if (article.problem != ArticleProblem::None) {
+            wiring_.prompts->message(window_, unreadableArticle(article.problem), true);
+            StopInPut();
+            return false;
+        }
+        model.setText(toQString(article.text));
         view_.modelLine().showWhole();
         state_.WrongColor = test ? kWrongInTest : kWrongInPractice;
         input.move(0, input.y());

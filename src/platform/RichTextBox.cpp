@@ -208,15 +208,6 @@ void RichTextBox::setSelUnderline(bool underline) {
     mergeFormat(f);
 }
 
-bool RichTextBox::LoadFile(const QString& path, files::ReadError* error) {
-    const files::FileBytes read =
-        files::readFileBytes(std::filesystem::path(path.toStdString()), kMaxTextFileBytes);
-    if (error) *error = read.error;
-    if (!read.ok()) return false;
-    setText(toQString(text::decodeArticle(read.bytes).text));
-    return true;
-}
-
 void RichTextBox::truncate(int length) {
     if (length < 0 || length >= this->length()) return;
     QTextCursor cursor(document());

@@ -2,10 +2,9 @@
 // A rich-text box with the operations the program's text lines rely on: plain text,
 // selection by position and length (positions count UTF-16 units from 0, a line
 // break counts 1), selection formats that with an empty selection apply to the text
-// typed next, a maximum length, plain-text files in code page 936, and key events
+// typed next, a maximum length, saving as RTF or text, and key events
 // as virtual-key codes that a handler can consume.
 
-#include "core/files/FileBytes.h"
 #include "core/rtf/Rtf.h"
 
 #include <QColor>
@@ -66,11 +65,6 @@ public:
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length < 0 ? 0 : length; }
 
-    // The file's text, read in code page 936 (line breaks of any kind become one).
-    // The file's text: see text::decodeArticle for the encodings. Only a regular file of
-    // at most kMaxTextFileBytes is read; `error` tells why another was not.
-    bool LoadFile(const QString& path, files::ReadError* error = nullptr);
-    static constexpr std::size_t kMaxTextFileBytes = 32 * files::kMiB;
     // Keeps the first `length` characters, removes the rest (one edit).
     void truncate(int length);
     // The content as styled runs: paragraphs end in "\n" (a display break reads as the

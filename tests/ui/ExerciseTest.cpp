@@ -275,6 +275,13 @@ TEST(ExerciseTest, AFileThatIsNoArticleSaysWhy) {
     EXPECT_EQ(f.prompts.messages,
               QStringList{QStringLiteral("这个文件无法作为文章打开：它不是普通的文本文件。")});
     EXPECT_EQ(f.state().WriteMode, Kind::None);
+    // NUL bytes: a binary file, or UTF-16 without its mark.
+    f.home.writeBytes("Samples/nul.txt", std::string("ab\0cd", 5));
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "nul.txt").string())};
+    f.menu().MnuIO3->trigger();
+    EXPECT_EQ(f.prompts.messages.back(),
+              QStringLiteral("这个文件无法作为文章打开：它不是文本文件（含有空字符或大量控制字符）。"));
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 
 TEST(ExerciseTest, ArticleDialogCancelledOrFileEmpty) {

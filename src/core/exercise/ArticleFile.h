@@ -1,0 +1,30 @@
+#pragma once
+// An article a learner chooses to type: any file. Read in whatever encoding it is in
+// (see text::decodeArticle); a file that is no text (NUL bytes, as binary files and
+// UTF-16 without its byte-order mark hold, or mostly control characters) is refused
+// with that reason; a stray control character is dropped, since it cannot be typed;
+// the white space after the last visible character is nothing to type either.
+
+#include "core/files/FileBytes.h"
+
+#include <filesystem>
+#include <string>
+
+namespace kelvo::exercise {
+
+enum class ArticleProblem { None, NotAFile, TooLarge, Unreadable, NotText, Empty };
+
+struct Article {
+    std::u16string text;
+    ArticleProblem problem = ArticleProblem::None;
+};
+
+constexpr std::size_t kMaxArticleBytes = 32 * files::kMiB;
+// More control characters than this share of the text: no text file.
+constexpr double kMostControlShare = 0.10;
+
+Article readArticle(const std::filesystem::path& path);
+// The same over a file's bytes.
+Article articleOf(std::string_view bytes);
+
+} // namespace kelvo::exercise
