@@ -74,6 +74,8 @@ public:
     void InitWrite(Kind kind, std::int32_t mode, std::int32_t topic,
                    std::u16string title = {}) override;
     void StopInPut() override;
+    // The program ends: the exercise in progress is handed to the history as it stands.
+    void endRecord() { recordEnd(); }
     // A character practice (kind 1) whose list comes from `draw` instead of a topic;
     // "continue" after it draws again.
     void InitWriteFromList(const std::u16string& title, ListSource draw);

@@ -1,20 +1,32 @@
 #include "HistoryKeeper.h"
 
 #include "platform/UserPrompts.h"
+#include "platform/WriteErrors.h"
 
 #include <QDir>
 
 namespace kelvo::historyui {
 
-QString describeStoreProblem(history::StoreProblem problem) {
+QString describeStoreProblem(const history::HistoryStore& store) {
     using history::StoreProblem;
-    switch (problem) {
+    const QString detail = QString::fromStdString(store.detail());
+    switch (store.problem()) {
     case StoreProblem::Locked: return QStringLiteral("文件正被其它程序占用");
     case StoreProblem::ReadOnly: return QStringLiteral("文件或它所在的文件夹不允许写入");
     case StoreProblem::Damaged: return QStringLiteral("文件已损坏");
     case StoreProblem::Newer: return QStringLiteral("文件是较新版本的 Kelvo 写的");
     case StoreProblem::Full: return QStringLiteral("磁盘已满");
+    case StoreProblem::ForeignObjects:
+        return QStringLiteral("文件中有不是 Kelvo 建立的对象（%1），为安全起见不使用它").arg(detail);
+    case StoreProblem::MissingTables: return QStringLiteral("文件中缺少 Kelvo 的表（%1）").arg(detail);
+    case StoreProblem::TooSlow:
+        return QStringLiteral("文件中的操作超过 %1 秒仍未完成")
+            .arg(history::kStatementDeadline.count() / 1000);
     case StoreProblem::CannotOpen:
+        if (store.systemError() != 0)
+            return QStringLiteral("无法打开或建立这个文件：%1")
+                .arg(platform::describeWriteError(store.systemError()));
+        break;
     case StoreProblem::None: break;
     }
     return QStringLiteral("无法打开或建立这个文件");
@@ -33,6 +45,10 @@ history::HistoryStore& HistoryKeeper::store() {
     return *store_;
 }
 
+void HistoryKeeper::close() {
+    if (store_) store_->close();
+}
+
 void HistoryKeeper::record(const history::ExerciseRecord& record) {
     store().add(record);
     tellOnce();
@@ -44,7 +60,7 @@ void HistoryKeeper::tellOnce() {
     prompts_.message(owner_,
                      QStringLiteral("学习记录无法保存到 %1：%2。\n\n练习照常进行；本次运行的记录只保存在内存中，"
                                     "退出 Kelvo 后不再保留。")
-                         .arg(QDir::toNativeSeparators(file_), describeStoreProblem(store_->problem())),
+                         .arg(QDir::toNativeSeparators(file_), describeStoreProblem(*store_)),
                      true);
 }
 

@@ -22,6 +22,8 @@ public:
 
     void record(const history::ExerciseRecord& record);
     history::HistoryStore& store();
+    // At exit: the file alone holds every record afterwards (its log folded back).
+    void close();
 
 private:
     void tellOnce();
@@ -33,7 +35,7 @@ private:
     bool told_ = false;
 };
 
-// Why the history cannot be kept in its file, for the learner.
-QString describeStoreProblem(history::StoreProblem problem);
+// Why the history cannot be kept in its file, for the learner, naming what is wrong.
+QString describeStoreProblem(const history::HistoryStore& store);
 
 } // namespace kelvo::historyui

@@ -78,6 +78,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     // A learner who ends the program from the task-finished prompt keeps what they set.
     exerciseWiring.endProgram = [this] {
         saveSettings();
+        history_->close();
         if (services_.endProgram) services_.endProgram();
     };
     exerciseWiring.runTestDialog = [this] { runTestDialog(); };
@@ -378,8 +379,11 @@ bool FrmMain::event(QEvent* event) {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-    // Every close writes the settings and ends the program; nothing asks.
+    // Every close writes the settings and ends the program; nothing asks. The history
+    // is closed so that its file alone holds every record.
     saveSettings();
+    exercises_->endRecord();
+    history_->close();
     event->accept();
     if (services_.endProgram) services_.endProgram();
 }

@@ -170,6 +170,83 @@ TEST(HistoryStoreTest, FilesItCannotUseLeaveTheHistoryInMemoryAndUntouched) {
     }
 }
 
+// A copied history with a trigger that would take minutes at each record, a view, or
+// a table missing: not used (the file as it was), practice goes on in memory at once,
+// and the reason names what is wrong.
+TEST(HistoryStoreTest, ObjectsKelvoDidNotMakeOrMissingTablesAreRefusedByName) {
+    testing::TestFolder home;
+    struct Case {
+        const char* name;
+        const char* sql;
+        StoreProblem problem;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"slow trigger",
+         "CREATE TRIGGER slow AFTER INSERT ON exercise BEGIN SELECT count(*) FROM (WITH RECURSIVE "
+         "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000000) SELECT x FROM c); END;",
+         StoreProblem::ForeignObjects, "触发器 slow"},
+        {"view", "CREATE VIEW v AS SELECT * FROM exercise;", StoreProblem::ForeignObjects, "视图 v"},
+        {"missing table", "DROP TABLE item_stats;", StoreProblem::MissingTables, "item_stats"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = home / c.name / "history.sqlite";
+        {
+            HistoryStore made(file);
+            ASSERT_TRUE(made.add(characters(kNoon20241105)));
+            made.close();
+            sql::Database db;
+            db.open(file.string(), sql::Database::Mode::ReadWrite);
+            ASSERT_TRUE(db.run(c.sql)) << db.errorText();
+        }
+        const std::string before = fileBytes(file);
+        HistoryStore store(file);
+        EXPECT_EQ(store.problem(), c.problem);
+        EXPECT_EQ(store.detail(), c.detail);
+        EXPECT_TRUE(store.inMemory());
+        EXPECT_TRUE(store.add(characters(kNoon20241105 + 60)));
+        // What the file held comes along where it could be read, without the trigger.
+        EXPECT_EQ(store.exercises().size(), c.problem == StoreProblem::ForeignObjects ? 2u : 1u);
+        EXPECT_TRUE(fileBytes(file) == before) << "the file was changed";
+    }
+}
+
+// No statement runs past its deadline, whatever the file holds.
+TEST(HistoryStoreTest, AStatementStopsAtItsDeadline) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    {
+        HistoryStore store(file);
+        sql::Database db;
+        db.open(file.string(), sql::Database::Mode::ReadWrite);
+        ASSERT_TRUE(db.run("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 20000)"
+                           " INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, wrong)"
+                           " SELECT x, 60, '全拼', 1, 0, 't', 10, 1 FROM c"));
+    }
+    EXPECT_EQ(HistoryStore(file).exercises().size(), 20000u);
+    HistoryStore hurried(file, HistoryStore::kDefaultWait, std::chrono::milliseconds(0));
+    EXPECT_LT(hurried.exercises().size(), 20000u);
+}
+
+// After an ordinary close the file alone holds every record: a learner who backs it up
+// loses nothing in the write-ahead log.
+TEST(HistoryStoreTest, AfterCloseTheFileAloneHoldsEveryRecord) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    HistoryStore store(file);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(store.add(characters(kNoon20241105 + i)));
+    store.close();
+    EXPECT_FALSE(std::filesystem::exists(home / "history.sqlite-wal") &&
+                 std::filesystem::file_size(home / "history.sqlite-wal") > 0);
+    std::filesystem::create_directories(home / "copy");
+    std::filesystem::copy_file(file, home / "copy" / "history.sqlite");
+    sql::Database copy;
+    ASSERT_EQ(copy.open((home / "copy" / "history.sqlite").string(), sql::Database::Mode::ReadOnly), 0);
+    EXPECT_EQ(copy.integer("SELECT count(*) FROM exercise", -1), 5);
+}
+
 TEST(HistoryStoreTest, ALockedFileKeepsTheRecordInMemoryWithWhatWasThere) {
     testing::TestFolder home;
     const auto file = home / "history.sqlite";

@@ -8,6 +8,8 @@ KELVO_PROGRAM_FOLDER SCREENSHOT_FOLDER (see driver.py).
 """
 import os
 import tempfile
+import shutil
+import sqlite3
 import time
 
 from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
@@ -75,6 +77,19 @@ try:
     if not items or set(items) - {"学", "我"}:
         fail(f"the practice list is {items[:10]}")
     shot("history-practice")
-    print(f"PASS: two practices kept, 学 missed most, and a practice of {len(items)} missed characters")
+
+    # An ordinary exit (the practice stopped, then 功能 → 退出): the file alone, copied
+    # without its write-ahead log, holds every record, read by Python's own sqlite3.
+    stop_exercise()
+    keys("alt+s")
+    keys("e")
+    kelvo.wait(timeout=15)
+    alone = os.path.join(tempfile.mkdtemp(), "history.sqlite")
+    shutil.copyfile(kelvo.history_file, alone)
+    kept = sqlite3.connect(alone).execute("SELECT count(*) FROM exercise").fetchone()[0]
+    if kept < 2:
+        fail(f"the history file alone holds {kept} exercises after the exit")
+    print(f"PASS: two practices kept, 学 missed most, a practice of {len(items)} missed "
+          f"characters, and {kept} exercises in the file alone after the exit")
 finally:
     kelvo.kill()

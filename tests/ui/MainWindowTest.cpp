@@ -404,12 +404,15 @@ TEST(MainWindowTest, ProblemsWithMethodFilesAreShownOnce) {
     testing::writeMethod(f.home, "a", testing::definition("甲", 300, "ab"),
                          testing::entry("a", "工"));
     std::filesystem::create_directories(f.home / "IME" / "b.ini");
+    std::filesystem::create_symlink("/dev/zero", f.home / "IME" / "c.ini");
     f.start();
     f.window->show();
     QTest::qWait(20);
     ASSERT_EQ(f.prompts.messages.size(), 1);
     const QString& text = f.prompts.messages[0];
     EXPECT_TRUE(text.contains(QStringLiteral("“b.ini”：不是普通文件"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("“c.ini”：不是普通文件"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("没有 Name"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("“a.ini”：MaxCodes 必须是 1 到 255 之间的数")))
         << text.toStdString();
 }

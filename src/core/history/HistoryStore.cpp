@@ -1,7 +1,11 @@
 #include "HistoryStore.h"
 
+#include "core/text/Utf.h"
+
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 namespace kelvo::history {
@@ -45,16 +49,67 @@ static_assert(std::size(kMigrations) == kSchemaVersion);
 
 constexpr const char* kInMemory = ":memory:";
 
+// The objects the migrations make; SQLite's own (sqlite_autoindex_…, sqlite_sequence)
+// come with them.
+constexpr const char* kOwnObjects[] = {"exercise", "mistake", "item_stats", "exercise_started",
+                                       "mistake_exercise"};
+constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats"};
+// SQLite calls the deadline's check every this many of its steps.
+constexpr int kStepsBetweenChecks = 1000;
+
+const char* typeName(const std::string& type) {
+    if (type == "trigger") return "触发器";
+    if (type == "view") return "视图";
+    if (type == "index") return "索引";
+    return "表";
+}
+
 } // namespace
 
-HistoryStore::HistoryStore(const std::filesystem::path& file, std::chrono::milliseconds wait)
-    : file_(file) {
+HistoryStore::HistoryStore(const std::filesystem::path& file, std::chrono::milliseconds wait,
+                           std::chrono::milliseconds deadline)
+    : file_(file), deadline_(deadline) {
     if (!openFile(wait)) moveToMemory(problem_ == StoreProblem::None ? StoreProblem::CannotOpen
                                                                       : problem_);
 }
 
-StoreProblem HistoryStore::problemOf(int code) const {
+HistoryStore::~HistoryStore() {
+    close();
+}
+
+void HistoryStore::close() {
+    if (inMemory_ || !db_.isOpen()) return;
+    startDeadline();
+    db_.run("PRAGMA wal_checkpoint(TRUNCATE)");
+    // The last connection to close folds what is left and removes the log; whatever
+    // comes after is kept in memory.
+    db_.close();
+    inMemory_ = true;
+    db_.open(kInMemory, sql::Database::Mode::ReadWriteCreate);
+    watch(db_);
+    migrate(db_);
+}
+
+void HistoryStore::startDeadline() {
+    due_ = std::chrono::steady_clock::now() + deadline_;
+}
+
+void HistoryStore::watch(sql::Database& db) {
+    if (!db.isOpen()) return;
+    sqlite3_progress_handler(
+        db.handle(), kStepsBetweenChecks,
+        [](void* store) {
+            return std::chrono::steady_clock::now() > static_cast<HistoryStore*>(store)->due_ ? 1 : 0;
+        },
+        this);
+}
+
+StoreProblem HistoryStore::problemOf(int code) {
+    // A disk that is full shows as one of several input/output errors.
+    const int system = db_.isOpen() ? sqlite3_system_errno(db_.handle()) : 0;
+    if (system == ENOSPC || system == EDQUOT) return StoreProblem::Full;
     switch (code & 0xFF) {
+    case SQLITE_INTERRUPT: return StoreProblem::TooSlow;
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return StoreProblem::Locked;
     case SQLITE_READONLY:
@@ -62,7 +117,7 @@ StoreProblem HistoryStore::problemOf(int code) const {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return StoreProblem::Damaged;
     case SQLITE_FULL: return StoreProblem::Full;
-    default: return StoreProblem::CannotOpen;
+    default: systemError_ = system; return StoreProblem::CannotOpen;
     }
 }
 
@@ -75,6 +130,9 @@ bool HistoryStore::openFile(std::chrono::milliseconds wait) {
         return false;
     }
     sqlite3_busy_timeout(db_.handle(), static_cast<int>(wait.count()));
+    watch(db_);
+    // Waiting for another program's lock counts apart: the deadline starts after it.
+    due_ = std::chrono::steady_clock::now() + wait + deadline_;
     if (sqlite3_db_readonly(db_.handle(), "main") == 1) {
         problem_ = StoreProblem::ReadOnly;
         return false;
@@ -90,6 +148,8 @@ bool HistoryStore::openFile(std::chrono::milliseconds wait) {
         problem_ = StoreProblem::Newer;
         return false;
     }
+    // Looked at before anything is written to it.
+    if (!onlyKelvosObjects()) return false;
     // WAL lets two processes share it.
     if (!db_.run("PRAGMA journal_mode=WAL")) {
         problem_ = problemOf(db_.errorCode());
@@ -100,7 +160,54 @@ bool HistoryStore::openFile(std::chrono::milliseconds wait) {
         if (problem_ == StoreProblem::None) problem_ = problemOf(db_.errorCode());
         return false;
     }
-    return true;
+    return kelvosTablesThere();
+}
+
+namespace {
+
+bool isOwnObject(const std::string& name) {
+    return std::find(std::begin(kOwnObjects), std::end(kOwnObjects), name) != std::end(kOwnObjects) ||
+           name.starts_with("sqlite_");
+}
+
+struct SchemaObject {
+    std::string type, name;
+};
+
+std::vector<SchemaObject> schemaOf(sql::Database& db) {
+    std::vector<SchemaObject> objects;
+    sql::Statement s = db.prepare("SELECT type, name FROM sqlite_schema ORDER BY type, name");
+    while (s.step())
+        objects.push_back({text::toUtf8(s.text(0)), text::toUtf8(s.text(1))});
+    return objects;
+}
+
+} // namespace
+
+bool HistoryStore::onlyKelvosObjects() {
+    // A copied file may bring triggers that run on every record, views, or tables of
+    // another program: such a file is not used, and left as it is.
+    std::string foreign;
+    for (const SchemaObject& o : schemaOf(db_))
+        if (!isOwnObject(o.name))
+            foreign += (foreign.empty() ? "" : "、") + std::string(typeName(o.type)) + " " + o.name;
+    if (foreign.empty()) return true;
+    problem_ = StoreProblem::ForeignObjects;
+    detail_ = foreign;
+    return false;
+}
+
+bool HistoryStore::kelvosTablesThere() {
+    const std::vector<SchemaObject> objects = schemaOf(db_);
+    std::string missing;
+    for (const char* table : kOwnTables)
+        if (std::none_of(objects.begin(), objects.end(),
+                         [table](const SchemaObject& o) { return o.type == "table" && o.name == table; }))
+            missing += (missing.empty() ? "" : "、") + std::string(table);
+    if (missing.empty()) return true;
+    problem_ = StoreProblem::MissingTables;
+    detail_ = missing;
+    return false;
 }
 
 bool HistoryStore::migrate(sql::Database& db) {
@@ -132,30 +239,54 @@ void HistoryStore::moveToMemory(StoreProblem why) {
     inMemory_ = true;
     sql::Database memory;
     memory.open(kInMemory, sql::Database::Mode::ReadWriteCreate);
+    watch(memory);
+    startDeadline();
     // What the file holds comes along when it can still be read; a file that may not
     // be written is read as a snapshot (its lock files may not be made either).
     if (why == StoreProblem::ReadOnly) db_.open(file_.string(), sql::Database::Mode::Snapshot);
-    if (db_.isOpen() && why != StoreProblem::Damaged && why != StoreProblem::Newer) {
+    const bool keep = why != StoreProblem::Damaged && why != StoreProblem::Newer &&
+                      why != StoreProblem::MissingTables && why != StoreProblem::TooSlow;
+    if (db_.isOpen() && keep) {
         if (sqlite3_backup* copy = sqlite3_backup_init(memory.handle(), "main", db_.handle(), "main")) {
             sqlite3_backup_step(copy, -1);
             sqlite3_backup_finish(copy);
         }
     }
+    // Objects that are not Kelvo's do not come along.
+    if (why == StoreProblem::ForeignObjects) dropForeignObjects(memory);
     db_ = std::move(memory);
-    if (!migrate(db_)) {
+    const std::string detail = detail_; // what the file was refused for
+    if (!migrate(db_) || !onlyKelvosObjects() || !kelvosTablesThere()) {
         // A copy that cannot be brought up to date is dropped for an empty history.
         db_.open(kInMemory, sql::Database::Mode::ReadWriteCreate);
+        watch(db_);
         migrate(db_);
     }
     problem_ = why;
+    detail_ = detail;
+}
+
+void HistoryStore::dropForeignObjects(sql::Database& db) {
+    for (const SchemaObject& o : schemaOf(db)) {
+        if (isOwnObject(o.name)) continue;
+        std::string quoted = "\"";
+        for (char c : o.name)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        const char* kind = o.type == "view" ? "VIEW" : o.type == "trigger" ? "TRIGGER"
+                           : o.type == "index"                            ? "INDEX"
+                                                                          : "TABLE";
+        db.run(std::string("DROP ") + kind + " IF EXISTS " + quoted + "\"");
+    }
 }
 
 bool HistoryStore::add(const ExerciseRecord& record) {
+    startDeadline();
     if (insert(record)) return true;
     const StoreProblem why = problemOf(db_.errorCode());
     db_.run("ROLLBACK");
     if (inMemory_) return false;
     moveToMemory(why);
+    startDeadline();
     return insert(record);
 }
 
@@ -186,6 +317,7 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
 }
 
 std::vector<StoredExercise> HistoryStore::exercises() {
+    startDeadline();
     std::vector<StoredExercise> out;
     sql::Statement s = db_.prepare(
         "SELECT e.id, started_at, seconds, ime, kind, test, topic, correct, wrong,"
@@ -209,6 +341,7 @@ std::vector<StoredExercise> HistoryStore::exercises() {
 }
 
 std::vector<ItemTally> HistoryStore::mistakesOf(std::int64_t exercise) {
+    startDeadline();
     std::vector<ItemTally> out;
     sql::Statement s =
         db_.prepare("SELECT item, code, count FROM mistake WHERE exercise_id = ? ORDER BY rowid");
@@ -221,6 +354,7 @@ std::vector<ItemTally> HistoryStore::mistakesOf(std::int64_t exercise) {
 }
 
 std::vector<ItemStats> HistoryStore::missedItems(std::u16string_view ime, int limit) {
+    startDeadline();
     std::vector<ItemStats> out;
     sql::Statement s = db_.prepare(
         "SELECT ime, item, code, seen, missed FROM item_stats"

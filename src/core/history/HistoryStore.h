@@ -19,13 +19,19 @@ constexpr int kSchemaVersion = 2;
 
 enum class StoreProblem {
     None,
-    CannotOpen, // the file or its folder cannot be made or opened
-    Locked,     // another program held it longer than the wait allows
-    ReadOnly,   // the file or its folder may not be written
-    Damaged,    // not a database, or a damaged one
-    Newer,      // written by a newer Kelvo: left as it is
-    Full,       // the disk is full
+    CannotOpen,     // the file or its folder cannot be made or opened (systemError() says why)
+    Locked,         // another program held it longer than the wait allows
+    ReadOnly,       // the file or its folder may not be written
+    Damaged,        // not a database, or a damaged one
+    Newer,          // written by a newer Kelvo: left as it is
+    Full,           // the disk is full
+    ForeignObjects, // it holds tables, views or triggers Kelvo did not make (detail() names them)
+    MissingTables,  // a table of Kelvo's is missing (detail() names it)
+    TooSlow,        // a statement ran past its deadline
 };
+
+// No statement may keep the window waiting longer than this, whatever a file holds.
+constexpr std::chrono::milliseconds kStatementDeadline{2000};
 
 struct StoredExercise {
     std::int64_t id = 0;
@@ -49,9 +55,20 @@ public:
 
     // Opens the file, making it and its folder when missing.
     explicit HistoryStore(const std::filesystem::path& file,
-                          std::chrono::milliseconds wait = kDefaultWait);
+                          std::chrono::milliseconds wait = kDefaultWait,
+                          std::chrono::milliseconds deadline = kStatementDeadline);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
 
     StoreProblem problem() const { return problem_; }
+    // What the problem concerns: the objects found or missing ("trigger slow, view v").
+    const std::string& detail() const { return detail_; }
+    // The system's errno behind CannotOpen, 0 when none was given.
+    int systemError() const { return systemError_; }
+    // Folds the write-ahead log back into the file and closes it, so that the file
+    // alone holds every record; the store keeps working in memory afterwards.
+    void close();
     bool inMemory() const { return inMemory_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -71,14 +88,25 @@ public:
 private:
     bool openFile(std::chrono::milliseconds wait);
     bool migrate(sql::Database& db);
+    // Every object is one of Kelvo's; Kelvo's tables are all there; else problem_.
+    bool onlyKelvosObjects();
+    bool kelvosTablesThere();
     bool insert(const ExerciseRecord& record);
     void moveToMemory(StoreProblem why);
-    StoreProblem problemOf(int sqliteCode) const;
+    void dropForeignObjects(sql::Database& db);
+    StoreProblem problemOf(int sqliteCode);
+    // Starts the clock of the next statements' deadline.
+    void startDeadline();
+    void watch(sql::Database& db);
 
     std::filesystem::path file_;
     sql::Database db_;
     StoreProblem problem_ = StoreProblem::None;
+    std::string detail_;
+    int systemError_ = 0;
     bool inMemory_ = false;
+    std::chrono::milliseconds deadline_;
+    std::chrono::steady_clock::time_point due_;
 };
 
 } // namespace kelvo::history
