@@ -7,6 +7,7 @@
 #include "platform/IniSettingsStore.h"
 #include "platform/ProgramFolder.h"
 #include "platform/StartupTrace.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Translations.h"
 #include "platform/UserPrompts.h"
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         FrmMain.move(screen->availableGeometry().center() - FrmMain.rect().center());
     FrmMain.show();
     platform::traceStartup("window shown");
+    // The end of the desktop session closes the window as the learner would.
+    platform::closeOnTerminationSignals([&FrmMain] { FrmMain.close(); });
     // What the window need not wait for: the icon, drawn rather than shipped.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(shell::appIcon()); });
     return QApplication::exec();
