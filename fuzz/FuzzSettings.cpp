@@ -1,5 +1,6 @@
-// The settings readings over any stored texts: every value read falls back to its
-// default or is held to what the window can show.
+// The settings file over any bytes, and the settings readings over any stored texts:
+// every value read falls back to its default or is held to what the window can show.
+#include "core/settings/IniFile.h"
 #include "core/settings/SettingsStore.h"
 #include "support/MemoryStore.h"
 
@@ -7,8 +8,25 @@
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 
+namespace {
+
+// The settings file itself: any bytes read safely, and what is read is written so that
+// it reads back the same.
+void settingsFile(std::string_view bytes) {
+    using namespace kelvo::settings;
+    const IniFile file = IniFile::parse(bytes, isSettingKey);
+    const std::string text = file.text();
+    const IniFile again = IniFile::parse(text, isSettingKey);
+    for (const char* key : {"CodeNum", "AName", "BName", "WinHeight", "ErrBeep", "BackColor2"})
+        if (file.value(key) != again.value(key)) std::abort();
+    if (again.text() != text) std::abort();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kelvo;
+    settingsFile(std::string_view(reinterpret_cast<const char*>(data), size));
     static const char* const keys[] = {
         "WinMnuShow0",    "WinMnuShow1",  "WinMnuShow2", "WinHeight",     "WinWidth",
         "WinWindowState", "IMEFileIndex", "IMEFileName", "ShpHelpBColor", "ABold",

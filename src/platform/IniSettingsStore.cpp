@@ -1,51 +1,64 @@
 #include "IniSettingsStore.h"
 
-#include <QSettings>
+#include "core/files/AtomicWrite.h"
+#include "core/files/FileBytes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <filesystem>
+#include <unistd.h>
 
 namespace kelvo::platform {
-namespace {
-QString keyOf(std::string_view key) {
-    return QStringLiteral("Set/") +
-           QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
-} // namespace
 
 IniSettingsStore::IniSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("KelvoType"),
-                                            QStringLiteral("KelvoType"))) {}
+    : IniSettingsStore(
+          QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+              .filePath(QStringLiteral("KelvoType/KelvoType.ini"))) {}
 
-IniSettingsStore::IniSettingsStore(const QString& path)
-    : settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
-
-IniSettingsStore::~IniSettingsStore() = default;
+IniSettingsStore::IniSettingsStore(const QString& path) : path_(path) {
+    // A pipe, a device or a huge file is not waited for nor read: the defaults stand.
+    const files::FileBytes read = files::readFileBytes(path.toStdString(), kMaxBytes);
+    switch (read.error) {
+    case files::ReadError::None: file_ = settings::IniFile::parse(read.bytes, settings::isSettingKey); break;
+    case files::ReadError::Missing: break;
+    case files::ReadError::NotAFile:
+        readProblem_ = QStringLiteral("它不是普通文件（可能是管道、设备或文件夹）");
+        break;
+    case files::ReadError::TooLarge: readProblem_ = QStringLiteral("它大于 64 MiB"); break;
+    case files::ReadError::Unreadable: readProblem_ = QStringLiteral("无法读取它，请检查文件的权限"); break;
+    }
+}
 
 std::optional<std::string> IniSettingsStore::value(std::string_view key) const {
-    const QVariant v = settings_->value(keyOf(key));
-    if (!v.isValid()) return std::nullopt;
-    // A value holding commas comes back as a list; it was one text when written.
-    if (v.typeId() == QMetaType::QStringList)
-        return v.toStringList().join(QLatin1Char(',')).toStdString();
-    return v.toString().toStdString();
+    return file_.value(key);
 }
 
 void IniSettingsStore::setValue(std::string_view key, std::string_view text) {
-    settings_->setValue(keyOf(key),
-                        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    file_.setValue(key, text);
 }
 
 bool IniSettingsStore::flush() {
-    // QSettings writes through a temporary file renamed over the old one.
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    const std::filesystem::path path = path_.toStdString();
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    return files::writeFileAtomically(path, file_.text()).ok;
 }
 
 bool IniSettingsStore::writable() const {
-    return settings_->isWritable();
-}
-
-QString IniSettingsStore::path() const {
-    return settings_->fileName();
+    const QFileInfo file(path_);
+    if (file.exists()) {
+        // Through a link: what it leads to must be a regular file that may be written,
+        // in a folder where the new file can be made beside it.
+        const QFileInfo target(file.canonicalFilePath());
+        return target.isFile() && target.isWritable() &&
+               ::access(QFile::encodeName(target.absolutePath()).constData(), W_OK) == 0;
+    }
+    // Not there yet: what exists nearest above must be a folder that takes new files.
+    QFileInfo above(file.absolutePath());
+    while (!above.exists() && !above.isRoot())
+        above = QFileInfo(above.absolutePath());
+    return above.isDir() && ::access(QFile::encodeName(above.absoluteFilePath()).constData(), W_OK) == 0;
 }
 
 } // namespace kelvo::platform

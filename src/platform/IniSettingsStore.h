@@ -1,14 +1,13 @@
 #pragma once
-// The settings store as an INI file (group "Set"), per user by default
-// (~/.config/KelvoType/KelvoType.ini). Written with a save-and-rename, so a crash
-// during the write leaves the previous file whole.
+// The settings store as an INI file (section "Set"), per user by default
+// (~/.config/KelvoType/KelvoType.ini). Read like any outside file (only a regular file
+// of a sane size, and of it only the keys Kelvo knows); written whole or not at all,
+// through a link to where the learner keeps it, never over a device, pipe or folder.
 
+#include "core/settings/IniFile.h"
 #include "core/settings/SettingsStore.h"
 
 #include <QString>
-#include <memory>
-
-class QSettings;
 
 namespace kelvo::platform {
 
@@ -17,18 +16,24 @@ public:
     // The per-user file of application "KelvoType".
     IniSettingsStore();
     explicit IniSettingsStore(const QString& path);
-    ~IniSettingsStore() override;
 
     std::optional<std::string> value(std::string_view key) const override;
     void setValue(std::string_view key, std::string_view text) override;
     // Writes what was set; false when the file could not be written.
     bool flush();
-    QString path() const;
-    // Whether the file can be written where it is (or created there).
+    QString path() const { return path_; }
+    // Whether the file can be written where it is (or made there).
     bool writable() const;
+    // Why the file was not read (the defaults are used), for the learner; empty when
+    // it was read or is not there yet.
+    QString readProblem() const { return readProblem_; }
+
+    static constexpr std::size_t kMaxBytes = 64 * 1024 * 1024;
 
 private:
-    std::unique_ptr<QSettings> settings_;
+    QString path_;
+    settings::IniFile file_;
+    QString readProblem_;
 };
 
 } // namespace kelvo::platform

@@ -186,7 +186,22 @@ void FrmMain::Load() {
 }
 
 void FrmMain::reportStartProblems() {
-    if (services_.storeWritable && !services_.storeWritable()) warnSettingsNotSaved();
+    if (const QString why = services_.storeReadProblem ? services_.storeReadProblem() : QString();
+        !why.isEmpty()) {
+        // Said once, with whether the settings can be kept there.
+        warnedAboutSettings_ = true;
+        display_->DropTopMost();
+        const bool writable = !services_.storeWritable || services_.storeWritable();
+        services_.prompts.message(
+            this,
+            QStringLiteral("设置文件 %1 没有读取：%2。\n\n本次使用默认设置。%3")
+                .arg(QDir::toNativeSeparators(services_.storePath), why,
+                     writable ? QStringLiteral("退出时设置会写入这个文件。")
+                              : QStringLiteral("这个位置不能保存设置，退出后本次更改的设置不会保留。")),
+            true);
+    } else if (services_.storeWritable && !services_.storeWritable()) {
+        warnSettingsNotSaved();
+    }
     imeMenus_->reportProblems(true);
 }
 

@@ -59,6 +59,8 @@ struct Services {
     // Where the settings are kept, and whether they can be written there.
     QString storePath{};
     std::function<bool()> storeWritable{};
+    // Why the settings file was not read (the defaults stand); empty when it was.
+    std::function<QString()> storeReadProblem{};
     // The learning history's file; empty: kept in memory only.
     QString historyFile{};
     // The folders whose IME/ and KeyBoard/ are read, the first winning; empty: the

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     services.endProgram = [] { platform::endProgramNow(); };
     services.storePath = store.path();
     services.storeWritable = [&store] { return store.writable(); };
+    services.storeReadProblem = [&store] { return store.readProblem(); };
     services.historyFile = QDir(platform::userDataFolder()).filePath(QStringLiteral("history.sqlite"));
     services.dataFolders = folders.search;
     shell::FrmMain FrmMain(MainIME, services);

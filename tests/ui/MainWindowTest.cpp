@@ -399,6 +399,27 @@ TEST(MainWindowTest, SettingsThatCannotBeWrittenAreReportedOnce) {
 }
 
 // A method that is refused, or that has nothing to type, says why once the window shows.
+// A settings file that could not be read is said once, with where the settings go.
+TEST(MainWindowTest, ASettingsFileThatWasNotReadIsToldOnce) {
+    MainWindowFixture g(false);
+    g.writeThreeMethods();
+    g.engine = std::make_unique<ime::IMEDriver>(g.home.path());
+    shell::Services services{QString::fromStdString(g.home.path().string()), g.prompts, g.store};
+    services.storePath = QStringLiteral("/home/x/.config/KelvoType/KelvoType.ini");
+    services.storeReadProblem = [] { return QStringLiteral("它不是普通文件（可能是管道、设备或文件夹）"); };
+    services.storeWritable = [] { return false; };
+    services.historyFile = QString::fromStdString((g.home / "history.sqlite").string());
+    shell::FrmMain window(*g.engine, services);
+    window.Load();
+    window.show();
+    QTest::qWait(20);
+    ASSERT_EQ(g.prompts.messages.size(), 1);
+    EXPECT_TRUE(g.prompts.messages[0].startsWith(
+        QStringLiteral("设置文件 /home/x/.config/KelvoType/KelvoType.ini 没有读取：它不是普通文件")))
+        << g.prompts.messages[0].toStdString();
+    EXPECT_TRUE(g.prompts.messages[0].contains(QStringLiteral("退出后本次更改的设置不会保留")));
+}
+
 TEST(MainWindowTest, ProblemsWithMethodFilesAreShownOnce) {
     MainWindowFixture f(false);
     testing::writeMethod(f.home, "a", testing::definition("甲", 300, "ab"),

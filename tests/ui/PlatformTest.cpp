@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/wait.h>
@@ -253,7 +255,7 @@ TEST(IniSettingsStoreTest, WritesTheSetGroupAndReadsItBack) {
         IniSettingsStore store(path);
         store.setValue("AName", "宋体");
         store.setValue("BackColor0", "-2147483633");
-        store.setValue("Odd", "a,b");
+        store.setValue("BName", "a,b");
         ASSERT_TRUE(store.flush());
     }
     QFile file(path);
@@ -262,8 +264,25 @@ TEST(IniSettingsStoreTest, WritesTheSetGroupAndReadsItBack) {
     IniSettingsStore again(path);
     EXPECT_EQ(again.value("AName"), "宋体");
     EXPECT_EQ(again.value("BackColor0"), "-2147483633");
-    EXPECT_EQ(again.value("Odd"), "a,b");
-    EXPECT_EQ(again.value("Missing"), std::nullopt);
+    EXPECT_EQ(again.value("BName"), "a,b");
+    EXPECT_EQ(again.value("WordNum"), std::nullopt);
+}
+
+// A pipe or a device as the settings file: not waited for, not read, never replaced.
+TEST(IniSettingsStoreTest, APipeOrADeviceIsNeitherReadNorReplaced) {
+    testing::TestFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.ini");
+    for (const char* name : {"fifo.ini", "zero.ini"}) {
+        IniSettingsStore store(QString::fromStdString((folder / name).string()));
+        EXPECT_EQ(store.readProblem(), QStringLiteral("它不是普通文件（可能是管道、设备或文件夹）")) << name;
+        EXPECT_EQ(store.value("CodeNum"), std::nullopt);
+        EXPECT_FALSE(store.writable()) << name;
+        store.setValue("CodeNum", "50");
+        EXPECT_FALSE(store.flush()) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo.ini"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero"));
 }
 
 TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysSo) {

@@ -26,6 +26,9 @@ StoredSettings readSettings(const KeyValueStore& store);
 // Writes the keys in the order the program has always written them.
 void writeSettings(const SavedSettings& settings, KeyValueStore& store);
 
+// The keys read or written: a settings file keeps only these.
+bool isSettingKey(std::string_view key);
+
 // Text forms: "True"/"False", signed decimals, shortest single-precision decimals.
 std::string booleanText(bool value);
 std::string singleText(float value);
