@@ -11,6 +11,8 @@
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QScreen>
 #include <QLoggingCategory>
 #include <QMenu>
 
@@ -147,6 +149,22 @@ bool KeyboardPane::LoadKeyBoard() {
             qCWarning(lcKeyboard).noquote()
                 << QString::fromStdString(picturePath(file)) << "is missing or no picture";
         return false; // the pane keeps its previous picture, height and colours
+    }
+    // A picture larger than the screen would push the window off it.
+    if (const QScreen* screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size() -
+                           QSize(toPixels(window::kKeyboardMargin), kRoomBelowPixels);
+        const QSize size = picture->deviceIndependentSize().toSize();
+        if (size.width() > room.width() || size.height() > room.height()) {
+            if (reported_.insert(platform::toU16(QString::fromStdString(file)) + u"|size").second)
+                emit refused(QStringLiteral("键盘图片“%1”有 %2×%3 像素，比屏幕（%4×%5）能容纳的大，没有使用。")
+                                 .arg(QFileInfo(QString::fromStdString(picturePath(file))).fileName())
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(screen->availableGeometry().width())
+                                 .arg(screen->availableGeometry().height()));
+            return false; // the pane keeps its previous picture
+        }
     }
     PicKey->setPicture(*picture);
     PicKey->setAccessibleName(

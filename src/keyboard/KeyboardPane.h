@@ -69,6 +69,14 @@ public:
 
     KeyPicture& picture() { return *PicKey; }
 
+    // Room the rest of the window needs below the keyboard, in pixels: a picture that
+    // leaves less of the screen is refused, so that the window stays on it.
+    static constexpr int kRoomBelowPixels = 320;
+
+signals:
+    // A layout cannot be shown, for the learner: why, once per layout.
+    void refused(const QString& why);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -122,6 +122,14 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
             }});
     connect(&view.bigDisplay(), &exercise::BigDisplayPane::switchClicked, imeMenus_.get(),
             &imeui::ImeMenus::toggle);
+    // Said once the window shows (a layout is also built while it starts).
+    connect(
+        keyboard_, &keyboard::KeyboardPane::refused, this,
+        [this](const QString& why) {
+            display_->DropTopMost();
+            services_.prompts.message(this, why, true);
+        },
+        Qt::QueuedConnection);
     connect(&view.TextInput(), &platform::RichTextBox::compositionStarted, this, [this] {
         if (imeMenus_->internalIMEOn()) imeBar_->showSystemImeNotice();
     });

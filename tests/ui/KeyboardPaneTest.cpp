@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -197,6 +198,32 @@ TEST(KeyboardPaneTest, HintNumbersStayInsideTheirKeyBelowItsMainRoot) {
         }
     EXPECT_GT(changedInsideA, 20) << "no badge drawn in the key";
     EXPECT_EQ(picture.label(65), u" 1 2 3 4"); // the hint text itself is as before
+}
+
+// A picture larger than the screen is refused with its reason; the window stays on
+// the screen with the layout it had.
+TEST(KeyboardPaneTest, APictureLargerThanTheScreenIsRefused) {
+    MainWindowFixture f(false);
+    f.writeThreeMethods();
+    writeLayout(f.home, "1", "small");
+    writeLayout(f.home, "2", "huge", false, 16000);
+    f.start();
+    f.window->show();
+    KeyboardPane& pane = f.window->keyboardPane();
+    ASSERT_EQ(pane.layoutLast(), 1);
+    const int width = pane.picture().width();
+    f.window->menu().MnuKeyName->item(1)->trigger();
+    QTest::qWait(20);
+    EXPECT_EQ(pane.picture().width(), width);
+    ASSERT_EQ(f.prompts.messages.size(), 1);
+    EXPECT_TRUE(f.prompts.messages[0].startsWith(QStringLiteral("键盘图片“2.gif”有 16000×30 像素")))
+        << f.prompts.messages[0].toStdString();
+    const QRect room = f.window->screen()->availableGeometry();
+    EXPECT_LE(f.window->width(), room.width());
+    f.window->menu().MnuKeyName->item(0)->trigger();
+    f.window->menu().MnuKeyName->item(1)->trigger(); // said once
+    QTest::qWait(20);
+    EXPECT_EQ(f.prompts.messages.size(), 1);
 }
 
 // A broken layout keeps the keys read before the failure and the previous picture.

@@ -1,13 +1,25 @@
-// Widget tests run on Qt's offscreen platform with a fixed 15 twips to the pixel.
+// Widget tests run on Qt's offscreen platform with a fixed 15 twips to the pixel, on a
+// screen of 1280 x 900 as the end-to-end tests' virtual display has (the platform's own
+// 800 x 600 could not hold the shipped keyboard pictures).
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString config = QDir::temp().filePath(QStringLiteral("kelvo-ui-screen-%1.json").arg(::getpid()));
+    QFile screen(config);
+    if (screen.open(QIODevice::WriteOnly))
+        screen.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 900,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
     QApplication app(argc, argv);
+    QFile::remove(config);
     kelvo::platform::setTwipsPerPixel(15);
     kelvo::platform::installFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
