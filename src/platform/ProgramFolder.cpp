@@ -26,6 +26,14 @@ QString resultFolder(const QString& programFolder) {
     return QDir(userDataFolder()).filePath(QStringLiteral("Result"));
 }
 
+QStringList reportFolders(const QString& programFolder) {
+    QStringList folders{resultFolder(programFolder)};
+    for (const QString& other : {QDir(programFolder).filePath(QStringLiteral("Result")),
+                                 QDir(userDataFolder()).filePath(QStringLiteral("Result"))})
+        if (!folders.contains(other) && QFileInfo(other).isDir()) folders << other;
+    return folders;
+}
+
 QString userDataFolder() {
     return QString::fromStdString(files::userDataFolder().string());
 }

@@ -16,6 +16,9 @@ files::DataFolders dataFolders(const QStringList& arguments);
 // when that folder can be written to, else in the learner's own data folder
 // (~/.local/share/KelvoType/Result), as for a program installed system-wide.
 QString resultFolder(const QString& programFolder);
+// Every folder reports may be in: the program folder's Result/ and the learner's own,
+// the one reports go to first.
+QStringList reportFolders(const QString& programFolder);
 
 // The learner's own data folder (~/.local/share/KelvoType), where the learning history
 // is kept whatever the program folder, and an installed program's learner's files.

@@ -46,7 +46,7 @@ QString whyUnreadable(ReportProblem problem) {
 
 } // namespace
 
-FrmResult::FrmResult(QWidget* owner, const QString& resultFolder, platform::UserPrompts& prompts)
+FrmResult::FrmResult(QWidget* owner, const QStringList& resultFolders, platform::UserPrompts& prompts)
     : QDialog(owner), prompts_(prompts) {
     setObjectName(QStringLiteral("frmresult"));
     setWindowTitle(QStringLiteral("测试成绩"));
@@ -100,10 +100,15 @@ FrmResult::FrmResult(QWidget* owner, const QString& resultFolder, platform::User
             [this] { CmdOut_->setEnabled(!TextBox1_->Text().isEmpty()); });
     connect(CmdOut_, &QPushButton::clicked, this, &FrmResult::exportShown);
 
-    const std::filesystem::path folder(resultFolder.toStdString());
+    // Reports of a read-only program folder went to the learner's own: both are listed.
     // A report whose writing was cut short by a kill is put in place before listing.
-    recoverUnfinishedReports(folder);
-    files_ = listReports(folder);
+    for (const QString& name : resultFolders) {
+        const std::filesystem::path folder(name.toStdString());
+        recoverUnfinishedReports(folder);
+        std::vector<ReportEntry> here = listReports(folder);
+        files_.insert(files_.end(), here.begin(), here.end());
+    }
+    sortReports(files_);
     for (const ReportEntry& entry : files_)
         List1_->addItem(platform::toQString(entry.listedName));
     CmdOut_->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "core/results/ReportFile.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <vector>
 
 class QLabel;
@@ -23,7 +24,8 @@ namespace kelvo::results {
 class FrmResult : public QDialog {
     Q_OBJECT
 public:
-    FrmResult(QWidget* owner, const QString& resultFolder, platform::UserPrompts& prompts);
+    // The reports of every folder in `resultFolders`, listed together by name.
+    FrmResult(QWidget* owner, const QStringList& resultFolders, platform::UserPrompts& prompts);
 
     // The report shown for the entry at `row` of the name list (-1: none).
     void showReport(int row);

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace kelvo::results {
 
@@ -16,6 +17,14 @@ Stamp stampNow() {
     const QDate d = now.date();
     const QTime t = now.time();
     return Stamp{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+QString reportPlaceNote(const QString& written, const QString& usualFolder) {
+    if (written.isEmpty()) return {};
+    const QString folder = QFileInfo(written).absolutePath();
+    if (QDir(folder) == QDir(usualFolder)) return {};
+    return QStringLiteral("程序文件夹不能写入，测试成绩保存在 %1 。\n\n“测试成绩”中也列出这里的成绩。")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QString& folder,
@@ -37,7 +46,10 @@ QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QS
         prompts.saveFile(owner, QStringLiteral("保存测试成绩"),
                          QDir::home().filePath(platform::toQString(name)),
                          QStringLiteral("测试成绩 (*.Rep);;所有文件 (*)"));
-    if (!elsewhere) return {};
+    if (!elsewhere) {
+        prompts.message(owner, QStringLiteral("这份测试成绩没有保存。"), true);
+        return {};
+    }
     const files::WriteResult again = files::writeFileAtomically(
         std::filesystem::path(elsewhere->toStdString()), reportFileBytes(rtf));
     if (again.ok) return *elsewhere;

@@ -19,6 +19,10 @@ namespace kelvo::results {
 Stamp stampNow();
 
 // Writes the report; returns the file written, or "" when none was.
+// What the learner is told when a report went elsewhere than `usualFolder` (a program
+// folder that cannot be written); empty when it went there, or nowhere.
+QString reportPlaceNote(const QString& written, const QString& usualFolder);
+
 QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QString& folder,
                         const TestRecord& test, const rtf::Document& typed,
                         const rtf::Style& typedStyle);

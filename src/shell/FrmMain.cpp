@@ -315,7 +315,8 @@ QString FrmMain::resultFolder() const {
 
 void FrmMain::showResults() {
     display_->DropTopMost();
-    results::FrmResult browser(this, resultFolder(), services_.prompts);
+    results::FrmResult browser(this, platform::reportFolders(services_.programFolder),
+                               services_.prompts);
     browser.exec();
 }
 
@@ -353,7 +354,18 @@ void FrmMain::WriteTest(exercise::Kind kind, const rtf::Document& typed, const r
                                    exercise_.WrongCount,
                                    exercise_.ArticleFile};
     display_->DropTopMost(); // the report may have to ask where it can go
-    results::writeTestReport(this, services_.prompts, resultFolder(), test, typed, style);
+    const QString folder = resultFolder();
+    const QString written =
+        results::writeTestReport(this, services_.prompts, folder, test, typed, style);
+    // A program folder that cannot be written sends reports to the learner's own: say
+    // where, once, so that the report is found outside 测试成绩 too.
+    const bool portable = services_.dataFolders.size() <= 1;
+    if (const QString note = results::reportPlaceNote(
+            written, QDir(services_.programFolder).filePath(QStringLiteral("Result")));
+        portable && !note.isEmpty() && !toldReportFolder_) {
+        toldReportFolder_ = true;
+        services_.prompts.message(this, note, false);
+    }
     if (keyboard_->layoutLast() >= 0) menu_->MnuKey->setEnabled(true);
     display_->unlockAfterTest();
 }

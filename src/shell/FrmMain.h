@@ -144,6 +144,7 @@ private:
     std::unique_ptr<historyui::HistoryKeeper> history_;
     lookup::FrmArea* areaLookup_ = nullptr; // made on first use, a child of the window
     bool warnedAboutSettings_ = false;
+    bool toldReportFolder_ = false; // reports go to the learner's folder: said once
     const QEvent* lastPreviewed_ = nullptr;
     QPointer<QWidget> lastReceiver_;
 };

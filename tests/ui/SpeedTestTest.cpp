@@ -162,7 +162,7 @@ void writeSample(const testing::TestFolder& home, const char* user, Stamp at) {
 struct BrowserFixture {
     void open() {
         browser = std::make_unique<FrmResult>(
-            nullptr, QString::fromStdString((home / "Result").string()), prompts);
+            nullptr, QStringList{QString::fromStdString((home / "Result").string()), second}, prompts);
         browser->show();
     }
     QListWidget* list() { return browser->findChild<QListWidget*>(QStringLiteral("List1")); }
@@ -175,9 +175,22 @@ struct BrowserFixture {
     }
 
     testing::TestFolder home;
+    testing::TestFolder learner; // the learner's own folder of reports
+    QString second = QString::fromStdString((learner / "Result").string());
     ScriptedPrompts prompts;
     std::unique_ptr<FrmResult> browser;
 };
+
+// Reports that went to the learner's folder (the program folder could not be written)
+// are listed with the others, by name.
+TEST(ResultBrowserTest, ListsTheReportsOfEveryFolderTogether) {
+    BrowserFixture f;
+    writeSample(f.home, "wang", kAt);
+    writeSample(f.learner, "li", kAt);
+    writeSample(f.learner, "zhao", kAt);
+    f.open();
+    EXPECT_EQ(f.names(), (QStringList{QStringLiteral("li"), QStringLiteral("wang"), QStringLiteral("zhao")}));
+}
 
 TEST(ResultBrowserTest, AnEmptyFolderShowsNothingToExport) {
     BrowserFixture f;
@@ -319,6 +332,25 @@ TEST(TestReportTest, AReportThatCannotGoIntoResultIsOfferedElsewhere) {
     const ReportText back = readReportFile(elsewhere);
     ASSERT_TRUE(back.ok());
     EXPECT_TRUE(rtf::plainText(*rtf::read(back.rtf)).ends_with(u"打字"));
+
+    // The choice cancelled: the learner is told the report was not saved.
+    prompts.messages.clear();
+    prompts.saves = {std::nullopt};
+    EXPECT_TRUE(writeTestReport(nullptr, prompts, QString::fromStdString((home / "Result").string()),
+                                test, {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0})
+                    .isEmpty());
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages[1], QStringLiteral("这份测试成绩没有保存。"));
+}
+
+TEST(TestReportTest, AReportOutsideTheUsualFolderIsSaidWhereItWent) {
+    EXPECT_EQ(reportPlaceNote(QStringLiteral("/p/Result/k20240101080000.Rep"), QStringLiteral("/p/Result")),
+              QString());
+    EXPECT_EQ(reportPlaceNote(QString(), QStringLiteral("/p/Result")), QString());
+    EXPECT_EQ(reportPlaceNote(QStringLiteral("/home/k/.local/share/KelvoType/Result/k.Rep"),
+                              QStringLiteral("/p/Result")),
+              QStringLiteral("程序文件夹不能写入，测试成绩保存在 /home/k/.local/share/KelvoType/Result 。\n\n"
+                             "“测试成绩”中也列出这里的成绩。"));
 }
 
 } // namespace

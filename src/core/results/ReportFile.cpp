@@ -179,10 +179,14 @@ std::vector<ReportEntry> listReports(const std::filesystem::path& folder) {
                               : name};
         reports.push_back(std::move(entry));
     }
-    std::sort(reports.begin(), reports.end(), [](const ReportEntry& a, const ReportEntry& b) {
+    sortReports(reports);
+    return reports;
+}
+
+void sortReports(std::vector<ReportEntry>& reports) {
+    std::stable_sort(reports.begin(), reports.end(), [](const ReportEntry& a, const ReportEntry& b) {
         return folded(a.fileName) < folded(b.fileName);
     });
-    return reports;
 }
 
 } // namespace kelvo::results

@@ -72,5 +72,7 @@ struct ReportEntry {
 // (letter case ignored). A name shorter than the ending is listed whole. A missing
 // folder lists nothing.
 std::vector<ReportEntry> listReports(const std::filesystem::path& folder);
+// Reports in name order, letter case ignored (several folders' merged).
+void sortReports(std::vector<ReportEntry>& reports);
 
 } // namespace kelvo::results
