@@ -123,6 +123,26 @@ void BM_ReadReport(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadReport)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// A report whose text is one run of a million letters with nowhere to break, shown:
+// in time proportional to its length (it took a minute when Qt looked for the word's
+// end at every line).
+void BM_ShowLongRun(benchmark::State& state) {
+    const rtf::Document runs{{std::u16string(static_cast<std::size_t>(state.range(0)), u'a'), rtf::Style{}}};
+    std::vector<double> millis;
+    for (auto _ : state) {
+        platform::RichTextBox view;
+        view.resize(800, 400);
+        view.show();
+        const auto start = std::chrono::steady_clock::now();
+        view.setRuns(runs);
+        QApplication::processEvents();
+        millis.push_back(millisSince(start));
+    }
+    medianAndWorst(state, millis);
+    state.counters["chars"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ShowLongRun)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv) {

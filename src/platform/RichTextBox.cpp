@@ -50,12 +50,29 @@ QString RichTextBox::Text() const {
 
 void RichTextBox::setText(const QString& text) {
     displayBreaks_.clear();
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrapFor(text);
     setPlainText(normaliseBreaks(text));
 }
 
 void RichTextBox::clear() {
     displayBreaks_.clear();
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextEdit::clear();
+}
+
+void RichTextBox::wrapFor(const QString& text) {
+    if (wordWrapMode() == QTextOption::WrapAnywhere || text.size() <= kLongestWord) return;
+    int run = 0;
+    for (const QChar c : text) {
+        // Qt may break at white space and between Chinese characters.
+        const bool breaks = c.isSpace() || c.unicode() >= 0x2E80;
+        run = breaks ? 0 : run + 1;
+        if (run > kLongestWord) {
+            setWordWrapMode(QTextOption::WrapAnywhere);
+            return;
+        }
+    }
 }
 
 void RichTextBox::setDisplayBreaks(std::vector<int> positions) {
@@ -251,6 +268,10 @@ rtf::Document RichTextBox::runs() const {
 
 void RichTextBox::setRuns(const rtf::Document& runs) {
     clear();
+    QString all;
+    for (const rtf::Run& run : runs)
+        all += toQString(run.text);
+    wrapFor(all);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     for (const rtf::Run& run : runs) {
@@ -323,6 +344,8 @@ int RichTextBox::room() const {
 
 void RichTextBox::insertTyped(const QString& text) {
     const QString fitting = text.left(room());
+    // A long run pasted in is wrapped anywhere; one typed grows a word at a time.
+    wrapFor(fitting.size() > kLongestWord ? textCursor().block().text() + fitting : fitting);
     if (!fitting.isEmpty()) textCursor().insertText(fitting);
 }
 

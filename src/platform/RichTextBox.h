@@ -126,8 +126,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    // A run of this many characters with no break between them (no space, no Chinese)
+    // is wrapped anywhere: Qt looks for a word's end at every line of such a run,
+    // which costs time growing with the square of its length (a 1 MB run: a minute).
+    static constexpr int kLongestWord = 200;
+
 private:
     int length() const;
+    // Wraps anywhere while the box holds a run longer than kLongestWord.
+    void wrapFor(const QString& text);
     void mergeFormat(const QTextCharFormat& format);
     // Room left under the maximum length, after replacing the selection.
     int room() const;

@@ -117,6 +117,36 @@ TEST(RichTextBoxTest, MaximumLengthStopsTyping) {
     EXPECT_EQ(box.Text(), QStringLiteral("abcde"));
 }
 
+// A run with nowhere to break is wrapped anywhere (Qt's search for a word's end at each
+// line costs the square of the run's length); words and Chinese wrap as they do.
+TEST(RichTextBoxTest, ALongRunWithoutBreaksIsWrappedAnywhere) {
+    struct Case {
+        const char* what;
+        QString text;
+        QTextOption::WrapMode mode;
+    };
+    const Case cases[] = {
+        {"a run of letters", QString(100000, QLatin1Char('a')), QTextOption::WrapAnywhere},
+        {"a run after words", QStringLiteral("some words ") + QString(300, QLatin1Char('x')),
+         QTextOption::WrapAnywhere},
+        {"words", QStringLiteral("a few short words ").repeated(5000), QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"Chinese", QStringLiteral("中文").repeated(50000), QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    for (const Case& c : cases) {
+        RichTextBox box;
+        box.setText(c.text);
+        EXPECT_EQ(box.wordWrapMode(), c.mode) << c.what;
+        RichTextBox report;
+        report.setRuns({{c.text.toStdU16String(), rtf::Style{}}});
+        EXPECT_EQ(report.wordWrapMode(), c.mode) << c.what << " as runs";
+        box.setText(QStringLiteral("短"));
+        EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << c.what;
+    }
+    RichTextBox input;
+    input.insertTyped(QString(5000, QLatin1Char('b'))); // pasted
+    EXPECT_EQ(input.wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
 TEST(RichTextBoxTest, FindsWithinTheSelection) {
     testing::TestFolder folder;
     RichTextBox box;
