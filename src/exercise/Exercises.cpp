@@ -53,8 +53,9 @@ QString unreadableArticle(ArticleProblem problem) {
 class CompositionLeftOut {
 public:
     explicit CompositionLeftOut(platform::RichTextBox& line) : line_(line) {
-        line_.dropComposition();
+        // Refused first: fcitx5 commits what it was composing when it is reset.
         line_.refuseCommits(true);
+        line_.dropComposition();
     }
     ~CompositionLeftOut() { line_.refuseCommits(false); }
     CompositionLeftOut(const CompositionLeftOut&) = delete;

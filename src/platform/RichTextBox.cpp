@@ -390,7 +390,10 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* event) {
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
     const bool composing = !event->preeditString().isEmpty();
-    QString commit = refusedCommits_ > 0 ? QString() : event->commitString();
+    // fcitx5 commits what it was composing to the line the focus has just left (for a
+    // menu, a prompt, another box): letters the learner never picked, so not taken.
+    const bool focusGone = !hasFocus() && composing_;
+    QString commit = refusedCommits_ > 0 || focusGone ? QString() : event->commitString();
     if (maxLength_ != 0 && commit.size() > room()) commit = commit.left(room());
     // Only the composition changes: the text stays as it was, so no Change.
     const bool textStays = commit.isEmpty() && event->replacementLength() == 0;

@@ -92,8 +92,10 @@ public:
     // A system input method's composition in progress is dropped: the method is
     // reset and the letters shown go.
     void dropComposition();
-    // While refused, text a system input method commits is not taken: fcitx5 and
-    // IBus commit what they were composing when the focus leaves the line.
+    // While refused, text a system input method commits is not taken: fcitx5 commits
+    // what it was composing when it is reset and when the focus leaves the line, IBus
+    // when the focus leaves. (What a method commits into the line after the focus left
+    // it while composing is never taken.)
     void refuseCommits(bool refuse) { refusedCommits_ += refuse ? 1 : -1; }
     // A system input method is composing on this line.
     bool composing() const { return composing_; }

@@ -28,7 +28,7 @@ USER = f"9{os.getpid()}"  # digits: fcitx5 passes them through as they are
 RESULT = os.path.join(HOME, "Result")
 work = tempfile.mkdtemp()
 ARTICLE = "周末我们去菜市场。\n\n早上很热闹，大家都很忙。"
-article = os.path.join(work, "周末.txt")
+article = os.path.join(work, "weekend.txt")  # its path is typed into the file dialog
 with open(article, "w", encoding="utf-8") as f:
     f.write(ARTICLE)
 # What a learner types for the article: pinyin and a space for the first candidate,
@@ -55,6 +55,26 @@ def press(kind, what):
     else:
         subprocess.run(["xdotool", "key", what], check=True)
     time.sleep(0.3)
+
+
+def type_plainly(text):
+    """Types into a field of a dialog with fcitx5 switched off there (Ctrl+Space, its
+    trigger key; each field keeps its own state), as a learner types a file's name."""
+    keys("ctrl+space")
+    type_text(text)
+    keys("ctrl+space")
+
+
+def open_article_plainly(path):
+    """文章录入 -> 内部对照, the file's path typed with fcitx5 off in the file dialog."""
+    keys("alt+f")
+    keys("Return")
+    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"))
+    time.sleep(0.5)
+    type_plainly(path)
+    keys("Return")
+    wait_for("the article", lambda: caption().endswith("内部对照练习"))
+    focus_main()
 
 
 def settled_text():
@@ -99,7 +119,7 @@ try:
     stop_exercise()
 
     # The article: whatever fcitx5 commits is counted by what it is.
-    open_article(article)
+    open_article_plainly(article)
     model = named("示范文本", "text").queryText()
     if model.getText(0, model.characterCount) != ARTICLE:
         fail(f"the model reads {model.getText(0, model.characterCount)!r}")
@@ -132,7 +152,7 @@ try:
     wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"
                                              and o.name != "速度测试：填写资料..."))
     time.sleep(0.5)
-    type_text(article)
+    type_plainly(article)
     keys("Return")
     wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
     keys("Return")
@@ -179,7 +199,7 @@ try:
     find_main_window()
     focus_main()
     keys("F4")
-    open_article("周末的菜市场.txt")
+    open_article_plainly(os.path.join(HOME, "Samples", "周末的菜市场.txt"))
     model = named("示范文本", "text").queryText()
     wanted = model.getText(0, 6)  # 周末的菜市场
     for word in ["周末", "的", "菜", "市场"]:

@@ -22,13 +22,22 @@ namespace {
 using testing::MainWindowFixture;
 using testing::u16;
 
+// An input method talks to the line that has the focus.
+void focus(QWidget* line) {
+    if (line->hasFocus()) return;
+    line->window()->activateWindow();
+    line->setFocus();
+    (void)QTest::qWaitForWindowActive(line->window());
+}
 // What an input method sends: the letters being composed...
 void compose(QWidget* line, const QString& letters) {
+    focus(line);
     QInputMethodEvent event(letters, {});
     QApplication::sendEvent(line, &event);
 }
 // ... and, once a candidate is picked, the text it commits (the composition gone).
 void commit(QWidget* line, const QString& text) {
+    focus(line);
     QInputMethodEvent event;
     event.setCommitString(text);
     QApplication::sendEvent(line, &event);
@@ -141,7 +150,12 @@ TEST(SystemImeTest, ACompositionOpenAtTheEndOfATestIsNotPartOfIt) {
     composeAndCommit(&f.input(), QStringLiteral("women"), QStringLiteral("我们"));
     composeAndCommit(&f.input(), QStringLiteral("qu"), QStringLiteral("去"));
     compose(&f.input(), QStringLiteral("wo"));
-    f.stop([&f] { commit(&f.input(), QStringLiteral("wo")); });
+    // The prompt has the focus: the method commits its letters to the line it left.
+    f.stop([&f] {
+        QInputMethodEvent late;
+        late.setCommitString(QStringLiteral("wo"));
+        QApplication::sendEvent(&f.input(), &late);
+    });
     ASSERT_EQ(f.state().WriteMode, Kind::None);
 
     const std::vector<results::ReportEntry> reports = results::listReports(f.home / "Result");
