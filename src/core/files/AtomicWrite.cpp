@@ -62,12 +62,13 @@ std::string unfinishedWriteTarget(const std::string& fileName) {
     return name == "." || name == ".." ? std::string() : name;
 }
 
-WriteResult writeFileAtomically(const std::filesystem::path& link, std::string_view bytes) {
+WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     int refused = 0;
-    const std::filesystem::path path = targetOf(link, refused);
-    if (path.empty()) return WriteResult{false, refused};
+    // A link is followed to the file it leads to.
+    const std::filesystem::path target = targetOf(path, refused);
+    if (target.empty()) return WriteResult{false, refused};
     // A hidden name in the same folder: the rename never crosses file systems.
-    std::string temporary = (path.parent_path() / ("." + path.filename().string() + "." +
+    std::string temporary = (target.parent_path() / ("." + target.filename().string() + "." +
                                                   std::string(kTemporaryLetters)))
                                 .string();
     const int fd = ::mkstemp(temporary.data());
@@ -85,7 +86,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& link, std::string_v
     ::fchmod(fd, 0666 & ~mask);
     if (::fsync(fd) != 0) return failed(errno, fd, temporary);
     if (::close(fd) != 0) return failed(errno, -1, temporary);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return failed(errno, -1, temporary);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return failed(errno, -1, temporary);
     return WriteResult{true, 0};
 }
 

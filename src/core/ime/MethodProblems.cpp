@@ -23,7 +23,7 @@ std::u16string describe(const MethodProblem& p) {
     case Problem::TableTooLarge: reason = "码表大于 64 MiB，已忽略"; break;
     case Problem::TableUnreadable: reason = "无法读取码表（请检查文件权限）"; break;
     case Problem::TableEmpty: reason = "码表中没有词条"; break;
-    case Problem::CodesNotAscii: break;
+    case Problem::CodesNotAscii: // said with their count and line below
     case Problem::PunctuationTooLong: break;
     }
     const std::string name = std::filesystem::path(p.file).filename().string();
