@@ -224,14 +224,16 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
     const bool test = mode == Mode::SpeedTest;
     if (test) {
         wiring_.dropTopMost();
-        if (wiring_.runTestDialog)
-            wiring_.runTestDialog();
-        else
-            state_.WriteMode = Kind::None;
-        if (!state_.running()) {
+        const std::optional<TestSetup> setup =
+            wiring_.askTestSetup ? wiring_.askTestSetup() : std::nullopt;
+        if (!setup) {
             StopInPut();
             return false;
         }
+        state_.TestUser = setup->user;
+        state_.TimeLimited = setup->timeLimited;
+        state_.TimeLimitSecs = setup->timeLimitSecs;
+        state_.WriteMode = setup->internal ? Kind::Article : Kind::FreeInput;
     }
     platform::RichTextBox& model = view_.TextDisp();
     platform::RichTextBox& input = view_.TextInput();
@@ -344,9 +346,13 @@ bool Exercises::onWindowKeyDown(int keyCode) {
                               view_.TextInput().SelStart() >= view_.TextInput().MaxLength();
     if (!testComplete) {
         wiring_.dropTopMost();
-        FrmQuitWork prompt(state_, menu_.MnuStop->text(), window_->windowIcon(), window_);
+        // In a timed test the prompt stops by itself once the time is up.
+        std::function<bool()> timeIsUp;
+        if (state_.isSpeedTest() && state_.TimeLimited)
+            timeIsUp = [this] { return state_.ElapsedSecs >= state_.TimeLimitSecs; };
+        FrmQuitWork prompt(menu_.MnuStop->text(), window_->windowIcon(), std::move(timeIsUp), window_);
         prompt.exec();
-        if (state_.running()) return true; // "继续"
+        if (prompt.goesOn()) return true;
     }
     if ((kind == Kind::Article || kind == Kind::FreeInput) && state_.TestMode == Mode::SpeedTest) {
         if (wiring_.writeTest) {

@@ -8,12 +8,14 @@
 #include "core/exercise/ExerciseControl.h"
 #include "core/exercise/InputChecks.h"
 #include "core/exercise/KeyMarks.h"
+#include "core/exercise/TestSetup.h"
 #include "core/history/ExerciseRecord.h"
 #include "core/rtf/Rtf.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QTimer;
@@ -47,9 +49,8 @@ public:
         std::function<void()> sendEscape; // sends Esc to the window and waits
         // "No" to the task-finished prompt: the program ends at once.
         std::function<void()> endProgram;
-        // The speed-test dialog: sets WriteMode to 3 or 4 and the test's name and time
-        // limit, or WriteMode to 0 when cancelled.
-        std::function<void()> runTestDialog;
+        // The speed-test dialog's answer; none when cancelled.
+        std::function<std::optional<TestSetup>()> askTestSetup;
         // The report of a finished test, given the typed text as it stands in the input
         // line and the line's own style.
         std::function<void(Kind kind, const rtf::Document& typed, const rtf::Style& style)>

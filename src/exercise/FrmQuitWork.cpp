@@ -1,6 +1,5 @@
 #include "FrmQuitWork.h"
 
-#include "core/exercise/ExerciseState.h"
 #include "platform/Twips.h"
 
 #include <QKeyEvent>
@@ -12,9 +11,9 @@ namespace kelvo::exercise {
 
 using platform::toPixels;
 
-FrmQuitWork::FrmQuitWork(ExerciseState& state, const QString& stopCaption, const QIcon& icon,
-                         QWidget* parent)
-    : QDialog(parent), state_(state) {
+FrmQuitWork::FrmQuitWork(const QString& stopCaption, const QIcon& icon,
+                         std::function<bool()> timeIsUp, QWidget* parent)
+    : QDialog(parent), timeIsUp_(std::move(timeIsUp)) {
     setObjectName(QStringLiteral("FrmQuitWork"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -46,20 +45,20 @@ FrmQuitWork::FrmQuitWork(ExerciseState& state, const QString& stopCaption, const
     question_->move(toPixels(1200), toPixels(480));
     question_->adjustSize();
 
-    connect(stop_, &QPushButton::clicked, this, &FrmQuitWork::stopExercise);
+    connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
     connect(goOn_, &QPushButton::clicked, this, &QDialog::accept);
 
     timer_ = new QTimer(this);
     timer_->setInterval(500);
     connect(timer_, &QTimer::timeout, this, [this] {
-        if (state_.ElapsedSecs >= state_.TimeLimitSecs) stopExercise();
+        if (timeIsUp_()) reject();
     });
-    if (state_.isSpeedTest() && state_.TimeLimited) timer_->start();
+    if (timeIsUp_) timer_->start();
 }
 
 void FrmQuitWork::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        stopExercise();
+        reject();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -67,11 +66,6 @@ void FrmQuitWork::keyPressEvent(QKeyEvent* event) {
 
 bool FrmQuitWork::timerRunning() const {
     return timer_->isActive();
-}
-
-void FrmQuitWork::stopExercise() {
-    state_.WriteMode = Kind::None;
-    reject();
 }
 
 } // namespace kelvo::exercise

@@ -3,6 +3,7 @@
 // timed test it stops itself within half a second once the time is up.
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -10,14 +11,16 @@ class QTimer;
 
 namespace kelvo::exercise {
 
-struct ExerciseState;
-
 class FrmQuitWork : public QDialog {
     Q_OBJECT
 public:
     // `stopCaption` is the caption of the stop command, such as "终止内部测试(&E)".
-    FrmQuitWork(ExerciseState& state, const QString& stopCaption, const QIcon& icon,
+    // `timeIsUp`, in a timed test, tells when its time has run out.
+    FrmQuitWork(const QString& stopCaption, const QIcon& icon, std::function<bool()> timeIsUp = {},
                 QWidget* parent = nullptr);
+
+    // The answer: "继续" goes on; "终止", Esc, closing or the time running out stop.
+    bool goesOn() const { return result() == QDialog::Accepted; }
 
     QPushButton* CmdSure(int index) const { return index == 0 ? stop_ : goOn_; }
     QLabel* Label3() const { return question_; }
@@ -28,9 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void stopExercise();
-
-    ExerciseState& state_;
+    std::function<bool()> timeIsUp_;
     QLabel* question_;
     QPushButton* stop_;
     QPushButton* goOn_;

@@ -1,6 +1,5 @@
 #include "FrmTestData.h"
 
-#include "core/exercise/ExerciseState.h"
 #include "platform/FieldKeys.h"
 #include "platform/QtText.h"
 #include "platform/SystemColors.h"
@@ -43,9 +42,9 @@ int minutesOf(const QString& text) {
 
 } // namespace
 
-FrmTestData::FrmTestData(QWidget* owner, exercise::ExerciseState& state,
+FrmTestData::FrmTestData(QWidget* owner,
                          platform::UserPrompts& prompts, const QString& loginName)
-    : QDialog(owner), state_(state), prompts_(prompts) {
+    : QDialog(owner), prompts_(prompts) {
     setObjectName(QStringLiteral("frmTestData"));
     setWindowTitle(QStringLiteral("速度测试：填写资料..."));
     // No close box: the dialog is left by 开始测试 or 取消.
@@ -128,16 +127,13 @@ void FrmTestData::accept() {
             return;
         }
     }
-    state_.TestUser = platform::toU16(TxtUser_->text());
-    state_.TimeLimitSecs = minutes * kSecondsPerMinute;
-    state_.TimeLimited = TxtTestTime_->isEnabled();
-    state_.WriteMode =
-        cmbType_->currentIndex() == 1 ? exercise::Kind::FreeInput : exercise::Kind::Article;
+    answer_ = exercise::TestSetup{platform::toU16(TxtUser_->text()), cmbType_->currentIndex() != 1,
+                                  TxtTestTime_->isEnabled(), minutes * kSecondsPerMinute};
     QDialog::accept();
 }
 
 void FrmTestData::reject() {
-    state_.WriteMode = exercise::Kind::None;
+    answer_.reset();
     QDialog::reject();
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 // Before a speed test: the name its report is stored under, internal or external,
-// and whether it has a time limit and how many minutes. 开始测试 sets the test's
-// values in the exercise state; 取消 (or Esc) sets no exercise (WriteMode 0).
+// and whether it has a time limit and how many minutes. 开始测试 gives the answer;
+// 取消 (or Esc) gives none.
+
+#include "core/exercise/TestSetup.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace kelvo::exercise {
-struct ExerciseState;
-}
 namespace kelvo::platform {
 class UserPrompts;
 }
@@ -22,8 +22,10 @@ namespace kelvo::results {
 class FrmTestData : public QDialog {
     Q_OBJECT
 public:
-    FrmTestData(QWidget* owner, exercise::ExerciseState& state, platform::UserPrompts& prompts,
-                const QString& loginName);
+    FrmTestData(QWidget* owner, platform::UserPrompts& prompts, const QString& loginName);
+
+    // The test asked for; none when cancelled (or not yet answered).
+    const std::optional<exercise::TestSetup>& answer() const { return answer_; }
 
     // The limits of the time field, in minutes.
     static constexpr int kMinMinutes = 1, kMaxMinutes = 500, kDefaultMinutes = 10;
@@ -33,7 +35,7 @@ public slots:
     void reject() override; // 取消, Esc
 
 private:
-    exercise::ExerciseState& state_;
+    std::optional<exercise::TestSetup> answer_;
     platform::UserPrompts& prompts_;
     QLineEdit* TxtUser_;
     QComboBox* cmbType_;

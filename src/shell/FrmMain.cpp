@@ -81,7 +81,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         history_->close();
         if (services_.endProgram) services_.endProgram();
     };
-    exerciseWiring.runTestDialog = [this] { runTestDialog(); };
+    exerciseWiring.askTestSetup = [this] { return askTestSetup(); };
     exerciseWiring.writeTest = [this](exercise::Kind kind, const rtf::Document& typed,
                                       const rtf::Style& style) { WriteTest(kind, typed, style); };
     exerciseWiring.dropTopMost = [this] { display_->DropTopMost(); };
@@ -339,9 +339,10 @@ void FrmMain::practiseMissedCharacters() {
     });
 }
 
-void FrmMain::runTestDialog() {
-    results::FrmTestData dialog(this, exercise_, services_.prompts, platform::loginName());
+std::optional<exercise::TestSetup> FrmMain::askTestSetup() {
+    results::FrmTestData dialog(this, services_.prompts, platform::loginName());
     dialog.exec();
+    return dialog.answer();
 }
 
 void FrmMain::WriteTest(exercise::Kind kind, const rtf::Document& typed, const rtf::Style& style) {

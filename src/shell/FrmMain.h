@@ -4,6 +4,7 @@
 // sequence and ends the program.
 
 #include "core/exercise/ExerciseState.h"
+#include "core/exercise/TestSetup.h"
 #include "core/rtf/Rtf.h"
 #include "core/settings/Settings.h"
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -112,8 +114,8 @@ private:
     // 学习记录: the history window, and the practice of missed characters it may start.
     void showHistory();
     void practiseMissedCharacters();
-    // 速度测试: the set-up dialog, which leaves its answer in the exercise state.
-    void runTestDialog();
+    // 速度测试: the set-up dialog's answer.
+    std::optional<exercise::TestSetup> askTestSetup();
     // The report of a finished test, then the menus the test took away given back.
     void WriteTest(exercise::Kind kind, const rtf::Document& typed, const rtf::Style& style);
     void reportStartProblems();

@@ -32,11 +32,7 @@ using testing::ScriptedPrompts;
 
 struct TestDataFixture {
     TestDataFixture() {
-        state.TestUser = u"before";
-        state.TimeLimited = false;
-        state.TimeLimitSecs = 7;
-        state.WriteMode = Kind::Article;
-        dialog = std::make_unique<FrmTestData>(nullptr, state, prompts, QStringLiteral("kelvo"));
+        dialog = std::make_unique<FrmTestData>(nullptr, prompts, QStringLiteral("kelvo"));
         dialog->show();
         dialog->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog.get());
@@ -47,8 +43,8 @@ struct TestDataFixture {
     QLineEdit* time() { return find<QLineEdit>("TxtTestTime"); }
     QCheckBox* limit() { return find<QCheckBox>("ChkLTime"); }
     void start() { QTest::keyClick(find<QLineEdit>("TxtUser"), Qt::Key_Return); }
+    const std::optional<exercise::TestSetup>& answer() const { return dialog->answer(); }
 
-    exercise::ExerciseState state;
     ScriptedPrompts prompts;
     std::unique_ptr<FrmTestData> dialog;
 };
@@ -59,10 +55,11 @@ TEST(TestDataTest, EnterAtOnceStartsATenMinuteInternalTestUnderTheLoginName) {
     EXPECT_EQ(f.find<QLineEdit>("TxtUser")->selectedText(), QStringLiteral("kelvo"));
     f.start();
     EXPECT_EQ(f.dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(f.state.TestUser, u"kelvo");
-    EXPECT_TRUE(f.state.TimeLimited);
-    EXPECT_EQ(f.state.TimeLimitSecs, 600);
-    EXPECT_EQ(f.state.WriteMode, Kind::Article);
+    ASSERT_TRUE(f.answer());
+    EXPECT_EQ(f.answer()->user, u"kelvo");
+    EXPECT_TRUE(f.answer()->timeLimited);
+    EXPECT_EQ(f.answer()->timeLimitSecs, 600);
+    EXPECT_TRUE(f.answer()->internal);
     EXPECT_TRUE(f.prompts.messages.isEmpty());
 }
 
@@ -78,15 +75,15 @@ TEST(TestDataTest, TheTimeMustLieBetweenOneAndFiveHundredMinutes) {
         f.start();
         EXPECT_EQ(f.dialog->isVisible(), !c.accepted) << c.minutes;
         if (c.accepted) {
-            EXPECT_EQ(f.state.TimeLimitSecs, QString::fromUtf8(c.minutes).toInt() * 60);
+            ASSERT_TRUE(f.answer()) << c.minutes;
+            EXPECT_EQ(f.answer()->timeLimitSecs, QString::fromUtf8(c.minutes).toInt() * 60);
             continue;
         }
         EXPECT_EQ(f.prompts.messages, QStringList{QStringLiteral("限定时间必须在 1 至 500 之间！")})
             << c.minutes;
         EXPECT_TRUE(f.time()->hasFocus());
         EXPECT_EQ(f.time()->selectedText(), f.time()->text());
-        EXPECT_EQ(f.state.TestUser, u"before"); // nothing set
-        EXPECT_EQ(f.state.TimeLimitSecs, 7);
+        EXPECT_FALSE(f.answer()); // nothing answered yet
     }
 }
 
@@ -103,8 +100,9 @@ TEST(TestDataTest, UntickingTheLimitLeavesZeroEvenWhenTickedAgain) {
     // Unticked, there is no limit.
     f.limit()->setChecked(false);
     f.start();
-    EXPECT_FALSE(f.state.TimeLimited);
-    EXPECT_EQ(f.state.TimeLimitSecs, 0);
+    ASSERT_TRUE(f.answer());
+    EXPECT_FALSE(f.answer()->timeLimited);
+    EXPECT_EQ(f.answer()->timeLimitSecs, 0);
 }
 
 TEST(TestDataTest, SpacesAndLettersAreNotTaken) {
@@ -125,15 +123,14 @@ TEST(TestDataTest, ExternalTestAndCancel) {
         TestDataFixture f;
         f.find<QComboBox>("cmbType")->setCurrentIndex(1);
         f.start();
-        EXPECT_EQ(f.state.WriteMode, Kind::FreeInput);
+        ASSERT_TRUE(f.answer());
+        EXPECT_FALSE(f.answer()->internal);
     }
     TestDataFixture f;
     f.time()->setText(QStringLiteral("30"));
     QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
-    EXPECT_EQ(f.state.WriteMode, Kind::None);
-    EXPECT_EQ(f.state.TestUser, u"before");
-    EXPECT_FALSE(f.state.TimeLimited);
-    EXPECT_EQ(f.state.TimeLimitSecs, 7);
+    EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(f.answer());
     EXPECT_FALSE(f.dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
 }
 
