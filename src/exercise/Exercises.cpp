@@ -73,7 +73,7 @@ Exercises::Exercises(QWidget* client, ExerciseState& state, ime::IMEDriver& engi
     : window_(client->window()), state_(state), engine_(engine), settings_(settings), ime_(ime),
       menu_(menu), wiring_(std::move(wiring)), view_(client, state),
       checks_(state, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
-              {[this] { CompeteWrite(); }, [this] { wiring_.sendEscape(); },
+              {[this] { CompeteWrite(); }, [this] { requestStop(); },
                [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
                [] { platform::beep(); }}) {
     clock_ = new QTimer(this);
@@ -121,10 +121,7 @@ void Exercises::InitWriteFromList(const std::u16string& title, ListSource draw) 
 
 void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
                           ListSource draw) {
-    if (state_.running()) {
-        wiring_.sendEscape();
-        if (state_.running()) return; // the learner went on with the running exercise
-    }
+    if (!requestStop()) return; // the learner went on with the running exercise
     // Every exercise starts from an empty input line, whatever reached it since the
     // last stop; with no exercise running, emptying it is checked by nobody.
     view_.TextInput().clear();
@@ -339,6 +336,12 @@ bool Exercises::onWindowKeyDown(int keyCode) {
         ime_.clearPendingCode();
         return true;
     }
+    requestStop();
+    return true;
+}
+
+bool Exercises::requestStop() {
+    if (!state_.running()) return true;
     const CompositionLeftOut leftOut(view_.TextInput());
     const Kind kind = state_.WriteMode;
     const std::int32_t mode = state_.TestMode;
@@ -352,7 +355,7 @@ bool Exercises::onWindowKeyDown(int keyCode) {
             timeIsUp = [this] { return state_.ElapsedSecs >= state_.TimeLimitSecs; };
         FrmQuitWork prompt(menu_.MnuStop->text(), window_->windowIcon(), std::move(timeIsUp), window_);
         prompt.exec();
-        if (prompt.goesOn()) return true;
+        if (prompt.goesOn()) return false;
     }
     if ((kind == Kind::Article || kind == Kind::FreeInput) && state_.TestMode == Mode::SpeedTest) {
         if (wiring_.writeTest) {
@@ -376,7 +379,7 @@ void Exercises::onClockTick() {
         if (!f.timeUp)
             menu_.MnuTimer->setText(toQString(f.timerCaption));
         else
-            wiring_.sendEscape();
+            requestStop();
     }
 }
 

@@ -46,7 +46,6 @@ public:
     struct Wiring {
         std::function<QString()> samplesFolder; // where the article dialog opens
         platform::UserPrompts* prompts = nullptr;
-        std::function<void()> sendEscape; // sends Esc to the window and waits
         // "No" to the task-finished prompt: the program ends at once.
         std::function<void()> endProgram;
         // The speed-test dialog's answer; none when cancelled.
@@ -75,6 +74,7 @@ public:
     void InitWrite(Kind kind, std::int32_t mode, std::int32_t topic,
                    std::u16string title = {}) override;
     void StopInPut() override;
+    bool requestStop() override;
     // The program ends: the exercise in progress is handed to the history as it stands.
     void endRecord() { recordEnd(); }
     // A character practice (kind 1) whose list comes from `draw` instead of a topic;

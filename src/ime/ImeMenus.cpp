@@ -76,10 +76,8 @@ void ImeMenus::LoadIMEMenu() {
 
 void ImeMenus::switchTo(int index) {
     if (index == engine_.IMEFileIndex) return;
-    if (state_.isItemPractice()) {
-        wiring_.sendEscape();
-        if (state_.running()) return; // the learner chose to go on
-    }
+    // A character or phrase practice is asked about; the learner may go on with it.
+    if (state_.isItemPractice() && !exercises_.requestStop()) return;
     if (QAction* old = items_.MnuImeName->item(engine_.IMEFileIndex)) old->setChecked(false);
     if (QAction* chosen = items_.MnuImeName->item(index)) chosen->setChecked(true);
     engine_.IMEFileIndex = index;

@@ -40,7 +40,6 @@ class ImeMenus : public QObject {
     Q_OBJECT
 public:
     struct Wiring {
-        std::function<void()> sendEscape; // sends Esc to the window and waits
         // Picks the keyboard layout that suits the input method of that name.
         std::function<void(const std::u16string& imeName)> selectKeyboardFor;
         std::function<void(bool shown)> showSwitchLabel; // "中英文切换:F4"

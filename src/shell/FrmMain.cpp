@@ -74,7 +74,6 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     exercise::Exercises::Wiring exerciseWiring;
     exerciseWiring.samplesFolder = [this] { return samplesFolder(); };
     exerciseWiring.prompts = &services_.prompts;
-    exerciseWiring.sendEscape = [this] { sendEscape(); };
     // A learner who ends the program from the task-finished prompt keeps what they set.
     exerciseWiring.endProgram = [this] {
         saveSettings();
@@ -109,7 +108,6 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
                             menu_->MnuIme, menu_->MnuSet, menu_->MnuImeName},
         MainIME_, exercise_, *exercises_, *imeBar_,
         imeui::ImeMenus::Wiring{
-            [this] { sendEscape(); },
             [this](const std::u16string& name) { keyboard_->selectLayoutFor(name); },
             [&view](bool shown) { view.bigDisplay().setSwitchShown(shown); },
             [this] {
@@ -260,7 +258,7 @@ void FrmMain::wireMenuCommands() {
     connect(m.MnuArea, &QAction::triggered, this, &FrmMain::showAreaLookup);
     connect(m.MnuExit, &QAction::triggered, this, [this] {
         if (exercise_.running())
-            sendEscape();
+            exercises_->requestStop();
         else
             close();
     });
@@ -277,7 +275,7 @@ void FrmMain::wireMenuCommands() {
         AboutDialog about(this);
         about.exec();
     });
-    connect(m.MnuStop, &QAction::triggered, this, [this] { sendEscape(); });
+    connect(m.MnuStop, &QAction::triggered, this, [this] { exercises_->requestStop(); });
     connect(m.MnuCurrHelp, &QAction::triggered, this, [this] { exercises_->ErrHelp(); });
 }
 
@@ -371,17 +369,6 @@ void FrmMain::WriteTest(exercise::Kind kind, const rtf::Document& typed, const r
     display_->unlockAfterTest();
 }
 
-void FrmMain::sendEscape() {
-    QWidget* target = QApplication::activeModalWidget();
-    if (!target) target = QApplication::focusWidget();
-    if (!target) target = this;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    lastPreviewed_ = nullptr;
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
-}
-
 bool FrmMain::previewKeyDown(int keyCode) {
     // The keyboard pane outlines the pressed key; then a running exercise's Esc.
     keyboard_->keyDown(keyCode);
@@ -437,7 +424,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
     // Key preview: the window sees every key before the control that has the focus.
     // A key an ignoring control passes on to its parents is previewed only once;
     // Qt may reuse the address of one key event for the next, so a new delivery
-    // (through the native window, or sent by this window) starts afresh.
+    // (through the native window) starts afresh.
     // The outline goes when the key comes up (a held key's repeats are no release),
     // also when it comes up over a menu or a dialog of ours.
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {

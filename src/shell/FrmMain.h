@@ -78,8 +78,6 @@ public:
 
     // The start-up sequence, before the window is first shown.
     void Load();
-    // Sends one Esc key stroke to the active window and returns once it is handled.
-    void sendEscape();
     void Relayout();
 
     MainMenu& menu() { return *menu_; }

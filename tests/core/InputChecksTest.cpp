@@ -38,7 +38,7 @@ struct CheckFixture {
                           std::string punctuation = "")
         : method(table, 4, "abcdefghijklmnopqrstuvwxyz", extra, punctuation),
           checks(state, model, input, method.engine(), settings, marks,
-                 {[this] { ++competes; }, [this] { ++escapes; },
+                 {[this] { ++competes; }, [this] { ++testEnds; },
                   [this](const std::u16string& s) { big = s; }, [this] { ++beeps; }}) {}
 
     void startItems(Kind kind, std::u16string text, int itemLength) {
@@ -78,7 +78,7 @@ struct CheckFixture {
     settings::SharedSettings settings;
     RecordingMarks marks;
     InputChecks checks;
-    int competes = 0, escapes = 0, beeps = 0;
+    int competes = 0, testEnds = 0, beeps = 0;
     std::u16string big;
 };
 
@@ -360,9 +360,9 @@ TEST(CharacterCheckTest, InternalTestEndsAtTheLastCharacterWithoutHints) {
     EXPECT_EQ(f.input.colorAt(0), 1);
     EXPECT_EQ(f.model.toolTip, u"");
     EXPECT_EQ(f.beeps, 0);
-    EXPECT_EQ(f.escapes, 0);
+    EXPECT_EQ(f.testEnds, 0);
     f.typeChange(u16("工"));
-    EXPECT_EQ(f.escapes, 1);
+    EXPECT_EQ(f.testEnds, 1);
     EXPECT_EQ(f.competes, 0);
 }
 

@@ -102,7 +102,7 @@ TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
         EXPECT_FALSE(prompt.timerRunning());
         EXPECT_TRUE(prompt.CmdSure(1)->isDefault());
     });
-    f.window->sendEscape();
+    QTest::keyClick(&f.input(), Qt::Key_Escape);
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().CorrectCount, 5);
     EXPECT_TRUE(f.exercises().clockRunning());
@@ -112,7 +112,7 @@ TEST(ExerciseTest, EscWithStopResetsTheWindow) {
     ExerciseFixture f;
     f.startCharacters();
     answerStopPrompt(0);
-    f.window->sendEscape();
+    QTest::keyClick(&f.input(), Qt::Key_Escape);
     EXPECT_EQ(f.state().WriteMode, Kind::None);
     EXPECT_EQ(f.state().CorrectCount, 0);
     EXPECT_EQ(f.state().ElapsedSecs, 0);
@@ -130,7 +130,7 @@ TEST(ExerciseTest, EscWithAPendingCodeOnlyDropsTheCode) {
     QTest::keyClicks(&f.input(), QStringLiteral("ab"));
     ASSERT_EQ(f.codeButton().text(), QStringLiteral("ab"));
     ASSERT_EQ(f.candidateLine().text(), QStringLiteral(" 1:式 2:中华人民cd"));
-    f.window->sendEscape();
+    QTest::keyClick(&f.input(), Qt::Key_Escape);
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.candidateLine().text(), QString());
     EXPECT_EQ(f.codeButton().text(), QString());

@@ -49,7 +49,7 @@ struct HistoryFixture : MainWindowFixture {
             ASSERT_NE(prompt, nullptr) << "no stop prompt";
             prompt->CmdSure(0)->click();
         });
-        window->sendEscape();
+        window->exercises().requestStop();
     }
     std::vector<history::StoredExercise> kept() {
         return history::HistoryStore(home / "history.sqlite").exercises();

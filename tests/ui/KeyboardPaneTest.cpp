@@ -269,7 +269,7 @@ TEST(KeyboardPaneTest, ASpeedTestClosesThePaneAndLocksTheMenu) {
         ASSERT_NE(prompt, nullptr);
         prompt->CmdSure(0)->click();
     });
-    f.window->sendEscape();
+    f.window->exercises().requestStop();
     EXPECT_TRUE(f.window->menu().MnuShow[0]->isEnabled());
     EXPECT_TRUE(f.window->menu().MnuKey->isEnabled());
     EXPECT_EQ(f.window->keyboardPane().heightTwips(), 0);

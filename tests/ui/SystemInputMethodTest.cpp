@@ -76,7 +76,7 @@ struct SystemImeFixture : MainWindowFixture {
             if (meanwhile) meanwhile();
             prompt->CmdSure(0)->click();
         });
-        window->sendEscape();
+        window->exercises().requestStop();
     }
     std::vector<history::StoredExercise> kept() {
         return history::HistoryStore(home / "history.sqlite").exercises();
@@ -186,7 +186,7 @@ TEST(SystemImeTest, TheNextCompositionAfterAStopIsTypedAgain) {
         ASSERT_NE(prompt, nullptr);
         prompt->CmdSure(1)->click();
     });
-    f.window->sendEscape();
+    f.window->exercises().requestStop();
     ASSERT_EQ(f.state().WriteMode, Kind::FreeInput);
     EXPECT_FALSE(f.input().composing());
     f.input().setFocus();

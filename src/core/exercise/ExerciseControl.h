@@ -18,6 +18,9 @@ public:
                            std::u16string title = {}) = 0;
     // Back to no exercise.
     virtual void StopInPut() = 0;
+    // Asks to stop the running exercise as Esc does (the stop prompt, a test's report);
+    // true when none runs afterwards, false when the learner went on.
+    virtual bool requestStop() = 0;
 };
 
 } // namespace kelvo::exercise

@@ -135,7 +135,7 @@ void InputChecks::characterCheck() {
     model_.setSelStart(input_.selStart());
     if (input_.selStart() >= input_.maxLength()) {
         if (state_.TestMode != Mode::Practice) {
-            if (hooks_.sendEscape) hooks_.sendEscape();
+            if (hooks_.testComplete) hooks_.testComplete();
         } else if (hooks_.CompeteWrite) {
             hooks_.CompeteWrite();
         }

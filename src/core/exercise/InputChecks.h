@@ -20,7 +20,7 @@ namespace kelvo::exercise {
 
 struct CheckHooks {
     std::function<void()> CompeteWrite; // the model text is used up
-    std::function<void()> sendEscape;   // sends Esc and waits until handled
+    std::function<void()> testComplete; // an internal test's text is typed to its end
     std::function<void(const std::u16string&)> setBigCaptions;
     std::function<void()> beep;
 };
