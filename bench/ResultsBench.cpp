@@ -93,7 +93,7 @@ void BM_OpenBrowser(benchmark::State& state) {
     std::vector<double> millis;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        results::FrmResult browser(nullptr, dir.path(), prompts);
+        results::FrmResult browser(nullptr, QStringList{dir.path()}, prompts);
         browser.show();
         QApplication::processEvents();
         millis.push_back(millisSince(start));

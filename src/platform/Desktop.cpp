@@ -1,5 +1,7 @@
 #include "Desktop.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -42,9 +44,8 @@ QString loginName() {
     return qEnvironmentVariable("USER");
 }
 
-void endProgramNow() {
-    std::fflush(nullptr);
-    std::_Exit(0);
+void endProgram() {
+    QCoreApplication::exit(0);
 }
 
 } // namespace kelvo::platform

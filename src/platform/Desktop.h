@@ -17,8 +17,8 @@ void openWithDesktop(const QString& fileOrUrl);
 
 QString loginName();
 
-// Ends the process now: no further event of any window runs, open dialogs go
-// with it, nothing else is saved.
-[[noreturn]] void endProgramNow();
+// Ends the program in order: every event loop (open dialogs' too) ends, and the
+// program's objects are destroyed as main returns (the history closed among them).
+void endProgram();
 
 } // namespace kelvo::platform

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     platform::DialogPrompts prompts;
     shell::Services services{home, prompts, store};
     services.flushStore = [&store] { return store.flush(); };
-    services.endProgram = [] { platform::endProgramNow(); };
+    services.endProgram = [] { platform::endProgram(); };
     services.storePath = store.path();
     services.storeWritable = [&store] { return store.writable(); };
     services.storeReadProblem = [&store] { return store.readProblem(); };
