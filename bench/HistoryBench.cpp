@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -81,7 +82,7 @@ void BM_OpenHistoryWindow(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         history::HistoryStore store(file);
-        historyui::FrmHistory window(nullptr, store, u"五笔字型86版", prompts);
+        historyui::FrmHistory window(nullptr, store, u"五笔字型86版", prompts, std::time(nullptr));
         window.show();
         QApplication::processEvents();
         millis.push_back(millisSince(start));

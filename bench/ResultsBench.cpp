@@ -66,7 +66,8 @@ void BM_WriteTest(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const QString written =
-            results::writeTestReport(nullptr, prompts, dir.path(), longTest(), input.runs(), style);
+            results::writeTestReport(nullptr, prompts, dir.path(), longTest(), input.runs(), style,
+                                     results::localStamp(0));
         millis.push_back(millisSince(start));
         if (written.isEmpty()) state.SkipWithError("no report was written");
     }

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <ctime>
 
 namespace kelvo::exercise {
 
@@ -34,7 +33,6 @@ constexpr int kItemInputHeight = 375;
 // be told from black (the report shows it in red).
 constexpr settings::ColorValue kWrongInPractice = 255;
 constexpr settings::ColorValue kWrongInTest = 1;
-constexpr int kClockMs = 1000;
 
 QString unreadableArticle(ArticleProblem problem) {
     switch (problem) {
@@ -71,13 +69,14 @@ Exercises::Exercises(QWidget* client, ExerciseState& state, ime::IMEDriver& engi
                      const settings::SharedSettings& settings, ime::InternalInput& ime,
                      ExerciseMenuItems menu, Wiring wiring)
     : window_(client->window()), state_(state), engine_(engine), settings_(settings), ime_(ime),
-      menu_(menu), wiring_(std::move(wiring)), view_(client, state),
+      menu_(menu), wiring_(std::move(wiring)), time_(wiring_.clock ? *wiring_.clock : systemClock_),
+      view_(client, state),
       checks_(state, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
               {[this] { CompeteWrite(); }, [this] { requestStop(); },
                [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
                [] { platform::beep(); }}) {
     clock_ = new QTimer(this);
-    clock_->setInterval(kClockMs);
+    clock_->setInterval(time_.tickMillis());
     connect(clock_, &QTimer::timeout, this, &Exercises::onClockTick);
     wireLines();
 }
@@ -156,7 +155,7 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic, cons
 void Exercises::beginRecord() {
     checks_.restart();
     record_ = {};
-    record_.startedAt = static_cast<std::int64_t>(std::time(nullptr));
+    record_.startedAt = time_.wallSeconds();
     record_.ime = engine_.IMEName();
     typedThroughSystemIme_ = false;
     record_.kind = static_cast<std::int32_t>(state_.WriteMode);

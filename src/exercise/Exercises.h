@@ -4,6 +4,7 @@
 // (CompeteWrite), the Esc handling with its stop prompt, and StopInPut.
 
 #include "ExerciseView.h"
+#include "core/exercise/Clock.h"
 #include "core/exercise/ClockTick.h"
 #include "core/exercise/ExerciseControl.h"
 #include "core/exercise/InputChecks.h"
@@ -45,6 +46,7 @@ class Exercises : public QObject, public ExerciseControl {
 public:
     struct Wiring {
         std::function<QString()> samplesFolder; // where the article dialog opens
+        const Clock* clock = nullptr;           // the time records carry and ticks run by
         platform::UserPrompts* prompts = nullptr;
         // "No" to the task-finished prompt: the program ends at once.
         std::function<void()> endProgram;
@@ -118,6 +120,8 @@ private:
     ExerciseView view_;
     NoKeyMarks noMarks_;
     InputChecks checks_;
+    SystemClock systemClock_;
+    const Clock& time_;
     QTimer* clock_;
     std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
     ListSource drawList_;       // the list of a practice not drawn from a topic

@@ -20,7 +20,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <ctime>
 
 namespace kelvo::historyui {
 
@@ -44,8 +43,9 @@ QTableWidgetItem* cell(const QString& text, bool number) {
 } // namespace
 
 FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16string currentIme,
-                       platform::UserPrompts& prompts)
-    : QDialog(owner), store_(store), ime_(std::move(currentIme)), prompts_(prompts) {
+                       platform::UserPrompts& prompts, std::int64_t now)
+    : QDialog(owner), store_(store), ime_(std::move(currentIme)), prompts_(prompts),
+      today_(history::localDay(now)) {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral("学习记录"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -184,7 +184,7 @@ void FrmHistory::fillMissedTable() {
 }
 
 history::ChartFilter FrmHistory::chosenFilter() const {
-    const std::int64_t today = history::localDay(static_cast<std::int64_t>(std::time(nullptr)));
+    const std::int64_t today = today_;
     history::ChartFilter filter;
     filter.kind = kindChoice_->currentIndex();
     switch (periodChoice_->currentIndex()) {
@@ -201,7 +201,7 @@ void FrmHistory::applyChoice() {
     sorted_->setFilter(filter);
     tables_->setTabText(0, QStringLiteral("练习记录(%1)").arg(sorted_->rowCount()));
 
-    const std::int64_t today = history::localDay(static_cast<std::int64_t>(std::time(nullptr)));
+    const std::int64_t today = today_;
     const std::vector<history::Series> series = history::dailyFigures(table_->exercises(), filter);
     std::int64_t first = filter.sinceDay > 0 ? filter.sinceDay : today, last = today;
     for (const history::Series& s : series)

@@ -34,8 +34,9 @@ public:
     enum Figure { SpeedChart, EffectiveChart, RatioChart, kCharts };
     enum Period { LastWeek, LastMonth, AllTime };
 
+    // `now`: the moment the periods count back from (seconds since 1970).
     FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16string currentIme,
-               platform::UserPrompts& prompts);
+               platform::UserPrompts& prompts, std::int64_t now);
 
     // What tests read and set.
     QTableView& exerciseView() { return *exerciseView_; }
@@ -61,6 +62,7 @@ private:
     history::HistoryStore& store_;
     std::u16string ime_;
     platform::UserPrompts& prompts_;
+    std::int64_t today_; // the local day of `now`
     std::vector<history::ItemStats> missed_;
     ExerciseTable* table_;
     ExerciseFilter* sorted_;

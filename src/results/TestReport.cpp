@@ -6,18 +6,11 @@
 #include "platform/UserPrompts.h"
 #include "platform/WriteErrors.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
 namespace kelvo::results {
 
-Stamp stampNow() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return Stamp{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
-}
 
 QString reportPlaceNote(const QString& written, const QString& usualFolder) {
     if (written.isEmpty()) return {};
@@ -29,8 +22,7 @@ QString reportPlaceNote(const QString& written, const QString& usualFolder) {
 
 QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QString& folder,
                         const TestRecord& test, const rtf::Document& typed,
-                        const rtf::Style& typedStyle) {
-    const Stamp now = stampNow();
+                        const rtf::Style& typedStyle, const Stamp& now) {
     const std::string rtf = rtf::write(reportDocument(test, now, typed, typedStyle));
     const std::u16string name = reportFileName(test.TestUser, now);
     const WrittenReport written =

@@ -16,7 +16,6 @@ class UserPrompts;
 namespace kelvo::results {
 
 // The local date and time now.
-Stamp stampNow();
 
 // Writes the report; returns the file written, or "" when none was.
 // What the learner is told when a report went elsewhere than `usualFolder` (a program
@@ -25,6 +24,6 @@ QString reportPlaceNote(const QString& written, const QString& usualFolder);
 
 QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QString& folder,
                         const TestRecord& test, const rtf::Document& typed,
-                        const rtf::Style& typedStyle);
+                        const rtf::Style& typedStyle, const Stamp& now);
 
 } // namespace kelvo::results

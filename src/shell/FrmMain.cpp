@@ -44,7 +44,8 @@
 namespace kelvo::shell {
 
 FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
-    : MainIME_(MainIME), services_(std::move(services)) {
+    : MainIME_(MainIME), services_(std::move(services)),
+      clock_(services_.clock ? *services_.clock : systemClock_) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("Kelvo"));
     client_ = new QWidget(this);
@@ -73,6 +74,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
 
     exercise::Exercises::Wiring exerciseWiring;
     exerciseWiring.samplesFolder = [this] { return samplesFolder(); };
+    exerciseWiring.clock = &clock_;
     exerciseWiring.prompts = &services_.prompts;
     // A learner who ends the program from the task-finished prompt keeps what they set.
     exerciseWiring.endProgram = [this] {
@@ -320,7 +322,8 @@ void FrmMain::showResults() {
 
 void FrmMain::showHistory() {
     display_->DropTopMost();
-    historyui::FrmHistory window(this, history_->store(), MainIME_.IMEName(), services_.prompts);
+    historyui::FrmHistory window(this, history_->store(), MainIME_.IMEName(), services_.prompts,
+                                 clock_.wallSeconds());
     bool practise = false;
     connect(&window, &historyui::FrmHistory::weakPracticeRequested, this, [&practise] { practise = true; });
     window.exec();
@@ -355,7 +358,8 @@ void FrmMain::WriteTest(exercise::Kind kind, const rtf::Document& typed, const r
     display_->DropTopMost(); // the report may have to ask where it can go
     const QString folder = resultFolder();
     const QString written =
-        results::writeTestReport(this, services_.prompts, folder, test, typed, style);
+        results::writeTestReport(this, services_.prompts, folder, test, typed, style,
+                                 results::localStamp(clock_.wallSeconds()));
     // A program folder that cannot be written sends reports to the learner's own: say
     // where, once, so that the report is found outside 测试成绩 too.
     const bool portable = services_.dataFolders.size() <= 1;

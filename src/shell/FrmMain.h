@@ -3,6 +3,7 @@
 // that own the panes, wires them to each other and to the menus, runs the start-up
 // sequence and ends the program.
 
+#include "core/exercise/Clock.h"
 #include "core/exercise/ExerciseState.h"
 #include "core/exercise/TestSetup.h"
 #include "core/rtf/Rtf.h"
@@ -68,6 +69,8 @@ struct Services {
     // The folders whose IME/ and KeyBoard/ are read, the first winning; empty: the
     // program folder alone.
     std::vector<std::filesystem::path> dataFolders{};
+    // Time for the exercises, the history and the reports; none: the system's.
+    const exercise::Clock* clock = nullptr;
 };
 
 class FrmMain : public QMainWindow {
@@ -128,6 +131,8 @@ private:
 
     ime::IMEDriver& MainIME_;
     Services services_;
+    exercise::SystemClock systemClock_;
+    const exercise::Clock& clock_;
     exercise::ExerciseState exercise_;
     settings::SharedSettings shared_;
     std::unique_ptr<MainMenu> menu_;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 int main(int argc, char** argv) {
     using namespace kelvo;
@@ -32,6 +33,14 @@ int main(int argc, char** argv) {
     ime::IMEDriver MainIME(folders.search, [](bool busy) { platform::setBusyPointer(busy); });
     platform::traceStartup("input-method catalogue");
 
+    // A test build runs an exercise's seconds faster when asked (a speed test's minute in
+    // seconds end to end); a build for learners has no such hook.
+    int clockSpeed = 1;
+#ifdef KELVO_TEST_HOOKS
+    clockSpeed = std::max(1, qEnvironmentVariableIntValue("KELVO_TEST_CLOCK_SPEED"));
+#endif
+    const exercise::SystemClock clock(clockSpeed);
+
     platform::IniSettingsStore store;
     platform::DialogPrompts prompts;
     shell::Services services{home, prompts, store};
@@ -42,6 +51,7 @@ int main(int argc, char** argv) {
     services.storeReadProblem = [&store] { return store.readProblem(); };
     services.historyFile = QDir(platform::userDataFolder()).filePath(QStringLiteral("history.sqlite"));
     services.dataFolders = folders.search;
+    services.clock = &clock;
     shell::FrmMain FrmMain(MainIME, services);
     platform::traceStartup("window made");
     FrmMain.Load();

@@ -44,7 +44,8 @@ def reports():
     return sorted(glob.glob(os.path.join(RESULT, USER + "*.Rep")))
 
 
-kelvo = start_kelvo(f"[Set]\nIMEFileIndex={PINYIN}\n")
+# The test build's clock runs six times faster: the minute passes in ten seconds.
+kelvo = start_kelvo(f"[Set]\nIMEFileIndex={PINYIN}\n", KELVO_TEST_CLOCK_SPEED="6")
 try:
     wait_for("the main window", lambda: "全拼" in caption(), timeout=60)
     find_main_window()
@@ -73,7 +74,7 @@ try:
     type_codes("我们学", PINYIN)
     type_codes("中", PINYIN)
     shot("speed-test-typing")
-    wait_for("the time to run out", lambda: caption().endswith(" - 停止"), timeout=90)
+    wait_for("the time to run out", lambda: caption().endswith(" - 停止"), timeout=60)
     written = reports()
     if len(written) != 1:
         fail(f"the test left {written} in Result/")

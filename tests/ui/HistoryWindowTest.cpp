@@ -134,6 +134,30 @@ TEST(HistoryRecordTest, EachKindIsKeptWhenSomethingWasTyped) {
     EXPECT_GE(gong->seen, gong->missed);
 }
 
+// The time a record carries is the window's clock's.
+TEST(HistoryRecordTest, ARecordCarriesTheTimeOfTheInjectedClock) {
+    struct Fixed : exercise::Clock {
+        std::int64_t wallSeconds() const override { return 1730808000; } // 2024-11-05 12:00 UTC
+    } fixed;
+    MainWindowFixture f(false);
+    f.clock = &fixed;
+    f.writeThreeMethods();
+    f.start();
+    f.window->show();
+    f.window->menu().MnuIO4->trigger();
+    commit(&f.input(), QStringLiteral("一二"));
+    QTimer::singleShot(0, [] {
+        auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        prompt->CmdSure(0)->click();
+    });
+    f.window->exercises().requestStop();
+    const std::vector<history::StoredExercise> kept =
+        history::HistoryStore(f.home / "history.sqlite").exercises();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].record.startedAt, 1730808000);
+}
+
 TEST(HistoryRecordTest, ATimedTestIsKeptAsATest) {
     HistoryFixture f;
     f.home.writeGbk("Samples/t.txt", "中工");

@@ -44,6 +44,7 @@ struct MainWindowFixture {
                                    ? QString::fromStdString((home / "history.sqlite").string())
                                    : historyFile;
         services.dataFolders = dataFolders;
+        services.clock = clock;
         window = std::make_unique<shell::FrmMain>(*engine, std::move(services));
         window->Load();
     }
@@ -102,6 +103,7 @@ struct MainWindowFixture {
     TestFolder home;
     QString historyFile; // null: history.sqlite in the test folder
     std::vector<std::filesystem::path> dataFolders; // empty: the test folder alone
+    const exercise::Clock* clock = nullptr;         // none: the system's
     MemoryStore store;
     ScriptedPrompts prompts;
     int programEnds = 0;

@@ -322,7 +322,7 @@ TEST(TestReportTest, AReportThatCannotGoIntoResultIsOfferedElsewhere) {
     const TestRecord test{false, u"k", false, 0, 60, 90, 0, u""};
     const QString written = writeTestReport(
         nullptr, prompts, QString::fromStdString((home / "Result").string()), test,
-        {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0});
+        {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0}, kAt);
     EXPECT_EQ(written.toStdString(), elsewhere.string());
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("测试成绩无法保存到")));
@@ -334,7 +334,7 @@ TEST(TestReportTest, AReportThatCannotGoIntoResultIsOfferedElsewhere) {
     prompts.messages.clear();
     prompts.saves = {std::nullopt};
     EXPECT_TRUE(writeTestReport(nullptr, prompts, QString::fromStdString((home / "Result").string()),
-                                test, {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0})
+                                test, {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0}, kAt)
                     .isEmpty());
     ASSERT_EQ(prompts.messages.size(), 2);
     EXPECT_EQ(prompts.messages[1], QStringLiteral("这份测试成绩没有保存。"));

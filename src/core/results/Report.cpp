@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include <ctime>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -92,6 +94,14 @@ rtf::Document reportDocument(const TestRecord& test, const Stamp& now, rtf::Docu
         rtf::append(document, run.text, run.style);
     }
     return document;
+}
+
+Stamp localStamp(std::int64_t secondsSince1970) {
+    const auto t = static_cast<std::time_t>(secondsSince1970);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return Stamp{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                 local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 } // namespace kelvo::results

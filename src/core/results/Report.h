@@ -25,6 +25,8 @@ struct TestRecord {
 struct Stamp {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
+// The local date and time of a moment (seconds since 1970-01-01 UTC).
+Stamp localStamp(std::int64_t secondsSince1970);
 
 // Colours of the report (0x00BBGGRR): the result lines and wrong characters red,
 // right ones black. During a test a wrong character is given colour 1, which looks
