@@ -1,7 +1,7 @@
 #include "RichTextBox.h"
 
 #include "QtText.h"
-#include "VirtualKeys.h"
+#include "QtKeyEvents.h"
 #include "SystemColors.h"
 #include "core/files/AtomicWrite.h"
 #include "core/text/Cp936.h"

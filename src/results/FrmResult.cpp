@@ -4,7 +4,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 #include "platform/UserPrompts.h"
-#include "platform/VirtualKeys.h"
+#include "platform/QtKeyEvents.h"
 #include "platform/WriteErrors.h"
 
 #include <QDir>

@@ -19,7 +19,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/StartupTrace.h"
 #include "platform/UserPrompts.h"
-#include "platform/VirtualKeys.h"
+#include "platform/QtKeyEvents.h"
 #include "results/FrmResult.h"
 #include "results/FrmTestData.h"
 #include "results/TestReport.h"

@@ -1,7 +1,7 @@
 // Kelvo: Chinese typing tutor.
-#include "AppIcon.h"
 #include "FrmMain.h"
 #include "core/ime/IMEDriver.h"
+#include "platform/AppIcon.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/IniSettingsStore.h"
@@ -63,6 +63,6 @@ int main(int argc, char** argv) {
     // The end of the desktop session closes the window as the learner would.
     platform::closeOnTerminationSignals([&FrmMain] { FrmMain.close(); });
     // What the window need not wait for: the icon, drawn rather than shipped.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(shell::appIcon()); });
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(platform::appIcon()); });
     return QApplication::exec();
 }

@@ -6,7 +6,7 @@
 #include "platform/SystemColors.h"
 #include "platform/Translations.h"
 #include "platform/UserPrompts.h"
-#include "platform/VirtualKeys.h"
+#include "platform/QtKeyEvents.h"
 #include "support/TestFolder.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #pragma once
-// Key events as Windows virtual-key codes, the codes that keyboard layout files
+// Qt key events as Windows virtual-key codes, the codes that keyboard layout files
 // and the key handlers speak (letters 65-90, digits 48-57, keypad 96-111, ...).
 
 #include "core/keys/VirtualKeys.h"

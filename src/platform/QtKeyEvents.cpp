@@ -1,4 +1,4 @@
-#include "VirtualKeys.h"
+#include "QtKeyEvents.h"
 
 #include <QKeyEvent>
 

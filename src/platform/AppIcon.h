@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-namespace kelvo::shell {
+namespace kelvo::platform {
 
 QIcon appIcon();
 // The icon at `size` × `size` pixels.
@@ -14,4 +14,4 @@ QImage appIconImage(int size);
 // The icon as an SVG document of `size` units, the character as an outline.
 QString appIconSvg(int size);
 
-} // namespace kelvo::shell
+} // namespace kelvo::platform

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace kelvo::shell {
+namespace kelvo::platform {
 namespace {
 
 const QColor kTop(70, 130, 200), kBottom(30, 80, 150), kEdge(20, 50, 100);
@@ -90,4 +90,4 @@ QString appIconSvg(int size) {
         .arg(svgPath(s.glyph));
 }
 
-} // namespace kelvo::shell
+} // namespace kelvo::platform
