@@ -33,6 +33,12 @@ struct ScriptedUniform {
     }
 };
 
+// A seeded source, so that every run draws the same texts.
+ime::UniformSource seeded(unsigned seed = 2026) {
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
+}
+
 std::set<std::string> items(const std::u16string& practice, std::size_t width) {
     std::set<std::string> out;
     for (std::size_t i = 0; i < practice.size(); i += width + 2) {
@@ -48,7 +54,7 @@ TEST(PracticeTextTest, SingleCharactersAreSeparatedByTwoSpaces) {
     std::u16string table = entry("ab", "甲") + entry("cd", "乙") + entry("ef", "丙");
     LoadedMethod m(table, 4, "abcdef", topic("MenuOne", 1, static_cast<int>(table.size()), 2));
     m->CodesNum = 3;
-    std::u16string practice = m->GetSomeWord(1, 0);
+    std::u16string practice = m->GetSomeWord(1, 0, seeded());
     ASSERT_EQ(practice.size(), 7u);
     for (const std::string& item : items(practice, 1))
         EXPECT_TRUE(item == "甲" || item == "乙" || item == "丙") << item;
@@ -58,7 +64,7 @@ TEST(PracticeTextTest, PhrasesHaveTheTopicsWidth) {
     std::u16string table = entry("abcd", "中华人民") + entry("abce", "一心一意");
     LoadedMethod m(table, 4, "abcde", topic("MenuMulti", 1, static_cast<int>(table.size()), 4));
     m->WordNum = 2;
-    std::u16string practice = m->GetSomeWord(2, 0);
+    std::u16string practice = m->GetSomeWord(2, 0, seeded());
     ASSERT_EQ(practice.size(), 10u);
     for (const std::string& item : items(practice, 4))
         EXPECT_TRUE(item == "中华人民" || item == "一心一意") << item;
@@ -68,7 +74,7 @@ TEST(PracticeTextTest, SevenCharacterPhrasesAreFoundByTheSpaceMark) {
     std::u16string table = entry("abcd", "七个字的长词组") + entry("abce", "另一个七字词组");
     LoadedMethod m(table, 4, "abcde", topic("MenuMulti", 1, static_cast<int>(table.size()), 7));
     m->WordNum = 20;
-    std::set<std::string> drawn = items(m->GetSomeWord(2, 0), 7);
+    std::set<std::string> drawn = items(m->GetSomeWord(2, 0, seeded()), 7);
     EXPECT_EQ(drawn, (std::set<std::string>{"七个字的长词组", "另一个七字词组"}));
 }
 
@@ -79,14 +85,14 @@ TEST(PracticeTextTest, TextLengthMarksAreNotTakenForCodeLengthMarks) {
         entry("a", "工") + entry("ab", "式") + entry("b", "了") + entry("cd", "坊");
     LoadedMethod m(table, 4, "abcd", topic("MenuOne", 1, static_cast<int>(table.size()), 1));
     m->CodesNum = 200;
-    EXPECT_EQ(items(m->GetSomeWord(1, 0), 1), (std::set<std::string>{"工", "了"}));
+    EXPECT_EQ(items(m->GetSomeWord(1, 0, seeded()), 1), (std::set<std::string>{"工", "了"}));
 }
 
 TEST(PracticeTextTest, SingleCharacterTopicOverPhrasesYieldsTheirFirstCharacters) {
     std::u16string table = entry("ab", "中华") + entry("cd", "人民");
     LoadedMethod m(table, 4, "abcd", topic("MenuOne", 1, static_cast<int>(table.size()), 2));
     m->CodesNum = 100;
-    EXPECT_EQ(items(m->GetSomeWord(1, 0), 1), (std::set<std::string>{"中", "人"}));
+    EXPECT_EQ(items(m->GetSomeWord(1, 0, seeded()), 1), (std::set<std::string>{"中", "人"}));
 }
 
 TEST(PracticeTextTest, DrawAfterTheLastMarkIsRepeated) {
@@ -124,6 +130,7 @@ TEST(PracticeTextTest, TwoCallsGiveDifferentTexts) {
         table += entry("ab", c);
     LoadedMethod m(table, 4, "abcd", topic("MenuOne", 1, static_cast<int>(table.size()), 2));
     m->CodesNum = 30;
+    // The program's own source: 30 items of 10, two lists alike once in 10^30.
     EXPECT_NE(m->GetSomeWord(1, 0), m->GetSomeWord(1, 0));
 }
 
@@ -146,14 +153,14 @@ TEST(PracticeTextTest, NothingToDrawGivesAnEmptyText) {
         LoadedMethod m(table, 4, "abcd", c.menus);
         m->CodesNum = 10000;
         m->WordNum = 10000;
-        EXPECT_EQ(m->GetSomeWord(c.type, 0), u"") << c.what;
+        EXPECT_EQ(m->GetSomeWord(c.type, 0, seeded()), u"") << c.what;
     }
     LoadedMethod m(table, 4, "abcd", topic("MenuOne", 1, 8, 2));
     m->CodesNum = 0;
-    EXPECT_EQ(m->GetSomeWord(1, 0), u"");
+    EXPECT_EQ(m->GetSomeWord(1, 0, seeded()), u"");
     m->CodesNum = 5;
-    EXPECT_EQ(m->GetSomeWord(1, 7), u""); // no such topic
-    EXPECT_EQ(m->GetSomeWord(1, -1), u"");
+    EXPECT_EQ(m->GetSomeWord(1, 7, seeded()), u""); // no such topic
+    EXPECT_EQ(m->GetSomeWord(1, -1, seeded()), u"");
 }
 
 TEST(PracticeTextTest, SparseRangesFinishWithTheDrawsDistribution) {
@@ -165,7 +172,7 @@ TEST(PracticeTextTest, SparseRangesFinishWithTheDrawsDistribution) {
                  u"xy"; // marks followed by a non-letter
     LoadedMethod m(table, 4, "ab", topic("MenuOne", 1, static_cast<int>(table.size()), 2));
     m->CodesNum = 1000;
-    std::u16string practice = m->GetSomeWord(1, 0);
+    std::u16string practice = m->GetSomeWord(1, 0, seeded());
     EXPECT_EQ(practice.size(), 1000u * 3 - 2);
     EXPECT_EQ(items(practice, 1), (std::set<std::string>{"甲"}));
 }
@@ -176,12 +183,12 @@ TEST(PracticeTextTest, PhrasesCutShortByTheRangeAreNotDrawn) {
     std::u16string table = entry("ab", "中华") + entry("ba", "人民");
     LoadedMethod m(table, 4, "ab", topic("MenuMulti", 1, static_cast<int>(table.size()) - 1, 2));
     m->WordNum = 20;
-    EXPECT_EQ(items(m->GetSomeWord(2, 0), 2), (std::set<std::string>{"中华"}));
+    EXPECT_EQ(items(m->GetSomeWord(2, 0, seeded()), 2), (std::set<std::string>{"中华"}));
     std::u16string cut = entry("ab", "中华");
     cut.pop_back();
     LoadedMethod only(cut, 4, "ab", topic("MenuMulti", 1, 100, 2));
     only->WordNum = 3;
-    EXPECT_EQ(only->GetSomeWord(2, 0), u"");
+    EXPECT_EQ(only->GetSomeWord(2, 0, seeded()), u"");
 }
 
 TEST(PracticeTextTest, PointerIsResetAtTheEnd) {
@@ -191,7 +198,7 @@ TEST(PracticeTextTest, PointerIsResetAtTheEnd) {
     IMEDriver engine(home.path(), [&](bool busy) { calls.push_back(busy); });
     ASSERT_TRUE(engine.LoadIME());
     calls.clear();
-    engine.GetSomeWord(1, 0);
+    engine.GetSomeWord(1, 0, seeded());
     EXPECT_EQ(calls, std::vector<bool>{false});
 }
 
