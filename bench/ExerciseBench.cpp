@@ -1,5 +1,6 @@
 // A learner must never wait for a keystroke: the checks of the real widgets,
 // driven as a system input method drives them, on large model texts. Offscreen.
+#include "OffscreenBench.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/Marks.h"
 #include "core/settings/SettingsStore.h"
@@ -15,8 +16,6 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QAction>
-#include "OffscreenBench.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>

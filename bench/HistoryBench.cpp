@@ -1,11 +1,10 @@
 // The learning history must cost a learner nothing: keeping an exercise at its end, and
 // opening 学习记录 on years of practice (10,000 exercises, 200,000 missed items), to the
 // charts shown; and the file of that history stays small. Offscreen.
+#include "OffscreenBench.h"
 #include "core/history/HistoryStore.h"
 #include "history/FrmHistory.h"
 #include "support/ScriptedPrompts.h"
-
-#include "OffscreenBench.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

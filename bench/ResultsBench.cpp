@@ -1,6 +1,7 @@
 // A test's end and the result browser must not keep a learner waiting: the report of a
 // long test written, the browser opened on a class's worth of reports, one long report
 // read. Offscreen, on a temporary Result folder.
+#include "OffscreenBench.h"
 #include "core/results/Report.h"
 #include "core/results/ReportFile.h"
 #include "core/rtf/Rtf.h"
@@ -8,8 +9,6 @@
 #include "results/FrmResult.h"
 #include "results/TestReport.h"
 #include "support/ScriptedPrompts.h"
-
-#include "OffscreenBench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +25,7 @@ using namespace kelvo;
 using bench::medianAndWorst;
 using bench::millisSince;
 
-constexpr int kLongTest = 10'000;   // characters typed in a long test
+constexpr int kLongTest = 10'000;    // characters typed in a long test
 constexpr int kClassReports = 2'000; // reports in one Result folder
 
 // What an internal test leaves in the input line: everyday text, one character in
@@ -50,7 +49,13 @@ rtf::Document typedText(int chars) {
 }
 
 results::TestRecord longTest() {
-    return {true, u"张三", true, 600, 600, kLongTest * 19 / 20, kLongTest / 20,
+    return {true,
+            u"张三",
+            true,
+            600,
+            600,
+            kLongTest * 19 / 20,
+            kLongTest / 20,
             u"/home/learner/文章/长文章.txt"};
 }
 
@@ -65,9 +70,8 @@ void BM_WriteTest(benchmark::State& state) {
     std::vector<double> millis;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const QString written =
-            results::writeTestReport(nullptr, prompts, dir.path(), longTest(), input.runs(), style,
-                                     results::localStamp(0));
+        const QString written = results::writeTestReport(
+            nullptr, prompts, dir.path(), longTest(), input.runs(), style, results::localStamp(0));
         millis.push_back(millisSince(start));
         if (written.isEmpty()) state.SkipWithError("no report was written");
     }
@@ -109,7 +113,8 @@ BENCHMARK(BM_OpenBrowser)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_ReadReport(benchmark::State& state) {
     QTemporaryDir dir;
     writeReportFile(dir.path().toStdString(), 0, kLongTest);
-    const std::vector<results::ReportEntry> entries = results::listReports(dir.path().toStdString());
+    const std::vector<results::ReportEntry> entries =
+        results::listReports(dir.path().toStdString());
     platform::RichTextBox view;
     std::vector<double> millis;
     for (auto _ : state) {
@@ -128,7 +133,8 @@ BENCHMARK(BM_ReadReport)->Unit(benchmark::kMillisecond)->Iterations(20);
 // in time proportional to its length (it took a minute when Qt looked for the word's
 // end at every line).
 void BM_ShowLongRun(benchmark::State& state) {
-    const rtf::Document runs{{std::u16string(static_cast<std::size_t>(state.range(0)), u'a'), rtf::Style{}}};
+    const rtf::Document runs{
+        {std::u16string(static_cast<std::size_t>(state.range(0)), u'a'), rtf::Style{}}};
     std::vector<double> millis;
     for (auto _ : state) {
         platform::RichTextBox view;
@@ -142,7 +148,11 @@ void BM_ShowLongRun(benchmark::State& state) {
     medianAndWorst(state, millis);
     state.counters["chars"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_ShowLongRun)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ShowLongRun)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // A history file as a learner may copy one into their data folder: any bytes. Opening
 // it, reading every table, charting and exporting it and adding a record never crash;
 // a file it keeps using takes the record.
-#include "core/history/HistoryTables.h"
 #include "core/history/HistoryStore.h"
+#include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
 
 #include <cstdint>

@@ -41,7 +41,8 @@ QString unreadableArticle(ArticleProblem problem) {
     case ArticleProblem::TooLarge:
         return QStringLiteral("这个文件无法作为文章打开：它大于 32 MiB。");
     case ArticleProblem::NotText:
-        return QStringLiteral("这个文件无法作为文章打开：它不是文本文件（含有空字符或大量控制字符）。");
+        return QStringLiteral(
+            "这个文件无法作为文章打开：它不是文本文件（含有空字符或大量控制字符）。");
     default: return QStringLiteral("这个文件无法读取，请检查文件的权限。");
     }
 }
@@ -118,8 +119,8 @@ void Exercises::InitWriteFromList(const std::u16string& title, ListSource draw) 
     initWrite(Kind::Characters, 1, -1, title, std::move(draw));
 }
 
-void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
-                          ListSource draw) {
+void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
+                          const std::u16string& title, ListSource draw) {
     if (!requestStop()) return; // the learner went on with the running exercise
     // Every exercise starts from an empty input line, whatever reached it since the
     // last stop; with no exercise running, emptying it is checked by nobody.
@@ -234,10 +235,10 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
     platform::RichTextBox& model = view_.TextDisp();
     platform::RichTextBox& input = view_.TextInput();
     if (state_.WriteMode == Kind::Article) {
-        const auto file = wiring_.prompts->openFile(
-            window_, QStringLiteral("打开文章"),
-            wiring_.samplesFolder ? wiring_.samplesFolder() : QString(),
-            QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
+        const auto file =
+            wiring_.prompts->openFile(window_, QStringLiteral("打开文章"),
+                                      wiring_.samplesFolder ? wiring_.samplesFolder() : QString(),
+                                      QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
         state_.ArticleFile = file ? toU16(*file) : u"";
         if (state_.ArticleFile.empty()) {
             StopInPut();
@@ -352,7 +353,8 @@ bool Exercises::requestStop() {
         std::function<bool()> timeIsUp;
         if (state_.isSpeedTest() && state_.TimeLimited)
             timeIsUp = [this] { return state_.ElapsedSecs >= state_.TimeLimitSecs; };
-        FrmQuitWork prompt(menu_.MnuStop->text(), window_->windowIcon(), std::move(timeIsUp), window_);
+        FrmQuitWork prompt(menu_.MnuStop->text(), window_->windowIcon(), std::move(timeIsUp),
+                           window_);
         prompt.exec();
         if (prompt.goesOn()) return false;
     }

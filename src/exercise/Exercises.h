@@ -56,7 +56,7 @@ public:
         // line and the line's own style.
         std::function<void(Kind kind, const rtf::Document& typed, const rtf::Style& style)>
             writeTest;
-        std::function<void()> dropTopMost;        // before any dialog of ours
+        std::function<void()> dropTopMost; // before any dialog of ours
         // A speed test closes the keyboard and progress panes and locks their items.
         std::function<void()> lockForTest;
         std::function<void(const QString&)> setCaption; // the window caption
@@ -117,11 +117,11 @@ private:
     ime::InternalInput& ime_;
     ExerciseMenuItems menu_;
     Wiring wiring_;
+    SystemClock systemClock_;
+    const Clock& time_;
     ExerciseView view_;
     NoKeyMarks noMarks_;
     InputChecks checks_;
-    SystemClock systemClock_;
-    const Clock& time_;
     QTimer* clock_;
     std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
     ListSource drawList_;       // the list of a practice not drawn from a topic

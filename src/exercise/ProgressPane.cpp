@@ -3,8 +3,8 @@
 #include "StatisticsFrame.h"
 #include "core/exercise/ClockTick.h"
 #include "core/window/WindowLayout.h"
-#include "platform/QtText.h"
 #include "platform/PanelFrame.h"
+#include "platform/QtText.h"
 #include "platform/Twips.h"
 
 #include <QLabel>

@@ -42,7 +42,8 @@ bool ExerciseFilter::filterAcceptsRow(int row, const QModelIndex&) const {
 std::vector<history::StoredExercise> ExerciseFilter::accepted() const {
     std::vector<history::StoredExercise> out;
     for (int row = 0; row < table_.rowCount(); ++row)
-        if (table_.accepts(row, filter_)) out.push_back(table_.exercises()[static_cast<std::size_t>(row)]);
+        if (table_.accepts(row, filter_))
+            out.push_back(table_.exercises()[static_cast<std::size_t>(row)]);
     return out;
 }
 
@@ -55,8 +56,8 @@ int ExerciseTable::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ExerciseTable::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != kSortRole &&
-                             role != Qt::TextAlignmentRole))
+    if (!index.isValid() ||
+        (role != Qt::DisplayRole && role != kSortRole && role != Qt::TextAlignmentRole))
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     const history::ExerciseRecord& r = exercises_[row].record;
@@ -68,7 +69,8 @@ QVariant ExerciseTable::data(const QModelIndex& index, int role) const {
     const bool sort = role == kSortRole;
     switch (index.column()) {
     case When:
-        return sort ? QVariant::fromValue(r.startedAt) : toQString(history::localDateTime(r.startedAt));
+        return sort ? QVariant::fromValue(r.startedAt)
+                    : toQString(history::localDateTime(r.startedAt));
     case Ime: return toQString(r.ime);
     case Kind: return toQString(history::kindName(r.kind, r.test));
     case Topic: return toQString(r.topic);
@@ -85,8 +87,8 @@ QVariant ExerciseTable::data(const QModelIndex& index, int role) const {
 
 QVariant ExerciseTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kHeaders[kColumns] = {"时间",   "输入法", "类型",   "主题或文章",
-                                                   "时长(秒)", "正确",   "错误",   "速度",
+    static const char* const kHeaders[kColumns] = {"时间",     "输入法", "类型", "主题或文章",
+                                                   "时长(秒)", "正确",   "错误", "速度",
                                                    "有效速度", "正确率"};
     return section >= 0 && section < kColumns ? QString::fromUtf8(kHeaders[section]) : QVariant();
 }

@@ -15,9 +15,22 @@ class ExerciseTable : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kSortRole = Qt::UserRole;
-    enum Column { When, Ime, Kind, Topic, Seconds, Correct, Wrong, Speed, Effective, Ratio, kColumns };
+    enum Column {
+        When,
+        Ime,
+        Kind,
+        Topic,
+        Seconds,
+        Correct,
+        Wrong,
+        Speed,
+        Effective,
+        Ratio,
+        kColumns
+    };
 
-    explicit ExerciseTable(std::vector<history::StoredExercise> exercises, QObject* parent = nullptr);
+    explicit ExerciseTable(std::vector<history::StoredExercise> exercises,
+                           QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,9 +1,9 @@
 #include "FrmHistory.h"
 
+#include "HistoryCharts.h"
 #include "core/files/AtomicWrite.h"
 #include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
-#include "HistoryCharts.h"
 #include "platform/QtText.h"
 #include "platform/UserPrompts.h"
 #include "platform/WriteErrors.h"
@@ -36,7 +36,8 @@ QMargins noMargins() {
 
 QTableWidgetItem* cell(const QString& text, bool number) {
     auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
+                                  : Qt::AlignLeft | Qt::AlignVCenter);
     return item;
 }
 
@@ -58,8 +59,9 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     auto* kindLabel = new QLabel(QStringLiteral("练习类型(&T):"), this);
     kindChoice_ = new QComboBox(this);
     kindChoice_->setObjectName(QStringLiteral("cmbKind"));
-    kindChoice_->addItems({QStringLiteral("全部"), QStringLiteral("单字练习"), QStringLiteral("词组练习"),
-                           QStringLiteral("文章录入"), QStringLiteral("自由录入")});
+    kindChoice_->addItems({QStringLiteral("全部"), QStringLiteral("单字练习"),
+                           QStringLiteral("词组练习"), QStringLiteral("文章录入"),
+                           QStringLiteral("自由录入")});
     kindLabel->setBuddy(kindChoice_);
     auto* periodLabel = new QLabel(QStringLiteral("时间范围(&D):"), this);
     periodChoice_ = new QComboBox(this);
@@ -111,7 +113,8 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     exerciseView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     exerciseView_->verticalHeader()->hide();
     // Fixed widths: measuring the contents of ten thousand rows would keep the window waiting.
-    exerciseView_->horizontalHeader()->setSectionResizeMode(ExerciseTable::Topic, QHeaderView::Stretch);
+    exerciseView_->horizontalHeader()->setSectionResizeMode(ExerciseTable::Topic,
+                                                            QHeaderView::Stretch);
     const int widths[ExerciseTable::kColumns] = {140, 110, 72, 0, 64, 52, 52, 64, 72, 64};
     for (int column = 0; column < ExerciseTable::kColumns; ++column)
         if (widths[column] > 0) exerciseView_->setColumnWidth(column, widths[column]);
@@ -175,7 +178,8 @@ void FrmHistory::fillMissedTable() {
         missedTable_->setItem(row, 1, cell(toQString(s.code), false));
         missedTable_->setItem(row, 2, cell(QString::number(s.missed), true));
         missedTable_->setItem(row, 3, cell(QString::number(s.seen), true));
-        missedTable_->setItem(row, 4, cell(QString::number(s.errorRate() * 100, 'f', 1) + u'%', true));
+        missedTable_->setItem(row, 4,
+                              cell(QString::number(s.errorRate() * 100, 'f', 1) + u'%', true));
     }
     bool anyCharacter = false;
     for (const history::ItemStats& s : missed_)
@@ -237,19 +241,19 @@ int FrmHistory::seriesShown(Figure figure) const {
 void FrmHistory::saveTable(const QString& title, const QString& name, const history::Sheet& sheet) {
     // A workbook opens right in every spreadsheet when double-clicked; a CSV file only
     // where the spreadsheet reads its byte-order mark.
-    const std::optional<QString> path = prompts_.saveFile(
-        this, title, QDir::home().filePath(name + QStringLiteral(".xlsx")),
-        QStringLiteral("Excel 工作簿 (*.xlsx);;CSV 文件 (*.csv);;所有文件 (*)"));
+    const std::optional<QString> path =
+        prompts_.saveFile(this, title, QDir::home().filePath(name + QStringLiteral(".xlsx")),
+                          QStringLiteral("Excel 工作簿 (*.xlsx);;CSV 文件 (*.csv);;所有文件 (*)"));
     if (!path || path->isEmpty()) return;
     const bool csv = path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     const files::WriteResult written = files::writeFileAtomically(
         path->toStdString(), csv ? history::csvOf(sheet) : history::xlsxOf(sheet));
     if (!written.ok)
-        prompts_.message(this,
-                         QStringLiteral("无法保存到 %1：%2。")
-                             .arg(QDir::toNativeSeparators(*path),
-                                  platform::describeWriteError(written.error)),
-                         true);
+        prompts_.message(
+            this,
+            QStringLiteral("无法保存到 %1：%2。")
+                .arg(QDir::toNativeSeparators(*path), platform::describeWriteError(written.error)),
+            true);
 }
 
 void FrmHistory::exportExercises() {

@@ -21,7 +21,7 @@ QStringList candidates() {
 } // namespace
 
 ChartsModule* ChartsModule::load() {
-    static ChartsModule* loaded = [] () -> ChartsModule* {
+    static ChartsModule* loaded = []() -> ChartsModule* {
         for (const QString& path : candidates()) {
             if (!QFileInfo::exists(path)) continue;
             QLibrary library(path);

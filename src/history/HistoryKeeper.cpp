@@ -17,8 +17,10 @@ QString describeStoreProblem(const history::HistoryStore& store) {
     case StoreProblem::Newer: return QStringLiteral("文件是较新版本的 Kelvo 写的");
     case StoreProblem::Full: return QStringLiteral("磁盘已满");
     case StoreProblem::ForeignObjects:
-        return QStringLiteral("文件中有不是 Kelvo 建立的对象（%1），为安全起见不使用它").arg(detail);
-    case StoreProblem::MissingTables: return QStringLiteral("文件中缺少 Kelvo 的表（%1）").arg(detail);
+        return QStringLiteral("文件中有不是 Kelvo 建立的对象（%1），为安全起见不使用它")
+            .arg(detail);
+    case StoreProblem::MissingTables:
+        return QStringLiteral("文件中缺少 Kelvo 的表（%1）").arg(detail);
     case StoreProblem::TooSlow:
         return QStringLiteral("文件中的操作超过 %1 秒仍未完成")
             .arg(history::kStatementDeadline.count() / 1000);
@@ -57,11 +59,12 @@ void HistoryKeeper::record(const history::ExerciseRecord& record) {
 void HistoryKeeper::tellOnce() {
     if (told_ || store_->problem() == history::StoreProblem::None) return;
     told_ = true;
-    prompts_.message(owner_,
-                     QStringLiteral("学习记录无法保存到 %1：%2。\n\n练习照常进行；本次运行的记录只保存在内存中，"
-                                    "退出 Kelvo 后不再保留。")
-                         .arg(QDir::toNativeSeparators(file_), describeStoreProblem(*store_)),
-                     true);
+    prompts_.message(
+        owner_,
+        QStringLiteral("学习记录无法保存到 %1：%2。\n\n练习照常进行；本次运行的记录只保存在内存中，"
+                       "退出 Kelvo 后不再保留。")
+            .arg(QDir::toNativeSeparators(file_), describeStoreProblem(*store_)),
+        true);
 }
 
 } // namespace kelvo::historyui

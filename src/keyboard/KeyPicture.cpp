@@ -4,10 +4,10 @@
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QFontMetricsF>
 #include <algorithm>
 
 namespace kelvo::keyboard {
@@ -47,8 +47,8 @@ void drawOutline(QPainter& p, QRectF box, int shape, int width, const QColor& co
 
 // The hint numbers stand in a badge in the key's lower left corner: the letter and the
 // main root at the top of a key stay readable, and the badge never leaves the key.
-constexpr qreal kBadgeInset = 2;            // pixels from the key's edge
-constexpr qreal kBadgeMostOfHeight = 0.45;  // of the key's height
+constexpr qreal kBadgeInset = 2;           // pixels from the key's edge
+constexpr qreal kBadgeMostOfHeight = 0.45; // of the key's height
 constexpr int kBadgeLargestPixels = 15;
 constexpr int kBadgeSmallestPixels = 7;
 
@@ -79,13 +79,12 @@ KeyPicture::Badge KeyPicture::badgeOf(const KeyRecord& key, const QString& label
             width = std::max(width, metrics.horizontalAdvance(line));
         const qreal height = metrics.height() * static_cast<qreal>(badge.lines.size());
         const qreal pad = pixels / 4.0;
-        badge.rect = QRectF(box.left() + kBadgeInset,
-                            box.bottom() - kBadgeInset - height - pad, width + 2 * pad,
-                            height + pad);
+        badge.rect = QRectF(box.left() + kBadgeInset, box.bottom() - kBadgeInset - height - pad,
+                            width + 2 * pad, height + pad);
         if (badge.rect.width() <= roomWidth && badge.rect.height() <= roomHeight) break;
     }
-    badge.rect = badge.rect.intersected(box.adjusted(kBadgeInset, kBadgeInset, -kBadgeInset,
-                                                     -kBadgeInset));
+    badge.rect =
+        badge.rect.intersected(box.adjusted(kBadgeInset, kBadgeInset, -kBadgeInset, -kBadgeInset));
     return badge;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The keyboard picture PicKey with the marks of its keys painted over it: the
 // key-press outline (ShpDisp) of a held key, the hint outline (ShpHelp) and the hint
-// label (LblHelpN) of the keys of a code, its numbers in a badge inside the key. One widget paints every mark, so a layout
-// of a hundred keys costs no hundreds of widgets; screen readers (and the end-to-end
-// tests) read the hint labels from its description.
+// label (LblHelpN) of the keys of a code, its numbers in a badge inside the key. One widget paints
+// every mark, so a layout of a hundred keys costs no hundreds of widgets; screen readers (and the
+// end-to-end tests) read the hint labels from its description.
 
 #include "core/keyboard/KeyboardLayout.h"
 

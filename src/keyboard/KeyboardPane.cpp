@@ -12,9 +12,9 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QScreen>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QScreen>
 
 Q_LOGGING_CATEGORY(lcKeyboard, "kelvo.keyboard")
 
@@ -50,8 +50,7 @@ const char* describe(LayoutFailure failure) {
 } // namespace
 
 KeyboardPane::KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> layoutFolders,
-                           KeyboardMenuItems items,
-                           std::function<void()> openPane)
+                           KeyboardMenuItems items, std::function<void()> openPane)
     : DockedPane(parent), layoutFolders_(std::move(layoutFolders)), items_(items),
       openPane_(std::move(openPane)) {
     setObjectName(QStringLiteral("PicHelpKey"));
@@ -157,12 +156,14 @@ bool KeyboardPane::LoadKeyBoard() {
         const QSize size = picture->deviceIndependentSize().toSize();
         if (size.width() > room.width() || size.height() > room.height()) {
             if (reported_.insert(platform::toU16(QString::fromStdString(file)) + u"|size").second)
-                emit refused(QStringLiteral("键盘图片“%1”有 %2×%3 像素，比屏幕（%4×%5）能容纳的大，没有使用。")
-                                 .arg(QFileInfo(QString::fromStdString(picturePath(file))).fileName())
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(screen->availableGeometry().width())
-                                 .arg(screen->availableGeometry().height()));
+                emit refused(
+                    QStringLiteral(
+                        "键盘图片“%1”有 %2×%3 像素，比屏幕（%4×%5）能容纳的大，没有使用。")
+                        .arg(QFileInfo(QString::fromStdString(picturePath(file))).fileName())
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(screen->availableGeometry().width())
+                        .arg(screen->availableGeometry().height()));
             return false; // the pane keeps its previous picture
         }
     }

@@ -37,8 +37,7 @@ public:
     // `openPane` runs the command of MnuShow(0), which ticks it and opens the pane.
     // `layoutFolders`: the folders whose KeyBoard/ is read, the first winning.
     KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> layoutFolders,
-                 KeyboardMenuItems items,
-                 std::function<void()> openPane);
+                 KeyboardMenuItems items, std::function<void()> openPane);
 
     // The command of "键盘窗口(&K)" (F2): the pane is the picture and a margin when
     // ticked, nothing otherwise.

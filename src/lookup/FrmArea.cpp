@@ -50,7 +50,8 @@ FrmArea::FrmArea(QWidget* owner) : QDialog(owner) {
     Image1->setAlignment(Qt::AlignTop);
     // The spaces pad the first line so that "出" starts the second: the label is as
     // wide as the text before them.
-    const QString firstLine = QStringLiteral("说明：利用“Kelvo”自带的汉字区位码查询组件，可以快速地查询");
+    const QString firstLine =
+        QStringLiteral("说明：利用“Kelvo”自带的汉字区位码查询组件，可以快速地查询");
     auto* Label3 = new QLabel(firstLine + QStringLiteral("       出你所输入汉字的区位码！"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
@@ -79,7 +80,8 @@ FrmArea::FrmArea(QWidget* owner) : QDialog(owner) {
 }
 
 void FrmArea::Qwm_Qurry() {
-    Text2_->setPlainText(platform::toQString(lookup::Qwm_Qurry(platform::toU16(Text1_->toPlainText()))));
+    Text2_->setPlainText(
+        platform::toQString(lookup::Qwm_Qurry(platform::toU16(Text1_->toPlainText()))));
 }
 
 void FrmArea::setInput(const QString& text) {
@@ -91,8 +93,7 @@ QString FrmArea::result() const {
 }
 
 void FrmArea::showModal() {
-    if (const QWidget* owner = parentWidget())
-        move(owner->geometry().center() - rect().center());
+    if (const QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
     Text1_->setFocus();
     exec();
 }

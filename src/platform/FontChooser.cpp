@@ -306,8 +306,9 @@ void FontChooser::accept() {
     const QString typed = familyEdit_->text().trimmed();
     const QList<QListWidgetItem*> family = familyList_->findItems(typed, Qt::MatchFixedString);
     if (family.isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("没有该名称的字体。\n请从字体列表中选择一种字体。"));
+        QMessageBox::information(
+            this, windowTitle(),
+            QStringLiteral("没有该名称的字体。\n请从字体列表中选择一种字体。"));
         familyEdit_->setFocus();
         familyEdit_->selectAll();
         return;

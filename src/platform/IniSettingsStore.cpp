@@ -12,21 +12,24 @@
 namespace kelvo::platform {
 
 IniSettingsStore::IniSettingsStore()
-    : IniSettingsStore(
-          QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-              .filePath(QStringLiteral("KelvoType/KelvoType.ini"))) {}
+    : IniSettingsStore(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                           .filePath(QStringLiteral("KelvoType/KelvoType.ini"))) {}
 
 IniSettingsStore::IniSettingsStore(const QString& path) : path_(path) {
     // A pipe, a device or a huge file is not waited for nor read: the defaults stand.
     const files::FileBytes read = files::readFileBytes(path.toStdString(), kMaxBytes);
     switch (read.error) {
-    case files::ReadError::None: file_ = settings::IniFile::parse(read.bytes, settings::isSettingKey); break;
+    case files::ReadError::None:
+        file_ = settings::IniFile::parse(read.bytes, settings::isSettingKey);
+        break;
     case files::ReadError::Missing: break;
     case files::ReadError::NotAFile:
         readProblem_ = QStringLiteral("它不是普通文件（可能是管道、设备或文件夹）");
         break;
     case files::ReadError::TooLarge: readProblem_ = QStringLiteral("它大于 64 MiB"); break;
-    case files::ReadError::Unreadable: readProblem_ = QStringLiteral("无法读取它，请检查文件的权限"); break;
+    case files::ReadError::Unreadable:
+        readProblem_ = QStringLiteral("无法读取它，请检查文件的权限");
+        break;
     }
 }
 
@@ -58,7 +61,8 @@ bool IniSettingsStore::writable() const {
     QFileInfo above(file.absolutePath());
     while (!above.exists() && !above.isRoot())
         above = QFileInfo(above.absolutePath());
-    return above.isDir() && ::access(QFile::encodeName(above.absoluteFilePath()).constData(), W_OK) == 0;
+    return above.isDir() &&
+           ::access(QFile::encodeName(above.absoluteFilePath()).constData(), W_OK) == 0;
 }
 
 } // namespace kelvo::platform

@@ -1,16 +1,16 @@
 #include "RichTextBox.h"
 
-#include "QtText.h"
 #include "QtKeyEvents.h"
+#include "QtText.h"
 #include "SystemColors.h"
 #include "core/files/AtomicWrite.h"
 #include "core/text/Cp936.h"
 #include "core/text/Encoding.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethod>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -243,8 +243,8 @@ rtf::Document RichTextBox::runs() const {
             const QTextCharFormat f = fragment.charFormat();
             rtf::Style style;
             const QStringList families = f.fontFamilies().toStringList();
-            style.face = toU16(families.isEmpty() ? document()->defaultFont().family()
-                                                  : families.first());
+            style.face =
+                toU16(families.isEmpty() ? document()->defaultFont().family() : families.first());
             style.pointSize = f.fontPointSize() > 0 ? f.fontPointSize() : basePoints;
             if (f.hasProperty(QTextFormat::ForegroundBrush) &&
                 f.foreground().style() != Qt::NoBrush)

@@ -79,7 +79,8 @@ public:
 
     enum class FileKind { RichText, PlainText };
     // Plain text is written in code page 936 (GB18030 for what it cannot hold), rich
-    // text as TextRTF; either file appears whole or not at all. `error` receives errno when it could not be written.
+    // text as TextRTF; either file appears whole or not at all. `error` receives errno when it
+    // could not be written.
     bool SaveFile(const QString& path, FileKind kind, int* error = nullptr) const;
     // While refused, a paste or a drop puts nothing into the box.
     void setPasteRefused(bool refused) { pasteRefused_ = refused; }

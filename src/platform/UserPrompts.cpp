@@ -6,13 +6,13 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QIdentityProxyModel>
-#include <QLocale>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
 #include <QTreeView>
 #include <algorithm>
-#include <QKeyEvent>
-#include <QMessageBox>
 
 namespace kelvo::platform {
 namespace {

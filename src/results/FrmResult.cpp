@@ -1,10 +1,10 @@
 #include "FrmResult.h"
 
+#include "platform/QtKeyEvents.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 #include "platform/UserPrompts.h"
-#include "platform/QtKeyEvents.h"
 #include "platform/WriteErrors.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ namespace kelvo::results {
 namespace {
 
 constexpr std::int32_t kTooltipBackground = static_cast<std::int32_t>(0x80000018);
-constexpr std::int32_t kHintColor = 0x0000C0;                                  // dark red
+constexpr std::int32_t kHintColor = 0x0000C0;                              // dark red
 constexpr std::int32_t kNoteColor = static_cast<std::int32_t>(0x8000000D); // highlight
 
 void textColor(QWidget* widget, std::int32_t value) {
@@ -46,7 +46,8 @@ QString whyUnreadable(ReportProblem problem) {
 
 } // namespace
 
-FrmResult::FrmResult(QWidget* owner, const QStringList& resultFolders, platform::UserPrompts& prompts)
+FrmResult::FrmResult(QWidget* owner, const QStringList& resultFolders,
+                     platform::UserPrompts& prompts)
     : QDialog(owner), prompts_(prompts) {
     setObjectName(QStringLiteral("frmresult"));
     setWindowTitle(QStringLiteral("测试成绩"));
@@ -81,8 +82,8 @@ FrmResult::FrmResult(QWidget* owner, const QStringList& resultFolders, platform:
     problem_->hide();
     CmdOut_ = new QPushButton(QStringLiteral("输出(&O)..."), this);
     CmdOut_->setObjectName(QStringLiteral("CmdOut"));
-    auto* Label3 =
-        new QLabel(QStringLiteral("注：进行内部对照或测试时请使用内部输入法才能得到准确的成绩！"), this);
+    auto* Label3 = new QLabel(
+        QStringLiteral("注：进行内部对照或测试时请使用内部输入法才能得到准确的成绩！"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     textColor(Label3, kNoteColor);
 
@@ -142,9 +143,9 @@ void FrmResult::deleteSelected() {
     if (files_.empty() || row < 0 || !List1_->currentItem()->isSelected()) return;
     const ReportEntry& entry = files_[static_cast<std::size_t>(row)];
     if (::unlink(entry.path.c_str()) != 0 && errno != ENOENT) {
-        prompts_.message(this,
-                         QStringLiteral("无法删除这份成绩：%1。").arg(platform::describeWriteError(errno)),
-                         true);
+        prompts_.message(
+            this, QStringLiteral("无法删除这份成绩：%1。").arg(platform::describeWriteError(errno)),
+            true);
         return;
     }
     files_.erase(files_.begin() + row);
@@ -170,11 +171,11 @@ void FrmResult::exportShown() {
                              plain ? platform::RichTextBox::FileKind::PlainText
                                    : platform::RichTextBox::FileKind::RichText,
                              &error))
-        prompts_.message(this,
-                         QStringLiteral("成绩无法输出到 %1：%2。")
-                             .arg(QDir::toNativeSeparators(*target),
-                                  platform::describeWriteError(error)),
-                         true);
+        prompts_.message(
+            this,
+            QStringLiteral("成绩无法输出到 %1：%2。")
+                .arg(QDir::toNativeSeparators(*target), platform::describeWriteError(error)),
+            true);
 }
 
 bool FrmResult::eventFilter(QObject* watched, QEvent* event) {

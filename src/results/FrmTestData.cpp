@@ -42,8 +42,7 @@ int minutesOf(const QString& text) {
 
 } // namespace
 
-FrmTestData::FrmTestData(QWidget* owner,
-                         platform::UserPrompts& prompts, const QString& loginName)
+FrmTestData::FrmTestData(QWidget* owner, platform::UserPrompts& prompts, const QString& loginName)
     : QDialog(owner), prompts_(prompts) {
     setObjectName(QStringLiteral("frmTestData"));
     setWindowTitle(QStringLiteral("速度测试：填写资料..."));

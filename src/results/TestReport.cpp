@@ -11,12 +11,12 @@
 
 namespace kelvo::results {
 
-
 QString reportPlaceNote(const QString& written, const QString& usualFolder) {
     if (written.isEmpty()) return {};
     const QString folder = QFileInfo(written).absolutePath();
     if (QDir(folder) == QDir(usualFolder)) return {};
-    return QStringLiteral("程序文件夹不能写入，测试成绩保存在 %1 。\n\n“测试成绩”中也列出这里的成绩。")
+    return QStringLiteral(
+               "程序文件夹不能写入，测试成绩保存在 %1 。\n\n“测试成绩”中也列出这里的成绩。")
         .arg(QDir::toNativeSeparators(folder));
 }
 
@@ -34,10 +34,9 @@ QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QS
                         .arg(QDir::toNativeSeparators(folder),
                              platform::describeWriteError(written.result.error)),
                     true);
-    const std::optional<QString> elsewhere =
-        prompts.saveFile(owner, QStringLiteral("保存测试成绩"),
-                         QDir::home().filePath(platform::toQString(name)),
-                         QStringLiteral("测试成绩 (*.Rep);;所有文件 (*)"));
+    const std::optional<QString> elsewhere = prompts.saveFile(
+        owner, QStringLiteral("保存测试成绩"), QDir::home().filePath(platform::toQString(name)),
+        QStringLiteral("测试成绩 (*.Rep);;所有文件 (*)"));
     if (!elsewhere) {
         prompts.message(owner, QStringLiteral("这份测试成绩没有保存。"), true);
         return {};
@@ -45,10 +44,10 @@ QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QS
     const files::WriteResult again = files::writeFileAtomically(
         std::filesystem::path(elsewhere->toStdString()), reportFileBytes(rtf));
     if (again.ok) return *elsewhere;
-    prompts.message(owner,
-                    QStringLiteral("测试成绩未能保存：%1。")
-                        .arg(platform::describeWriteError(again.error)),
-                    true);
+    prompts.message(
+        owner,
+        QStringLiteral("测试成绩未能保存：%1。").arg(platform::describeWriteError(again.error)),
+        true);
     return {};
 }
 

@@ -95,8 +95,8 @@ QWidget* FrmSet::buildFonts() {
     auto* frame = new QGroupBox(QStringLiteral("字体"), this);
     CmbFont_ = new QComboBox(frame);
     CmbFont_->setObjectName(QStringLiteral("CmbFont"));
-    CmbFont_->addItems({QStringLiteral("示范字体"), QStringLiteral("正确字体"),
-                        QStringLiteral("错误字体")});
+    CmbFont_->addItems(
+        {QStringLiteral("示范字体"), QStringLiteral("正确字体"), QStringLiteral("错误字体")});
     CmdEditFont_ = new QPushButton(QStringLiteral("修改"), frame);
     CmdEditFont_->setObjectName(QStringLiteral("CmdEditFont"));
     CmdEditFont_->setAccessibleName(QStringLiteral("修改字体"));
@@ -216,7 +216,8 @@ void FrmSet::editBackColor() {
     const int index = CmbBackColor_->currentIndex();
     if (index < WindowBack || index > ProgressBack) return;
     ColorValue& color = t_.shared.BackColors[static_cast<std::size_t>(index)];
-    const std::optional<QColor> chosen = prompts_.chooseColor(this, platform::colorFromValue(color));
+    const std::optional<QColor> chosen =
+        prompts_.chooseColor(this, platform::colorFromValue(color));
     if (!chosen) return;
     color = chosenValue(color, *chosen);
     if (t_.SetBackColor) t_.SetBackColor(index);

@@ -6,26 +6,26 @@
 #include "MainMenu.h"
 #include "WindowAppearance.h"
 #include "WindowSettings.h"
+#include "core/history/Progress.h"
 #include "core/ime/IMEDriver.h"
 #include "core/keys/VirtualKeys.h"
 #include "exercise/Exercises.h"
+#include "history/FrmHistory.h"
+#include "history/HistoryKeeper.h"
 #include "ime/ImeMenus.h"
 #include "ime/ImeStatusBar.h"
 #include "keyboard/KeyboardPane.h"
 #include "lookup/FrmArea.h"
 #include "platform/Desktop.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtKeyEvents.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
 #include "platform/StartupTrace.h"
 #include "platform/UserPrompts.h"
-#include "platform/QtKeyEvents.h"
 #include "results/FrmResult.h"
 #include "results/FrmTestData.h"
 #include "results/TestReport.h"
-#include "history/FrmHistory.h"
-#include "history/HistoryKeeper.h"
-#include "core/history/Progress.h"
 #include "settings/FrmSet.h"
 
 #include <QAction>
@@ -134,9 +134,9 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         if (imeMenus_->internalIMEOn()) imeBar_->showSystemImeNotice();
     });
 
-    layout_ = std::make_unique<MainLayout>(LayoutParts{
-        *this, *client_, *ImgMain_, *keyboard_, *menu_->MnuShow[0], *imeBar_, view, exercise_,
-        shared_});
+    layout_ = std::make_unique<MainLayout>(LayoutParts{*this, *client_, *ImgMain_, *keyboard_,
+                                                       *menu_->MnuShow[0], *imeBar_, view,
+                                                       exercise_, shared_});
     display_ = std::make_unique<DisplayCommands>(*this, menu_->MnuShow, *keyboard_, view.progress(),
                                                  [this] { Relayout(); });
     appearance_ = std::make_unique<WindowAppearance>(
@@ -204,8 +204,9 @@ void FrmMain::reportStartProblems() {
             this,
             QStringLiteral("设置文件 %1 没有读取：%2。\n\n本次使用默认设置。%3")
                 .arg(QDir::toNativeSeparators(services_.storePath), why,
-                     writable ? QStringLiteral("退出时设置会写入这个文件。")
-                              : QStringLiteral("这个位置不能保存设置，退出后本次更改的设置不会保留。")),
+                     writable
+                         ? QStringLiteral("退出时设置会写入这个文件。")
+                         : QStringLiteral("这个位置不能保存设置，退出后本次更改的设置不会保留。")),
             true);
     } else if (services_.storeWritable && !services_.storeWritable()) {
         warnSettingsNotSaved();
@@ -283,12 +284,11 @@ void FrmMain::wireMenuCommands() {
 
 void FrmMain::showSettings() {
     display_->DropTopMost();
-    settings::FrmSet dialog(this,
-                            settings::SettingsTargets{shared_, MainIME_.CodesNum, MainIME_.WordNum,
-                                                      [this](int index) {
-                                                          appearance_->SetBackColor(index);
-                                                      }},
-                            services_.prompts);
+    settings::FrmSet dialog(
+        this,
+        settings::SettingsTargets{shared_, MainIME_.CodesNum, MainIME_.WordNum,
+                                  [this](int index) { appearance_->SetBackColor(index); }},
+        services_.prompts);
     dialog.exec();
 }
 
@@ -303,7 +303,8 @@ void FrmMain::showAreaLookup() {
 
 QString FrmMain::samplesFolder() const {
     for (const std::filesystem::path& folder : services_.dataFolders) {
-        QString samples = QDir(QString::fromStdString(folder.string())).filePath(QStringLiteral("Samples"));
+        QString samples =
+            QDir(QString::fromStdString(folder.string())).filePath(QStringLiteral("Samples"));
         if (QFileInfo(samples).isDir()) return samples;
     }
     return QDir(services_.programFolder).filePath(QStringLiteral("Samples"));
@@ -325,7 +326,8 @@ void FrmMain::showHistory() {
     historyui::FrmHistory window(this, history_->store(), MainIME_.IMEName(), services_.prompts,
                                  clock_.wallSeconds());
     bool practise = false;
-    connect(&window, &historyui::FrmHistory::weakPracticeRequested, this, [&practise] { practise = true; });
+    connect(&window, &historyui::FrmHistory::weakPracticeRequested, this,
+            [&practise] { practise = true; });
     window.exec();
     if (practise) practiseMissedCharacters();
 }

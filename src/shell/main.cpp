@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     services.storePath = store.path();
     services.storeWritable = [&store] { return store.writable(); };
     services.storeReadProblem = [&store] { return store.readProblem(); };
-    services.historyFile = QDir(platform::userDataFolder()).filePath(QStringLiteral("history.sqlite"));
+    services.historyFile =
+        QDir(platform::userDataFolder()).filePath(QStringLiteral("history.sqlite"));
     services.dataFolders = folders.search;
     services.clock = &clock;
     shell::FrmMain FrmMain(MainIME, services);

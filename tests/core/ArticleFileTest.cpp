@@ -1,6 +1,7 @@
 // Articles a learner chooses: text in any encoding becomes the model text; what is no
 // text is refused with its reason; what cannot be typed is left out.
 #include "core/exercise/ArticleFile.h"
+
 #include "support/TableText.h"
 #include "support/TestFolder.h"
 
@@ -44,7 +45,8 @@ TEST(ArticleFileTest, TextIsReadAndWhatCannotBeTypedIsLeftOut) {
     const Case cases[] = {
         {"GBK with line breaks", "\xB5\xDA\xD2\xBB\r\n\xB5\xDA\xB6\xFE", u16("第一\n第二")},
         {"UTF-16 with its mark", std::string("\xFF\xFE\x2D\x4E\x87\x65", 6), u16("中文")},
-        {"stray control characters", "abcdefghijklmnopqrst\x07uvwxyz\x1B", u"abcdefghijklmnopqrstuvwxyz"},
+        {"stray control characters", "abcdefghijklmnopqrst\x07uvwxyz\x1B",
+         u"abcdefghijklmnopqrstuvwxyz"},
         {"a tab and the white space at the end", "a\tb \r\n\r\n", u"a\tb"},
     };
     for (const Case& c : cases) {

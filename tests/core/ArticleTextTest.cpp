@@ -64,7 +64,8 @@ TEST(ArticleTextTest, Gb18030KeepsWhatCodePage936CannotHold) {
     const Case cases[] = {
         {u"王䶮的测试成绩", "\xCD\xF5\xFE\x9F\xB5\xC4\xB2\xE2\xCA\xD4\xB3\xC9\xBC\xA8"},
         {u"𠀀", "\x95\x32\x82\x36"},
-        {u"中a\u00e9\r\n", "\xD6\xD0" "a\xA8\xA6\r\n"},
+        {u"中a\u00e9\r\n", "\xD6\xD0"
+                           "a\xA8\xA6\r\n"},
         {u"x\xD800y", "x?y"}, // half a surrogate pair
     };
     for (const Case& c : cases)

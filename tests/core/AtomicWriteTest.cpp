@@ -1,6 +1,7 @@
 // Files that hold a learner's work are written whole or not at all, through links to
 // where the learner keeps them, and never over something that is no regular file.
 #include "core/files/AtomicWrite.h"
+
 #include "support/TestFolder.h"
 
 #include <fstream>

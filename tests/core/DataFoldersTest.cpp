@@ -1,12 +1,12 @@
 #include "core/files/DataFolders.h"
+
 #include "core/ime/IMEDriver.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "support/TableText.h"
 #include "support/TestFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 
 namespace kelvo::files {
@@ -70,8 +70,8 @@ TEST(DataFoldersTest, ALearnersMethodsAndLayoutsJoinTheSharedOnesAndWinByName) {
 
     ime::IMEDriver engine(folders.search);
     ASSERT_EQ(engine.IMECount(), 2);
-    EXPECT_EQ(engine.PrIMEName(0), u16("全拼"));   // shared
-    EXPECT_EQ(engine.PrIMEName(1), u16("我的码")); // the learner's, in name order
+    EXPECT_EQ(engine.PrIMEName(0), u16("全拼"));     // shared
+    EXPECT_EQ(engine.PrIMEName(1), u16("我的码"));   // the learner's, in name order
     EXPECT_EQ(engine.PrIMEName(2), u16("我的五笔")); // the learner's wins (letter case ignored)
     EXPECT_EQ(engine.PrIMEFile(2), (tree.user / "IME/20-WUBI86.ini").string());
 

@@ -256,7 +256,8 @@ TEST_P(RealTableTest, ConvertsAndLooksUpLikeTheReference) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, RealTableTest, ::testing::Values("wubi86", "pinyin", "stroke", "cangjie5"));
+INSTANTIATE_TEST_SUITE_P(Generated, RealTableTest,
+                         ::testing::Values("wubi86", "pinyin", "stroke", "cangjie5"));
 
 } // namespace
 } // namespace kelvo::ime

@@ -1,14 +1,13 @@
-#include "core/history/HistoryTables.h"
-#include "core/history/Sheet.h"
 #include "core/history/HistoryStore.h"
+#include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
+#include "core/history/Sheet.h"
 #include "support/TestFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -138,8 +137,7 @@ TEST(HistoryStoreTest, FilesItCannotUseLeaveTheHistoryInMemoryAndUntouched) {
         StoreProblem problem;
     };
     const Case cases[] = {
-        {"not a database",
-         [](const auto& f) { std::ofstream(f) << std::string(4096, 'x'); },
+        {"not a database", [](const auto& f) { std::ofstream(f) << std::string(4096, 'x'); },
          StoreProblem::Damaged},
         {"a newer schema",
          [](const auto& f) {
@@ -184,9 +182,11 @@ TEST(HistoryStoreTest, ObjectsKelvoDidNotMakeOrMissingTablesAreRefusedByName) {
     const Case cases[] = {
         {"slow trigger",
          "CREATE TRIGGER slow AFTER INSERT ON exercise BEGIN SELECT count(*) FROM (WITH RECURSIVE "
-         "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000000) SELECT x FROM c); END;",
+         "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000000) SELECT x FROM c); "
+         "END;",
          StoreProblem::ForeignObjects, "触发器 slow"},
-        {"view", "CREATE VIEW v AS SELECT * FROM exercise;", StoreProblem::ForeignObjects, "视图 v"},
+        {"view", "CREATE VIEW v AS SELECT * FROM exercise;", StoreProblem::ForeignObjects,
+         "视图 v"},
         {"missing table", "DROP TABLE item_stats;", StoreProblem::MissingTables, "item_stats"},
     };
     for (const Case& c : cases) {
@@ -220,9 +220,10 @@ TEST(HistoryStoreTest, AStatementStopsAtItsDeadline) {
         HistoryStore store(file);
         sql::Database db;
         db.open(file.string(), sql::Database::Mode::ReadWrite);
-        ASSERT_TRUE(db.run("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 20000)"
-                           " INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, wrong)"
-                           " SELECT x, 60, '全拼', 1, 0, 't', 10, 1 FROM c"));
+        ASSERT_TRUE(db.run(
+            "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 20000)"
+            " INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, wrong)"
+            " SELECT x, 60, '全拼', 1, 0, 't', 10, 1 FROM c"));
     }
     EXPECT_EQ(HistoryStore(file).exercises().size(), 20000u);
     HistoryStore hurried(file, HistoryStore::kDefaultWait, std::chrono::milliseconds(0));
@@ -243,7 +244,8 @@ TEST(HistoryStoreTest, AfterCloseTheFileAloneHoldsEveryRecord) {
     std::filesystem::create_directories(home / "copy");
     std::filesystem::copy_file(file, home / "copy" / "history.sqlite");
     sql::Database copy;
-    ASSERT_EQ(copy.open((home / "copy" / "history.sqlite").string(), sql::Database::Mode::ReadOnly), 0);
+    ASSERT_EQ(copy.open((home / "copy" / "history.sqlite").string(), sql::Database::Mode::ReadOnly),
+              0);
     EXPECT_EQ(copy.integer("SELECT count(*) FROM exercise", -1), 5);
 }
 
@@ -359,7 +361,8 @@ protected:
 // A day's figures are its exercises taken together: a short exercise weighs less
 // than a long one.
 TEST_F(UtcTime, EachDayShowsItsExercisesTakenTogetherPerInputMethod) {
-    auto exercise = [](std::int64_t at, std::u16string ime, int kind, int seconds, int correct, int wrong) {
+    auto exercise = [](std::int64_t at, std::u16string ime, int kind, int seconds, int correct,
+                       int wrong) {
         StoredExercise e;
         e.record.startedAt = at;
         e.record.ime = std::move(ime);
@@ -396,8 +399,8 @@ TEST_F(UtcTime, EachDayShowsItsExercisesTakenTogetherPerInputMethod) {
 
     // The issue's day: 45 characters in 180 seconds over a 17-second and two longer ones.
     const std::vector<StoredExercise> uneven = {exercise(kNoon20241105, u"全拼", 1, 17, 10, 0),
-                                               exercise(kNoon20241105, u"全拼", 1, 60, 15, 0),
-                                               exercise(kNoon20241105, u"全拼", 1, 103, 20, 0)};
+                                                exercise(kNoon20241105, u"全拼", 1, 60, 15, 0),
+                                                exercise(kNoon20241105, u"全拼", 1, 103, 20, 0)};
     EXPECT_DOUBLE_EQ(dailyFigures(uneven, {}).at(0).days.at(0).speed, 15.0);
 }
 
@@ -428,10 +431,10 @@ TEST(RatioAxisTest, FitsTheDataWithARoundFloor) {
 
 TEST(WeakPracticeTest, DrawsSingleCharactersByTheirErrorRate) {
     const std::vector<ItemStats> missed = {
-        {u"", u"工", u"a", 10, 5},   // 0.5
+        {u"", u"工", u"a", 10, 5},     // 0.5
         {u"", u"经济", u"xcia", 2, 2}, // a phrase: not in a character practice
-        {u"", u"的", u"r", 100, 10}, // 0.1
-        {u"", u"了", u"b", 10, 4},   // 0.4
+        {u"", u"的", u"r", 100, 10},   // 0.1
+        {u"", u"了", u"b", 10, 4},     // 0.4
     };
     std::mt19937_64 random(20241105);
     constexpr int kDraws = 20000;
@@ -484,7 +487,9 @@ TEST_F(UtcTime, TheHistoryCsvHasAMarkAHeaderAndARowPerExercise) {
         << csv;
     // The missed items in the window's order: missed, then seen.
     const std::string items = csvOf(missedItemsSheet({{u"全拼", u"工", u"gong", 8, 2}}));
-    EXPECT_EQ(items, "\xEF\xBB\xBF字词,编码,输入法,打错次数,出现次数,错误率(%)\r\n工,gong,全拼,2,8,25.0\r\n");
+    EXPECT_EQ(
+        items,
+        "\xEF\xBB\xBF字词,编码,输入法,打错次数,出现次数,错误率(%)\r\n工,gong,全拼,2,8,25.0\r\n");
 }
 
 // The workbook is read by Python's own zip and XML readers, nothing of ours: every
@@ -513,8 +518,9 @@ for row in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).iter('{%s}row' % ns
 )";
     home.writeBytes("read.py", script);
     const std::string out = home.path().string() + "/out.txt";
-    ASSERT_EQ(std::system(("python3 " + (home / "read.py").string() + " " + (home / "t.xlsx").string() +
-                           " > " + out).c_str()),
+    ASSERT_EQ(std::system(("python3 " + (home / "read.py").string() + " " +
+                           (home / "t.xlsx").string() + " > " + out)
+                              .c_str()),
               0);
     std::ifstream in(out);
     const std::string printed((std::istreambuf_iterator<char>(in)), {});

@@ -233,7 +233,8 @@ TEST(HostileFilesTest, ManyTopicsAreAllListed) {
 TEST(HostileFilesTest, APunctuationMarkLongerThanTwoCharactersIsRefusedWithItsLine) {
     TestFolder home;
     writeMethod(home, "m", definition("测试", 4, "abc"), entry("a", "工"));
-    std::string table = "# punctuation\n, ，\n. " + std::string(3000, 'x') + "\n^ ……\r\n_ —— ———\n; ；\n";
+    std::string table =
+        "# punctuation\n, ，\n. " + std::string(3000, 'x') + "\n^ ……\r\n_ —— ———\n; ；\n";
     home.writeBytes("IME/punctuation.txt", table);
     IMEDriver engine(home.path());
     ASSERT_TRUE(engine.LoadIME());
@@ -246,7 +247,8 @@ TEST(HostileFilesTest, APunctuationMarkLongerThanTwoCharactersIsRefusedWithItsLi
     EXPECT_EQ(p.problem, Problem::PunctuationTooLong);
     EXPECT_EQ(p.line, 3);
     EXPECT_EQ(p.count, 2);
-    EXPECT_EQ(testing::u8(describe(p)), "“punctuation.txt”：第 3 行的标点长于两个字，已忽略（共 2 行）");
+    EXPECT_EQ(testing::u8(describe(p)),
+              "“punctuation.txt”：第 3 行的标点长于两个字，已忽略（共 2 行）");
 }
 
 // Codes of other characters than ASCII are never found by a lookup: the learner is

@@ -1,6 +1,7 @@
 // The settings file: what Qt's settings class wrote reads the same; only Kelvo's keys
 // of "Set" are kept and written back; every other section stays as it stood.
 #include "core/settings/IniFile.h"
+
 #include "core/settings/SettingsStore.h"
 
 #include <fstream>
@@ -14,7 +15,8 @@ bool any(std::string_view) {
 }
 
 std::string fixture(const char* name) {
-    std::ifstream in(std::string(KELVO_SOURCE_DIR) + "/tests/fixtures/settings/" + name, std::ios::binary);
+    std::ifstream in(std::string(KELVO_SOURCE_DIR) + "/tests/fixtures/settings/" + name,
+                     std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
@@ -25,10 +27,9 @@ TEST(IniFileTest, ReadsWhatQtWroteAndWritesItAsQtDoes) {
         std::string value;
     };
     const Case cases[] = {
-        {"AName", "宋体"},   {"Spaced", "a b"},           {"Lead", " lead"},
-        {"Comma", "x,y"},    {"Quote", "q\"t"},           {"At", "@at"},
-        {"Semi", "semi;c"},  {"Eq", "a=b"},               {"Back", "back\\slash"},
-        {"Tab", "t\tx\x01y"}, {"Empty", ""},
+        {"AName", "宋体"},       {"Spaced", "a b"},    {"Lead", " lead"},  {"Comma", "x,y"},
+        {"Quote", "q\"t"},       {"At", "@at"},        {"Semi", "semi;c"}, {"Eq", "a=b"},
+        {"Back", "back\\slash"}, {"Tab", "t\tx\x01y"}, {"Empty", ""},
     };
     const std::string written = fixture("written-by-qt.ini");
     const IniFile file = IniFile::parse(written, any);
@@ -62,15 +63,22 @@ TEST(IniFileTest, OnlyKelvosKeysAreKeptAndOtherSectionsStay) {
 }
 
 TEST(IniFileTest, EscapesReadBackWhateverTheValue) {
-    for (const std::string value : {std::string("plain"), std::string(" both "), std::string("\"quoted\""),
-                                    std::string("@@x"), std::string("a\\x41"), std::string("\x1f" "f"),
-                                    std::string("中,文;=\"\\"), std::string("\0" "1", 2)})
+    for (const std::string& value :
+         {std::string("plain"), std::string(" both "), std::string("\"quoted\""),
+          std::string("@@x"), std::string("a\\x41"),
+          std::string("\x1f"
+                      "f"),
+          std::string("中,文;=\"\\"),
+          std::string("\0"
+                      "1",
+                      2)})
         EXPECT_EQ(iniUnescaped(iniEscaped(value)), value);
 }
 
 TEST(IniFileTest, DamagedTextReadsSafely) {
-    for (const char* bytes : {"[Set", "[Set]\nCodeNum", "[Set]\n=5\nCodeNum=\"unclosed", "[Set]\nCodeNum=\\",
-                              "[Set]\nCodeNum=\\x", "\xFF\xFE[Set]", "[Set]\nAName=\xE4\xB8"}) {
+    for (const char* bytes :
+         {"[Set", "[Set]\nCodeNum", "[Set]\n=5\nCodeNum=\"unclosed", "[Set]\nCodeNum=\\",
+          "[Set]\nCodeNum=\\x", "\xFF\xFE[Set]", "[Set]\nAName=\xE4\xB8"}) {
         const IniFile file = IniFile::parse(bytes, isSettingKey);
         (void)file.text();
     }

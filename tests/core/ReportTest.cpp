@@ -1,4 +1,5 @@
 #include "core/results/Report.h"
+
 #include "core/results/ReportFile.h"
 #include "core/text/Utf.h"
 #include "support/TestFolder.h"
@@ -38,20 +39,19 @@ TEST(ReportHeaderTest, ExternalTestOf90CharactersInAMinute) {
 
 TEST(ReportHeaderTest, InternalTestHasEveryLineInOrder) {
     TestRecord t{true, u"张三", true, 600, 140, 70, 10, u"/home/k/Samples/a.txt"};
-    EXPECT_EQ(reportHeader(t, kNow),
-              u"张三 的测试成绩\n\n"
-              u"时间限制: 10 分钟\n\n"
-              u"打字时间: 2 分 20 秒\n\n"
-              u"正确字数: 70字\n\n"
-              u"错误字数: 10字\n\n"
-              u"测试类型:内部测试\n\n"
-              u"对照文章:/home/k/Samples/a.txt\n\n"
-              u"测试日期:2024/1/5\n\n"
-              u"测试时间:9:03:07\n\n"
-              u"速度:34.285字/分钟\n\n"
-              u"有效速度:30字/分钟\n\n"
-              u"正确率:87.5%\n\n"
-              u"所录入文章:(正确:黑色;错误:红色)\n");
+    EXPECT_EQ(reportHeader(t, kNow), u"张三 的测试成绩\n\n"
+                                     u"时间限制: 10 分钟\n\n"
+                                     u"打字时间: 2 分 20 秒\n\n"
+                                     u"正确字数: 70字\n\n"
+                                     u"错误字数: 10字\n\n"
+                                     u"测试类型:内部测试\n\n"
+                                     u"对照文章:/home/k/Samples/a.txt\n\n"
+                                     u"测试日期:2024/1/5\n\n"
+                                     u"测试时间:9:03:07\n\n"
+                                     u"速度:34.285字/分钟\n\n"
+                                     u"有效速度:30字/分钟\n\n"
+                                     u"正确率:87.5%\n\n"
+                                     u"所录入文章:(正确:黑色;错误:红色)\n");
 }
 
 TEST(ReportHeaderTest, FiguresOfShortAndEmptyTests) {
@@ -112,10 +112,10 @@ TEST(ReportDocumentTest, TheHeaderIsRedAndAnInternalTestsHiddenErrorsToo) {
 TEST(ReportFileNameTest, EndsInTheStampAndNeverLeavesTheFolder) {
     EXPECT_EQ(reportFileName(u"张三", kNow), u"张三20240105090307.Rep");
     EXPECT_EQ(reportFileName(u"", kNow), u"20240105090307.Rep");
-    for (std::u16string user : {std::u16string(u"../x"), std::u16string(u"a/b"),
-                                std::u16string(u".."), std::u16string(u"a\\b:c*?\"<>|\n\t"),
-                                std::u16string(300, u'名'), std::u16string(300, u'a'),
-                                std::u16string(u"\xD800x"), std::u16string(u".hidden")}) {
+    for (std::u16string user :
+         {std::u16string(u"../x"), std::u16string(u"a/b"), std::u16string(u".."),
+          std::u16string(u"a\\b:c*?\"<>|\n\t"), std::u16string(300, u'名'),
+          std::u16string(300, u'a'), std::u16string(u"\xD800x"), std::u16string(u".hidden")}) {
         const std::u16string name = reportFileName(user, kNow);
         const std::string utf8 = text::toUtf8(name);
         EXPECT_TRUE(name.ends_with(u"20240105090307.Rep")) << utf8;
@@ -171,7 +171,8 @@ TEST(ReportFolderTest, WritesListsAndReadsBack) {
     const auto folder = home.path() / "Result"; // missing: made on the first report
     for (const char* user : {"wang", "li", "wang"}) {
         Stamp at = kNow;
-        at.day = std::string(user) == "li" ? 1 : (at.day + static_cast<int>(listReports(folder).size()));
+        at.day =
+            std::string(user) == "li" ? 1 : (at.day + static_cast<int>(listReports(folder).size()));
         const WrittenReport w = writeReport(folder, reportFileName(text::fromUtf8(user), at),
                                             "{\\rtf1 " + std::string(user) + "}");
         ASSERT_TRUE(w.result.ok) << w.result.error;
@@ -226,8 +227,8 @@ TEST(ReportFolderTest, ReportsStoppedBeforeTheirRenameAreRecovered) {
     const std::string whole = reportFileBytes("{\\rtf1 whole}");
     home.writeBytes("Result/.张三20240105090307.Rep.a1B2c3", whole);
     home.writeBytes("Result/.李四20240105090307.Rep.zzzzzz", whole.substr(0, whole.size() / 2));
-    home.writeBytes("Result/.notes.txt.abcdef", "\"x\"\r\n");  // not a report's
-    home.writeBytes("Result/.wang20240105090307.Rep.abc", whole);  // not our temporary name
+    home.writeBytes("Result/.notes.txt.abcdef", "\"x\"\r\n");     // not a report's
+    home.writeBytes("Result/.wang20240105090307.Rep.abc", whole); // not our temporary name
     std::filesystem::create_directories(home.path() / "Result/.dir.Rep.qwerty");
     const Recovered done = recoverUnfinishedReports(home.path() / "Result");
     EXPECT_EQ(done.placed, 1);

@@ -39,21 +39,19 @@ TEST_P(RtfRoundTripTest, ReadsBackWhatItWrote) {
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, RtfRoundTripTest,
-    ::testing::Values(
-        Document{},
-        Document{{u"abc", style(u"宋体", 12, 0)}},
-        Document{{u"张三 的测试成绩\n\n", style(u"宋体", 26, kRed, true)},
-                 {u"正确", style(u"宋体", 26, 0, true)},
-                 {u"错", style(u"宋体", 26, kRed, true)}},
-        Document{{u"斜体", style(u"楷体_GB2312", 10.5, kBlue, false, true)},
-                 {u"下划线", style(u"DejaVu Sans", 9, 0x00FF00, false, false, true)},
-                 {u"删除线", style(u"宋体", 72, 0x123456, true, true, true, true)}},
-        // What RTF and the report's field must not hold raw.
-        Document{{u"\\ { } # % \" \t tab", style(u"宋体", 12, 0)}},
-        // Beyond code page 936: a one-byte form (€), none at all (emoji, Hangul).
-        Document{{u"€ \U0001F600 한", style(u"宋体", 12, 0)}},
-        // The colour the input line gives a wrong character during a test.
-        Document{{u"错", style(u"宋体", 12, 1)}}));
+    ::testing::Values(Document{}, Document{{u"abc", style(u"宋体", 12, 0)}},
+                      Document{{u"张三 的测试成绩\n\n", style(u"宋体", 26, kRed, true)},
+                               {u"正确", style(u"宋体", 26, 0, true)},
+                               {u"错", style(u"宋体", 26, kRed, true)}},
+                      Document{{u"斜体", style(u"楷体_GB2312", 10.5, kBlue, false, true)},
+                               {u"下划线", style(u"DejaVu Sans", 9, 0x00FF00, false, false, true)},
+                               {u"删除线", style(u"宋体", 72, 0x123456, true, true, true, true)}},
+                      // What RTF and the report's field must not hold raw.
+                      Document{{u"\\ { } # % \" \t tab", style(u"宋体", 12, 0)}},
+                      // Beyond code page 936: a one-byte form (€), none at all (emoji, Hangul).
+                      Document{{u"€ \U0001F600 한", style(u"宋体", 12, 0)}},
+                      // The colour the input line gives a wrong character during a test.
+                      Document{{u"错", style(u"宋体", 12, 1)}}));
 
 TEST(RtfReaderTest, RefusesWhatIsNoRtf) {
     ReadProblem problem = ReadProblem::None;
@@ -92,14 +90,10 @@ TEST(RtfReaderTest, AUnicodeNumberOutsideAUnitIsNoCharacter) {
         std::u16string text;
     };
     const Case cases[] = {
-        {"{\\rtf1 a\\u20013?b}", u"a中b"},
-        {"{\\rtf1 a\\u-20023?b}", u"a\uB1C9b"},
-        {"{\\rtf1 a\\u65533?b}", u"a\uFFFDb"},
-        {"{\\rtf1 a\\u-2147483648?b}", u"a\uFFFDb"},
-        {"{\\rtf1 a\\u1114112?b}", u"a\uFFFDb"},
-        {"{\\rtf1 a\\u65536?b}", u"a\uFFFDb"},
-        {"{\\rtf1 a\\u0?b}", u"a\uFFFDb"},
-        {"{\\rtf1 a\\u1?b}", u"a\uFFFDb"},
+        {"{\\rtf1 a\\u20013?b}", u"a中b"},       {"{\\rtf1 a\\u-20023?b}", u"a\uB1C9b"},
+        {"{\\rtf1 a\\u65533?b}", u"a\uFFFDb"},   {"{\\rtf1 a\\u-2147483648?b}", u"a\uFFFDb"},
+        {"{\\rtf1 a\\u1114112?b}", u"a\uFFFDb"}, {"{\\rtf1 a\\u65536?b}", u"a\uFFFDb"},
+        {"{\\rtf1 a\\u0?b}", u"a\uFFFDb"},       {"{\\rtf1 a\\u1?b}", u"a\uFFFDb"},
     };
     for (const Case& c : cases) {
         const std::optional<Document> d = read(c.rtf);
@@ -124,7 +118,8 @@ TEST(RtfReaderTest, ReadsAWordProcessorDocument) {
     EXPECT_TRUE(find(u"words").style.italic);
     EXPECT_EQ(find(u"words").style.face, u"Arial");
     EXPECT_TRUE(find(u"quoted").style.underline);
-    EXPECT_EQ(find(u"中文").style, style(u"Noto Serif CJK SC", 10.5, kBlue, false, false, false, true));
+    EXPECT_EQ(find(u"中文").style,
+              style(u"Noto Serif CJK SC", 10.5, kBlue, false, false, false, true));
 }
 
 TEST(RtfReaderTest, ReadsARichEditDocumentInCodePage936) {

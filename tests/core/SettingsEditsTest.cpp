@@ -16,19 +16,19 @@ TEST_P(ListCountTest, TakesTheLeadingNumberHeldToItsLimits) {
     EXPECT_EQ(listCountOf(GetParam().text), GetParam().count);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ListCountTest,
-                         ::testing::Values(CountCase{u"", 10}, CountCase{u"0012", 12},
-                                           CountCase{u"99999", 10000}, CountCase{u"10000", 10000},
-                                           CountCase{u"10001", 10000}, CountCase{u"10", 10},
-                                           CountCase{u"9", 10}, CountCase{u"0", 10},
-                                           CountCase{u"word", 10}, CountCase{u"250 words", 250},
-                                           CountCase{u"  300", 300}, CountCase{u"-500", 10},
-                                           CountCase{u"１２", 10}, // full-width digits are no number
-                                           CountCase{u"99999999999999999999999", 10000}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ListCountTest,
+    ::testing::Values(CountCase{u"", 10}, CountCase{u"0012", 12}, CountCase{u"99999", 10000},
+                      CountCase{u"10000", 10000}, CountCase{u"10001", 10000}, CountCase{u"10", 10},
+                      CountCase{u"9", 10}, CountCase{u"0", 10}, CountCase{u"word", 10},
+                      CountCase{u"250 words", 250}, CountCase{u"  300", 300},
+                      CountCase{u"-500", 10},
+                      CountCase{u"１２", 10}, // full-width digits are no number
+                      CountCase{u"99999999999999999999999", 10000}));
 
 TEST(WholePointsTest, RoundsAHalfToTheEvenNeighbour) {
-    const std::pair<double, std::int32_t> cases[] = {
-        {10.5, 10}, {11.5, 12}, {12.5, 12}, {10.4, 10}, {10.6, 11}, {9, 9}, {26, 26}, {7.5, 8}};
+    const std::pair<double, std::int32_t> cases[] = {{10.5, 10}, {11.5, 12}, {12.5, 12}, {10.4, 10},
+                                                     {10.6, 11}, {9, 9},     {26, 26},   {7.5, 8}};
     for (auto [points, whole] : cases)
         EXPECT_EQ(wholePoints(points), whole) << points;
 }

@@ -49,9 +49,9 @@ public:
     }
 
     QStringList messages, questions, openFolders, saveTitles, saveFilters;
-    std::deque<platform::Answer> answers;     // Cancel once they run out
-    std::deque<std::optional<QString>> files; // cancelled once they run out
-    std::deque<std::optional<QString>> saves; // cancelled once they run out
+    std::deque<platform::Answer> answers;                  // Cancel once they run out
+    std::deque<std::optional<QString>> files;              // cancelled once they run out
+    std::deque<std::optional<QString>> saves;              // cancelled once they run out
     std::deque<std::optional<platform::FontChoice>> fonts; // cancelled once they run out
     std::deque<std::optional<QColor>> colors;              // cancelled once they run out
     std::vector<platform::FontChoice> fontsOffered;

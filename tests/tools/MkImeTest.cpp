@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace kelvo::mkime {

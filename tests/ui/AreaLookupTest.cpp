@@ -47,7 +47,8 @@ TEST(AreaLookupTest, ShowsTheExactCaptions) {
         {"Label1", "请在此输入汉字："},
         {"Label2", "查询结果："}};
     for (auto [name, text] : labels)
-        EXPECT_EQ(area.findChild<QLabel*>(QString::fromUtf8(name))->text(), QString::fromUtf8(text));
+        EXPECT_EQ(area.findChild<QLabel*>(QString::fromUtf8(name))->text(),
+                  QString::fromUtf8(text));
 }
 
 // Runs `look` once the lookup window is open, then closes it with Esc.
@@ -61,9 +62,7 @@ void whileOpen(std::function<void(FrmArea&)> look) {
 }
 
 struct WindowFixture : testing::MainWindowFixture {
-    WindowFixture() : MainWindowFixture(false) {
-        startShown();
-    }
+    WindowFixture() : MainWindowFixture(false) { startShown(); }
     void openLookup() { window->menu().MnuArea->trigger(); }
 };
 
@@ -100,7 +99,8 @@ TEST(AreaLookupTest, ClosingOnlyHidesSoTheInputStaysWithoutAModelLine) {
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->isVisible());
     QString again;
-    whileOpen([&](FrmArea& area) { again = box(area, "Text1")->toPlainText() + "|" + area.result(); });
+    whileOpen(
+        [&](FrmArea& area) { again = box(area, "Text1")->toPlainText() + "|" + area.result(); });
     f.openLookup();
     EXPECT_EQ(f.window->areaLookup(), first);
     EXPECT_EQ(again, QStringLiteral("中国|中5448 国2590 "));

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
+#include "core/results/ReportFile.h"
 #include "exercise/Exercises.h"
 #include "exercise/FrmQuitWork.h"
-#include "core/results/ReportFile.h"
 #include "exercise/StatisticsFrame.h"
 #include "ime/ImeMenus.h"
 #include "platform/MenuItemArray.h"
@@ -34,9 +34,7 @@ void answerStopPrompt(int index, std::function<void(FrmQuitWork&)> look = {}) {
 }
 
 struct ExerciseFixture : MainWindowFixture {
-    ExerciseFixture() : MainWindowFixture(false) {
-        startShown();
-    }
+    ExerciseFixture() : MainWindowFixture(false) { startShown(); }
     shell::MainMenu& menu() { return window->menu(); }
     ExerciseState& state() { return window->exerciseState(); }
     Exercises& exercises() { return window->exercises(); }
@@ -279,8 +277,9 @@ TEST(ExerciseTest, AFileThatIsNoArticleSaysWhy) {
     f.home.writeBytes("Samples/nul.txt", std::string("ab\0cd", 5));
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "nul.txt").string())};
     f.menu().MnuIO3->trigger();
-    EXPECT_EQ(f.prompts.messages.back(),
-              QStringLiteral("这个文件无法作为文章打开：它不是文本文件（含有空字符或大量控制字符）。"));
+    EXPECT_EQ(
+        f.prompts.messages.back(),
+        QStringLiteral("这个文件无法作为文章打开：它不是文本文件（含有空字符或大量控制字符）。"));
     EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QFontDatabase>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -35,7 +35,8 @@ TEST(FontChooserTest, TakesHalfPointsEffectsAndAColour) {
     QLineEdit* size = part<QLineEdit>(chooser, "FontSize");
     size->selectAll();
     QTest::keyClicks(size, QStringLiteral("10.5"));
-    EXPECT_EQ(part<QListWidget>(chooser, "FontSizes")->currentItem()->text(), QStringLiteral("10.5"));
+    EXPECT_EQ(part<QListWidget>(chooser, "FontSizes")->currentItem()->text(),
+              QStringLiteral("10.5"));
     part<QCheckBox>(chooser, "FontStrikeOut")->setChecked(true);
     part<QCheckBox>(chooser, "FontUnderline")->setChecked(true);
     QComboBox* color = part<QComboBox>(chooser, "FontColor");
@@ -90,7 +91,8 @@ TEST(FontChooserTest, RefusesAFaceOrSizeItDoesNotKnow) {
 
 TEST(FontChooserTest, OffersTheProgramsFacesAndNoSymbolFace) {
     const QStringList families = FontChooser::offeredFamilies();
-    EXPECT_EQ(families.mid(0, 2), (QStringList{QStringLiteral("宋体"), QStringLiteral("楷体_GB2312")}));
+    EXPECT_EQ(families.mid(0, 2),
+              (QStringList{QStringLiteral("宋体"), QStringLiteral("楷体_GB2312")}));
     for (const QString& family : families.mid(2))
         EXPECT_FALSE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
             << family.toStdString();

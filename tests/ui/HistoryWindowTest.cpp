@@ -210,7 +210,8 @@ TEST(HistoryWindowTest, ShowsTheExercisesTheChartsAndTheMissedItemsFirst) {
         EXPECT_EQ(w.missedTable().item(1, 0)->text(), QStringLiteral("中"));
 
         // One series (one input method), in each chart; a kind without exercises has none.
-        for (auto figure : {FrmHistory::SpeedChart, FrmHistory::EffectiveChart, FrmHistory::RatioChart})
+        for (auto figure :
+             {FrmHistory::SpeedChart, FrmHistory::EffectiveChart, FrmHistory::RatioChart})
             EXPECT_EQ(w.seriesShown(figure), 1);
         w.kindChoice().setCurrentIndex(1);
         EXPECT_EQ(w.seriesShown(FrmHistory::SpeedChart), 0);
@@ -223,9 +224,8 @@ TEST(HistoryWindowTest, PractiseMissedCharactersStartsAListOfThem) {
     f.articlePractice("中工工");
     commit(&f.input(), QStringLiteral("了了工"));
     f.engine->CodesNum = 20;
-    f.withHistoryWindow([](FrmHistory& w) {
-        w.findChild<QPushButton*>(QStringLiteral("cmdPractise"))->click();
-    });
+    f.withHistoryWindow(
+        [](FrmHistory& w) { w.findChild<QPushButton*>(QStringLiteral("cmdPractise"))->click(); });
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().TaskTitle, u"易错字练习");
     const QString list = f.model().Text();
@@ -242,7 +242,8 @@ TEST(HistoryWindowTest, ExportsTheHistoryAndTheMissedItemsAsCsv) {
     commit(&f.input(), QStringLiteral("中了"));
     const auto all = f.home / "all.csv";
     const auto missed = f.home / "missed.csv";
-    f.prompts.saves = {QString::fromStdString(all.string()), QString::fromStdString(missed.string())};
+    f.prompts.saves = {QString::fromStdString(all.string()),
+                       QString::fromStdString(missed.string())};
     f.withHistoryWindow([](FrmHistory& w) {
         w.exportExercises();
         w.exportMissed();
@@ -256,9 +257,8 @@ TEST(HistoryWindowTest, ExportsTheHistoryAndTheMissedItemsAsCsv) {
     EXPECT_NE(rows.find(",甲,内部对照,\"a,\"\"b\"\".txt\","), std::string::npos) << rows;
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
     EXPECT_NE(read(missed).find("\r\n工,a,甲,1,1,100.0\r\n"), std::string::npos);
-    EXPECT_EQ(f.prompts.saveTitles,
-              (QStringList{QStringLiteral("导出学习记录（全部，最近 30 天）"),
-                           QStringLiteral("导出易错字（甲，全部记录）")}));
+    EXPECT_EQ(f.prompts.saveTitles, (QStringList{QStringLiteral("导出学习记录（全部，最近 30 天）"),
+                                                 QStringLiteral("导出易错字（甲，全部记录）")}));
     // A workbook unless the learner names a .csv file.
     EXPECT_TRUE(f.prompts.saveFilters.front().startsWith(QStringLiteral("Excel 工作簿 (*.xlsx)")));
     const auto book = f.home / "all.xlsx";
@@ -287,7 +287,8 @@ TEST(HistoryWindowTest, TheTableAndItsExportFollowTheKindAndPeriodChosen) {
         EXPECT_EQ(tabs->tabText(0), QStringLiteral("练习记录(2)"));
         w.kindChoice().setCurrentIndex(3); // 文章录入
         EXPECT_EQ(table.rowCount(), 1);
-        EXPECT_EQ(table.index(0, ExerciseTable::Kind).data().toString(), QStringLiteral("内部对照"));
+        EXPECT_EQ(table.index(0, ExerciseTable::Kind).data().toString(),
+                  QStringLiteral("内部对照"));
         EXPECT_EQ(tabs->tabText(0), QStringLiteral("练习记录(1)"));
         EXPECT_EQ(w.seriesShown(FrmHistory::SpeedChart), 1);
         w.exportExercises();

@@ -20,9 +20,7 @@ namespace {
 using testing::MainWindowFixture;
 
 struct ImeFixture : MainWindowFixture {
-    ImeFixture() : MainWindowFixture(false) {
-        startShown();
-    }
+    ImeFixture() : MainWindowFixture(false) { startShown(); }
     shell::MainMenu& menu() { return window->menu(); }
     exercise::ExerciseState& state() { return window->exerciseState(); }
     void keys(const char* letters) { QTest::keyClicks(&input(), QString::fromLatin1(letters)); }

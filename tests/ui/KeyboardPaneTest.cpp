@@ -188,12 +188,13 @@ TEST(KeyboardPaneTest, HintNumbersStayInsideTheirKeyBelowItsMainRoot) {
         for (int x = 0; x < before.width(); ++x) {
             if (before.pixel(x, y) == after.pixel(x, y)) continue;
             const QPoint at(x, y);
-            ASSERT_TRUE(a.contains(at) || l.contains(at)) << "drawn outside the keys at " << x << "," << y;
+            ASSERT_TRUE(a.contains(at) || l.contains(at))
+                << "drawn outside the keys at " << x << "," << y;
             const QRect& key = a.contains(at) ? a : l;
             const QRect top = key.adjusted(kOutline, kOutline, -kOutline, -key.height() / 2);
-            ASSERT_FALSE(top.contains(at)) << "the top of the key " << key.x() << "," << key.y()
-                                           << " " << key.width() << "x" << key.height()
-                                           << " is covered at " << x << "," << y;
+            ASSERT_FALSE(top.contains(at))
+                << "the top of the key " << key.x() << "," << key.y() << " " << key.width() << "x"
+                << key.height() << " is covered at " << x << "," << y;
             changedInsideA += top.translated(0, key.height() / 2).contains(at) && key == a;
         }
     EXPECT_GT(changedInsideA, 20) << "no badge drawn in the key";

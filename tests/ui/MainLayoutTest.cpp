@@ -34,7 +34,9 @@ struct LayoutFixture : MainWindowFixture {
             QTest::qWait(20);
     }
     // The free area between the keyboard pane and the bottom panes, in client pixels.
-    int freeTop() { return window->keyboardPane().isVisible() ? window->keyboardPane().height() : 0; }
+    int freeTop() {
+        return window->keyboardPane().isVisible() ? window->keyboardPane().height() : 0;
+    }
     int freeBottom() {
         int bottom = window->centralWidget()->height();
         for (QWidget* pane : {static_cast<QWidget*>(&view().progress()),

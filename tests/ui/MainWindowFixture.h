@@ -16,13 +16,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <memory>
 
 namespace kelvo::testing {
@@ -101,7 +101,7 @@ struct MainWindowFixture {
     QLabel& bigCharacters(int i) { return *find<QLabel>(i == 0 ? "LblDisp(0)" : "LblDisp(1)"); }
 
     TestFolder home;
-    QString historyFile; // null: history.sqlite in the test folder
+    QString historyFile;                            // null: history.sqlite in the test folder
     std::vector<std::filesystem::path> dataFolders; // empty: the test folder alone
     const exercise::Clock* clock = nullptr;         // none: the system's
     MemoryStore store;

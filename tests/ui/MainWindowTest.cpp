@@ -7,14 +7,14 @@
 #include "shell/MainMenu.h"
 #include "shell/WindowSettings.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
-#include <QFile>
-#include <QRegularExpression>
-#include <QMenu>
 #include <gtest/gtest.h>
 
 namespace kelvo::shell {
@@ -406,7 +406,9 @@ TEST(MainWindowTest, ASettingsFileThatWasNotReadIsToldOnce) {
     g.engine = std::make_unique<ime::IMEDriver>(g.home.path());
     shell::Services services{QString::fromStdString(g.home.path().string()), g.prompts, g.store};
     services.storePath = QStringLiteral("/home/x/.config/KelvoType/KelvoType.ini");
-    services.storeReadProblem = [] { return QStringLiteral("它不是普通文件（可能是管道、设备或文件夹）"); };
+    services.storeReadProblem = [] {
+        return QStringLiteral("它不是普通文件（可能是管道、设备或文件夹）");
+    };
     services.storeWritable = [] { return false; };
     services.historyFile = QString::fromStdString((g.home / "history.sqlite").string());
     shell::FrmMain window(*g.engine, services);
@@ -414,8 +416,8 @@ TEST(MainWindowTest, ASettingsFileThatWasNotReadIsToldOnce) {
     window.show();
     QTest::qWait(20);
     ASSERT_EQ(g.prompts.messages.size(), 1);
-    EXPECT_TRUE(g.prompts.messages[0].startsWith(
-        QStringLiteral("设置文件 /home/x/.config/KelvoType/KelvoType.ini 没有读取：它不是普通文件")))
+    EXPECT_TRUE(g.prompts.messages[0].startsWith(QStringLiteral(
+        "设置文件 /home/x/.config/KelvoType/KelvoType.ini 没有读取：它不是普通文件")))
         << g.prompts.messages[0].toStdString();
     EXPECT_TRUE(g.prompts.messages[0].contains(QStringLiteral("退出后本次更改的设置不会保留")));
 }
@@ -454,12 +456,14 @@ TEST(MainWindowTest, TheMenuPathsTheDocumentsGiveAreTheWindows) {
     // A caption as a learner reads it, and its Alt letter: "基本设置(&S)..." -> 基本设置, S.
     auto plain = [](QString caption, QChar* letter) {
         const qsizetype amp = caption.indexOf(QLatin1Char('&'));
-        if (letter) *letter = amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toUpper() : QChar();
+        if (letter)
+            *letter = amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toUpper() : QChar();
         caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\.\\.\\.$")));
         return caption;
     };
-    const QRegularExpression path(QStringLiteral(
-        "([\\x{4e00}-\\x{9fff}]+) → ([\\x{4e00}-\\x{9fff}]+)(?:\\*\\*)? ?(?:\\(Alt\\+(\\w) (\\w)\\))?"));
+    const QRegularExpression path(
+        QStringLiteral("([\\x{4e00}-\\x{9fff}]+) → ([\\x{4e00}-\\x{9fff}]+)(?:\\*\\*)? "
+                       "?(?:\\(Alt\\+(\\w) (\\w)\\))?"));
     int checked = 0;
     for (const std::string& file : {std::string(KELVO_SOURCE_DIR) + "/README.md",
                                     std::string(KELVO_PROGRAM_DIR) + "/help.html"}) {
@@ -482,8 +486,10 @@ TEST(MainWindowTest, TheMenuPathsTheDocumentsGiveAreTheWindows) {
             ASSERT_NE(item, nullptr) << file << ": no " << found.captured(0).toStdString();
             if (found.hasCaptured(3) && !found.captured(3).isEmpty()) {
                 plain(item->text(), &itemLetter);
-                EXPECT_EQ(QString(menuLetter), found.captured(3)) << found.captured(0).toStdString();
-                EXPECT_EQ(QString(itemLetter), found.captured(4)) << found.captured(0).toStdString();
+                EXPECT_EQ(QString(menuLetter), found.captured(3))
+                    << found.captured(0).toStdString();
+                EXPECT_EQ(QString(itemLetter), found.captured(4))
+                    << found.captured(0).toStdString();
             }
             ++checked;
         }

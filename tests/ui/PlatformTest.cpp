@@ -2,20 +2,19 @@
 #include "platform/MenuItemArray.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtKeyEvents.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 #include "platform/Translations.h"
 #include "platform/UserPrompts.h"
-#include "platform/QtKeyEvents.h"
 #include "support/TestFolder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTreeView>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,10 +22,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <filesystem>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,8 +129,10 @@ TEST(RichTextBoxTest, ALongRunWithoutBreaksIsWrappedAnywhere) {
         {"a run of letters", QString(100000, QLatin1Char('a')), QTextOption::WrapAnywhere},
         {"a run after words", QStringLiteral("some words ") + QString(300, QLatin1Char('x')),
          QTextOption::WrapAnywhere},
-        {"words", QStringLiteral("a few short words ").repeated(5000), QTextOption::WrapAtWordBoundaryOrAnywhere},
-        {"Chinese", QStringLiteral("中文").repeated(50000), QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"words", QStringLiteral("a few short words ").repeated(5000),
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"Chinese", QStringLiteral("中文").repeated(50000),
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
     };
     for (const Case& c : cases) {
         RichTextBox box;
@@ -305,7 +307,8 @@ TEST(IniSettingsStoreTest, APipeOrADeviceIsNeitherReadNorReplaced) {
     std::filesystem::create_symlink("/dev/zero", folder / "zero.ini");
     for (const char* name : {"fifo.ini", "zero.ini"}) {
         IniSettingsStore store(QString::fromStdString((folder / name).string()));
-        EXPECT_EQ(store.readProblem(), QStringLiteral("它不是普通文件（可能是管道、设备或文件夹）")) << name;
+        EXPECT_EQ(store.readProblem(), QStringLiteral("它不是普通文件（可能是管道、设备或文件夹）"))
+            << name;
         EXPECT_EQ(store.value("CodeNum"), std::nullopt);
         EXPECT_FALSE(store.writable()) << name;
         store.setValue("CodeNum", "50");
@@ -453,8 +456,9 @@ TEST(UserPromptsTest, TheFileDialogShowsTheKindAndDateWhole) {
         EXPECT_GE(dialog->width(), DialogPrompts::kFileDialogWidth);
         for (int column = 1; column < header->count(); ++column) {
             if (header->isSectionHidden(column)) continue;
-            const int needed = std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
-                                        header->sectionSizeHint(column));
+            const int needed =
+                std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
+                         header->sectionSizeHint(column));
             EXPECT_GE(header->sectionSize(column), needed) << "column " << column;
         }
         EXPECT_GE(header->sectionSize(0), header->sectionSizeHint(0)) << "the name";
@@ -463,7 +467,8 @@ TEST(UserPromptsTest, TheFileDialogShowsTheKindAndDateWhole) {
         const QString size = first.siblingAtColumn(1).data().toString();
         const QString date = first.siblingAtColumn(3).data().toString();
         EXPECT_TRUE(size.endsWith(QStringLiteral("字节"))) << size.toStdString();
-        EXPECT_FALSE(date.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << date.toStdString();
+        EXPECT_FALSE(date.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << date.toStdString();
         looked = true;
         dialog->reject();
     });

@@ -64,7 +64,9 @@ TEST(ProgressPaneTest, FrameBordersAreWholeAtFractionalScales) {
         image.fill(Qt::white);
         frame.render(&image);
         const int right = image.width() - 1, bottom = image.height() - 1; // the last pixel shown
-        auto border = [&image](int x, int y) { return image.pixelColor(x, y) == QColor(10, 20, 30); };
+        auto border = [&image](int x, int y) {
+            return image.pixelColor(x, y) == QColor(10, 20, 30);
+        };
         int top = 0, left = 0, rightSide = 0, bottomSide = 0;
         for (int x = 2; x < right - 2; ++x) {
             top += border(x, 0);

@@ -26,15 +26,14 @@ using testing::ScriptedPrompts;
 struct DialogFixture {
     DialogFixture() {
         dialog = std::make_unique<FrmSet>(
-            nullptr, SettingsTargets{shared, CodesNum, WordNum, [this](int i) { applied.push_back(i); }},
+            nullptr,
+            SettingsTargets{shared, CodesNum, WordNum, [this](int i) { applied.push_back(i); }},
             prompts);
         dialog->show();
         dialog->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog.get());
     }
-    template <typename T> T* find(const QString& name) const {
-        return dialog->findChild<T*>(name);
-    }
+    template <typename T> T* find(const QString& name) const { return dialog->findChild<T*>(name); }
     CountField* count(int i) { return find<CountField>(QStringLiteral("TxtTestNum(%1)").arg(i)); }
     QComboBox* styles() { return find<QComboBox>(QStringLiteral("CmbFont")); }
     QComboBox* backs() { return find<QComboBox>(QStringLiteral("CmbBackColor")); }
@@ -65,8 +64,7 @@ TEST(SettingsDialogTest, OpensOnTheCurrentSettings) {
     EXPECT_EQ(f.count(1)->text(), QStringLiteral("1000"));
     EXPECT_EQ(f.styles()->currentText(), QStringLiteral("示范字体"));
     EXPECT_EQ(f.backs()->currentText(), QStringLiteral("界面窗口"));
-    EXPECT_EQ(f.swatch()->palette().color(QPalette::Window),
-              platform::colorFromValue(kButtonFace));
+    EXPECT_EQ(f.swatch()->palette().color(QPalette::Window), platform::colorFromValue(kButtonFace));
     EXPECT_TRUE(f.preview()->font().bold());
     EXPECT_EQ(f.preview()->font().pointSize(), 26);
     for (int i = 0; i < 5; ++i)
@@ -85,8 +83,8 @@ struct CountCase {
 
 TEST(SettingsDialogTest, LeavingACountFieldHoldsItToItsLimits) {
     const CountCase cases[] = {
-        {0, "", "10", 10},     {1, "99999", "10000", 10000}, {0, "0012", "12", 12},
-        {1, "5", "10", 10},    {0, "a2b5", "25", 25}, // letters are not taken
+        {0, "", "10", 10},      {1, "99999", "10000", 10000}, {0, "0012", "12", 12},
+        {1, "5", "10", 10},     {0, "a2b5", "25", 25}, // letters are not taken
         {1, "300", "300", 300},
     };
     for (const CountCase& c : cases) {
@@ -148,8 +146,8 @@ TEST(SettingsDialogTest, ClosingAppliesTheCountInTheFocusedField) {
 TEST(SettingsDialogTest, TheFontChooserEditsTheChosenStyle) {
     DialogFixture f;
     f.styles()->setCurrentIndex(WrongText);
-    platform::FontChoice chosen{QStringLiteral("楷体_GB2312"), 10.5, false, true, true, true,
-                                QColor(0, 0, 255)};
+    platform::FontChoice chosen{
+        QStringLiteral("楷体_GB2312"), 10.5, false, true, true, true, QColor(0, 0, 255)};
     f.prompts.fonts = {chosen};
     f.click("CmdEditFont");
     ASSERT_EQ(f.prompts.fontsOffered.size(), 1u);
@@ -244,9 +242,7 @@ void whileOpen(std::function<void(FrmSet&)> work) {
 }
 
 struct WindowFixture : testing::MainWindowFixture {
-    WindowFixture() : MainWindowFixture(false) {
-        startShown();
-    }
+    WindowFixture() : MainWindowFixture(false) { startShown(); }
 };
 
 TEST(SettingsDialogTest, FromTheMenuItChangesTheWindowAndTheSavedSettings) {

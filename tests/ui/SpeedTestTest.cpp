@@ -67,8 +67,8 @@ TEST(TestDataTest, TheTimeMustLieBetweenOneAndFiveHundredMinutes) {
     struct Case {
         const char* minutes;
         bool accepted;
-    } cases[] = {{"500", true}, {"1", true}, {"501", false}, {"0", false}, {"", false},
-                 {"1x", false}};
+    } cases[] = {{"500", true}, {"1", true}, {"501", false},
+                 {"0", false},  {"", false}, {"1x", false}};
     for (const Case& c : cases) {
         TestDataFixture f;
         f.time()->setText(QString::fromUtf8(c.minutes)); // as pasted
@@ -159,7 +159,8 @@ void writeSample(const testing::TestFolder& home, const char* user, Stamp at) {
 struct BrowserFixture {
     void open() {
         browser = std::make_unique<FrmResult>(
-            nullptr, QStringList{QString::fromStdString((home / "Result").string()), second}, prompts);
+            nullptr, QStringList{QString::fromStdString((home / "Result").string()), second},
+            prompts);
         browser->show();
     }
     QListWidget* list() { return browser->findChild<QListWidget*>(QStringLiteral("List1")); }
@@ -186,7 +187,8 @@ TEST(ResultBrowserTest, ListsTheReportsOfEveryFolderTogether) {
     writeSample(f.learner, "li", kAt);
     writeSample(f.learner, "zhao", kAt);
     f.open();
-    EXPECT_EQ(f.names(), (QStringList{QStringLiteral("li"), QStringLiteral("wang"), QStringLiteral("zhao")}));
+    EXPECT_EQ(f.names(),
+              (QStringList{QStringLiteral("li"), QStringLiteral("wang"), QStringLiteral("zhao")}));
 }
 
 TEST(ResultBrowserTest, AnEmptyFolderShowsNothingToExport) {
@@ -212,11 +214,11 @@ TEST(ResultBrowserTest, ListsByNameAndShowsTheFirstReportInItsColours) {
     EXPECT_TRUE(f.out()->isEnabled());
     const rtf::Document runs = f.browser->view().runs();
     ASSERT_GE(runs.size(), 3u);
-    EXPECT_EQ(runs.front().style.color, kReportRed);        // the result lines
+    EXPECT_EQ(runs.front().style.color, kReportRed); // the result lines
     EXPECT_EQ(runs[runs.size() - 2].text, u"对");
-    EXPECT_EQ(runs[runs.size() - 2].style.color, 0);         // right: black
+    EXPECT_EQ(runs[runs.size() - 2].style.color, 0); // right: black
     EXPECT_EQ(runs.back().text, u"错");
-    EXPECT_EQ(runs.back().style.color, kReportRed);          // wrong: red
+    EXPECT_EQ(runs.back().style.color, kReportRed); // wrong: red
 }
 
 TEST(ResultBrowserTest, DeleteRemovesTheSelectedReportOnly) {
@@ -320,9 +322,9 @@ TEST(TestReportTest, AReportThatCannotGoIntoResultIsOfferedElsewhere) {
     const auto elsewhere = home / "mine.Rep";
     prompts.saves = {QString::fromStdString(elsewhere.string())};
     const TestRecord test{false, u"k", false, 0, 60, 90, 0, u""};
-    const QString written = writeTestReport(
-        nullptr, prompts, QString::fromStdString((home / "Result").string()), test,
-        {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0}, kAt);
+    const QString written =
+        writeTestReport(nullptr, prompts, QString::fromStdString((home / "Result").string()), test,
+                        {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0}, kAt);
     EXPECT_EQ(written.toStdString(), elsewhere.string());
     ASSERT_EQ(prompts.messages.size(), 1);
     EXPECT_TRUE(prompts.messages[0].startsWith(QStringLiteral("测试成绩无法保存到")));
@@ -333,21 +335,24 @@ TEST(TestReportTest, AReportThatCannotGoIntoResultIsOfferedElsewhere) {
     // The choice cancelled: the learner is told the report was not saved.
     prompts.messages.clear();
     prompts.saves = {std::nullopt};
-    EXPECT_TRUE(writeTestReport(nullptr, prompts, QString::fromStdString((home / "Result").string()),
-                                test, {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0}, kAt)
-                    .isEmpty());
+    EXPECT_TRUE(
+        writeTestReport(nullptr, prompts, QString::fromStdString((home / "Result").string()), test,
+                        {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0}, kAt)
+            .isEmpty());
     ASSERT_EQ(prompts.messages.size(), 2);
     EXPECT_EQ(prompts.messages[1], QStringLiteral("这份测试成绩没有保存。"));
 }
 
 TEST(TestReportTest, AReportOutsideTheUsualFolderIsSaidWhereItWent) {
-    EXPECT_EQ(reportPlaceNote(QStringLiteral("/p/Result/k20240101080000.Rep"), QStringLiteral("/p/Result")),
+    EXPECT_EQ(reportPlaceNote(QStringLiteral("/p/Result/k20240101080000.Rep"),
+                              QStringLiteral("/p/Result")),
               QString());
     EXPECT_EQ(reportPlaceNote(QString(), QStringLiteral("/p/Result")), QString());
     EXPECT_EQ(reportPlaceNote(QStringLiteral("/home/k/.local/share/KelvoType/Result/k.Rep"),
                               QStringLiteral("/p/Result")),
-              QStringLiteral("程序文件夹不能写入，测试成绩保存在 /home/k/.local/share/KelvoType/Result 。\n\n"
-                             "“测试成绩”中也列出这里的成绩。"));
+              QStringLiteral(
+                  "程序文件夹不能写入，测试成绩保存在 /home/k/.local/share/KelvoType/Result 。\n\n"
+                  "“测试成绩”中也列出这里的成绩。"));
 }
 
 } // namespace

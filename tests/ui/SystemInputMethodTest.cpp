@@ -117,7 +117,8 @@ TEST(SystemImeTest, AWrongPhraseCountsEachOfItsCharacters) {
     EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(f.state().WrongCount, 1);
     // The hint names the character that was missed, not the one after the phrase.
-    EXPECT_TRUE(f.model().toolTip().startsWith(QStringLiteral("末"))) << f.model().toolTip().toStdString();
+    EXPECT_TRUE(f.model().toolTip().startsWith(QStringLiteral("末")))
+        << f.model().toolTip().toStdString();
 }
 
 TEST(SystemImeTest, ABlankLineIsTwoCharactersEitherWay) {

@@ -11,7 +11,8 @@
 #include <unistd.h>
 
 int main(int argc, char** argv) {
-    const QString config = QDir::temp().filePath(QStringLiteral("kelvo-ui-screen-%1.json").arg(::getpid()));
+    const QString config =
+        QDir::temp().filePath(QStringLiteral("kelvo-ui-screen-%1.json").arg(::getpid()));
     QFile screen(config);
     if (screen.open(QIODevice::WriteOnly))
         screen.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 900,

@@ -19,14 +19,16 @@ int main(int argc, char** argv) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1x%1/apps").arg(size);
         out.mkpath(folder);
-        if (!kelvo::platform::appIconImage(size).save(out.filePath(folder + u'/' + name + QStringLiteral(".png")))) {
+        if (!kelvo::platform::appIconImage(size).save(
+                out.filePath(folder + u'/' + name + QStringLiteral(".png")))) {
             std::fprintf(stderr, "kelvo-icongen: cannot write the %d px icon\n", size);
             return 1;
         }
     }
     out.mkpath(QStringLiteral("scalable/apps"));
     QFile svg(out.filePath(QStringLiteral("scalable/apps/") + name + QStringLiteral(".svg")));
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(kelvo::platform::appIconSvg(64).toUtf8()) < 0) {
+    if (!svg.open(QIODevice::WriteOnly) ||
+        svg.write(kelvo::platform::appIconSvg(64).toUtf8()) < 0) {
         std::fprintf(stderr, "kelvo-icongen: cannot write the SVG icon\n");
         return 1;
     }

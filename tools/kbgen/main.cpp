@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     if (!strokes.empty()) labels = parseKeyLabels(readAll(strokes), KeyLabels::Strokes);
     const QImage picture = drawKeyboard(keys, labels);
     const QImage sharp = drawKeyboard(keys, labels, 2);
-    if (!writeGif(picture, out + ".gif") || !sharp.save(QString::fromStdString(out + "@2x.png"), "PNG") ||
+    if (!writeGif(picture, out + ".gif") ||
+        !sharp.save(QString::fromStdString(out + "@2x.png"), "PNG") ||
         !writeFile(out + ".ini", layoutIni(name, keys))) {
         std::cerr << "kelvo-kbgen: cannot write " << out << ".ini/.gif/@2x.png\n";
         return 1;

@@ -87,8 +87,9 @@ void planByCodeLength(std::vector<Kept>& singles, MethodPlan& plan, int longestS
     });
     for (auto from = singles.begin(); from != singles.end();) {
         const int codeLength = from->codeLength;
-        const auto to = std::find_if(from, singles.end(),
-                                     [codeLength](const Kept& k) { return k.codeLength != codeLength; });
+        const auto to = std::find_if(from, singles.end(), [codeLength](const Kept& k) {
+            return k.codeLength != codeLength;
+        });
         std::vector<Kept> group(from, to);
         // A code length with nothing to practise (only punctuation or traditional
         // characters) has no topic; its entries are still typed.

@@ -25,7 +25,8 @@ Article articleOf(std::string_view bytes) {
     }
     std::u16string text = text::decodeArticle(bytes).text;
     const auto controls = std::count_if(text.begin(), text.end(), isStrayControl);
-    if (controls > 0 && static_cast<double>(controls) > kMostControlShare * static_cast<double>(text.size())) {
+    if (controls > 0 &&
+        static_cast<double>(controls) > kMostControlShare * static_cast<double>(text.size())) {
         article.problem = ArticleProblem::NotText;
         return article;
     }

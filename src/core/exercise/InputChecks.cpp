@@ -24,7 +24,8 @@ void setColor(TextLine& line, settings::ColorValue color) {
 
 std::size_t commonPrefixLength(std::u16string_view a, std::u16string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
-    const auto [end, unused] = std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin());
+    const auto [end, unused] =
+        std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n), b.begin());
     return static_cast<std::size_t>(end - a.begin());
 }
 

@@ -7,8 +7,8 @@
 namespace kelvo::exercise {
 
 struct TestSetup {
-    std::u16string user;          // the name the report is stored under
-    bool internal = true;         // typed against an article (else free typing)
+    std::u16string user;  // the name the report is stored under
+    bool internal = true; // typed against an article (else free typing)
     bool timeLimited = true;
     std::int32_t timeLimitSecs = 0; // 0 without a limit
 };

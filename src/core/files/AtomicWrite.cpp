@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <string_view>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +25,8 @@ constexpr std::string_view kTemporaryLetters = "XXXXXX";
 std::filesystem::path targetOf(const std::filesystem::path& path, int& error) {
     std::error_code ec;
     std::filesystem::path target = path;
-    for (int hops = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec)); ++hops) {
+    for (int hops = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(target, ec));
+         ++hops) {
         if (hops == 40) { // as the system gives up on a loop
             error = ELOOP;
             return {};
@@ -69,7 +70,7 @@ WriteResult writeFileAtomically(const std::filesystem::path& path, std::string_v
     if (target.empty()) return WriteResult{false, refused};
     // A hidden name in the same folder: the rename never crosses file systems.
     std::string temporary = (target.parent_path() / ("." + target.filename().string() + "." +
-                                                  std::string(kTemporaryLetters)))
+                                                     std::string(kTemporaryLetters)))
                                 .string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return failed(errno, -1, {});

@@ -9,8 +9,8 @@ namespace {
 constexpr std::uint32_t kLocalHeader = 0x04034B50;
 constexpr std::uint32_t kCentralHeader = 0x02014B50;
 constexpr std::uint32_t kEndOfCentral = 0x06054B50;
-constexpr std::uint16_t kVersion = 20;    // 2.0: what a stored entry needs
-constexpr std::uint16_t kUtf8Names = 0x0800; // general purpose flag: names in UTF-8
+constexpr std::uint16_t kVersion = 20;                      // 2.0: what a stored entry needs
+constexpr std::uint16_t kUtf8Names = 0x0800;                // general purpose flag: names in UTF-8
 constexpr std::uint16_t kDosDate = (0 << 9) | (1 << 5) | 1; // 1980-01-01
 
 void put16(std::string& out, std::uint16_t v) {

@@ -2,10 +2,9 @@
 
 #include "core/text/Utf.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <sqlite3.h>
 #include <system_error>
 
 namespace kelvo::history {
@@ -69,8 +68,8 @@ const char* typeName(const std::string& type) {
 HistoryStore::HistoryStore(const std::filesystem::path& file, std::chrono::milliseconds wait,
                            std::chrono::milliseconds deadline)
     : file_(file), deadline_(deadline) {
-    if (!openFile(wait)) moveToMemory(problem_ == StoreProblem::None ? StoreProblem::CannotOpen
-                                                                      : problem_);
+    if (!openFile(wait))
+        moveToMemory(problem_ == StoreProblem::None ? StoreProblem::CannotOpen : problem_);
 }
 
 HistoryStore::~HistoryStore() {
@@ -99,7 +98,8 @@ void HistoryStore::watch(sql::Database& db) {
     sqlite3_progress_handler(
         db.handle(), kStepsBetweenChecks,
         [](void* store) {
-            return std::chrono::steady_clock::now() > static_cast<HistoryStore*>(store)->due_ ? 1 : 0;
+            return std::chrono::steady_clock::now() > static_cast<HistoryStore*>(store)->due_ ? 1
+                                                                                              : 0;
         },
         this);
 }
@@ -166,7 +166,8 @@ bool HistoryStore::openFile(std::chrono::milliseconds wait) {
 namespace {
 
 bool isOwnObject(const std::string& name) {
-    return std::find(std::begin(kOwnObjects), std::end(kOwnObjects), name) != std::end(kOwnObjects) ||
+    return std::find(std::begin(kOwnObjects), std::end(kOwnObjects), name) !=
+               std::end(kOwnObjects) ||
            name.starts_with("sqlite_");
 }
 
@@ -201,8 +202,9 @@ bool HistoryStore::kelvosTablesThere() {
     const std::vector<SchemaObject> objects = schemaOf(db_);
     std::string missing;
     for (const char* table : kOwnTables)
-        if (std::none_of(objects.begin(), objects.end(),
-                         [table](const SchemaObject& o) { return o.type == "table" && o.name == table; }))
+        if (std::none_of(objects.begin(), objects.end(), [table](const SchemaObject& o) {
+                return o.type == "table" && o.name == table;
+            }))
             missing += (missing.empty() ? "" : "、") + std::string(table);
     if (missing.empty()) return true;
     problem_ = StoreProblem::MissingTables;
@@ -247,7 +249,8 @@ void HistoryStore::moveToMemory(StoreProblem why) {
     const bool keep = why != StoreProblem::Damaged && why != StoreProblem::Newer &&
                       why != StoreProblem::MissingTables && why != StoreProblem::TooSlow;
     if (db_.isOpen() && keep) {
-        if (sqlite3_backup* copy = sqlite3_backup_init(memory.handle(), "main", db_.handle(), "main")) {
+        if (sqlite3_backup* copy =
+                sqlite3_backup_init(memory.handle(), "main", db_.handle(), "main")) {
             sqlite3_backup_step(copy, -1);
             sqlite3_backup_finish(copy);
         }
@@ -272,9 +275,10 @@ void HistoryStore::dropForeignObjects(sql::Database& db) {
         std::string quoted = "\"";
         for (char c : o.name)
             quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        const char* kind = o.type == "view" ? "VIEW" : o.type == "trigger" ? "TRIGGER"
-                           : o.type == "index"                            ? "INDEX"
-                                                                          : "TABLE";
+        const char* kind = o.type == "view"      ? "VIEW"
+                           : o.type == "trigger" ? "TRIGGER"
+                           : o.type == "index"   ? "INDEX"
+                                                 : "TABLE";
         db.run(std::string("DROP ") + kind + " IF EXISTS " + quoted + "\"");
     }
 }
@@ -309,8 +313,12 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
         if (t.missed > 0 &&
             !mistake.bind(1, id).bind(2, t.item).bind(3, t.code).bind(4, t.missed).exec())
             return false;
-        if (!stats.bind(1, r.ime).bind(2, t.item).bind(3, t.code).bind(4, t.seen)
-                 .bind(5, t.missed).exec())
+        if (!stats.bind(1, r.ime)
+                 .bind(2, t.item)
+                 .bind(3, t.code)
+                 .bind(4, t.seen)
+                 .bind(5, t.missed)
+                 .exec())
             return false;
     }
     return db_.run("COMMIT");
@@ -319,10 +327,10 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
 std::vector<StoredExercise> HistoryStore::exercises() {
     startDeadline();
     std::vector<StoredExercise> out;
-    sql::Statement s = db_.prepare(
-        "SELECT e.id, started_at, seconds, ime, kind, test, topic, correct, wrong,"
-        " (SELECT COALESCE(SUM(count), 0) FROM mistake WHERE exercise_id = e.id)"
-        " FROM exercise e ORDER BY started_at DESC, e.id DESC");
+    sql::Statement s =
+        db_.prepare("SELECT e.id, started_at, seconds, ime, kind, test, topic, correct, wrong,"
+                    " (SELECT COALESCE(SUM(count), 0) FROM mistake WHERE exercise_id = e.id)"
+                    " FROM exercise e ORDER BY started_at DESC, e.id DESC");
     while (s.step()) {
         StoredExercise e;
         e.id = s.integer(0);
@@ -356,11 +364,11 @@ std::vector<ItemTally> HistoryStore::mistakesOf(std::int64_t exercise) {
 std::vector<ItemStats> HistoryStore::missedItems(std::u16string_view ime, int limit) {
     startDeadline();
     std::vector<ItemStats> out;
-    sql::Statement s = db_.prepare(
-        "SELECT ime, item, code, seen, missed FROM item_stats"
-        " WHERE missed > 0 AND (?1 = '' OR ime = ?1)"
-        " ORDER BY missed DESC, CAST(missed AS REAL) / MAX(seen, 1) DESC, item"
-        " LIMIT CASE WHEN ?2 > 0 THEN ?2 ELSE -1 END");
+    sql::Statement s =
+        db_.prepare("SELECT ime, item, code, seen, missed FROM item_stats"
+                    " WHERE missed > 0 AND (?1 = '' OR ime = ?1)"
+                    " ORDER BY missed DESC, CAST(missed AS REAL) / MAX(seen, 1) DESC, item"
+                    " LIMIT CASE WHEN ?2 > 0 THEN ?2 ELSE -1 END");
     s.bind(1, ime).bind(2, limit);
     while (s.step())
         out.push_back({s.text(0), s.text(1), s.text(2), s.integer(3), s.integer(4)});

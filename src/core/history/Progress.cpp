@@ -72,7 +72,8 @@ std::vector<Series> dailyFigures(const std::vector<StoredExercise>& exercises, C
             auto clamp = [](std::int64_t v) {
                 return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
             };
-            const results::Figures f = results::figuresOf(clamp(t.correct), clamp(t.wrong), clamp(t.seconds));
+            const results::Figures f =
+                results::figuresOf(clamp(t.correct), clamp(t.wrong), clamp(t.seconds));
             series.days.push_back({day, f.speed, f.effective, f.ratio, t.exercises});
         }
         out.push_back(std::move(series));
@@ -93,7 +94,8 @@ AxisRange ratioAxis(const std::vector<Series>& series) {
     return range;
 }
 
-std::u16string weakPractice(const std::vector<ItemStats>& missed, int count, std::mt19937_64& random) {
+std::u16string weakPractice(const std::vector<ItemStats>& missed, int count,
+                            std::mt19937_64& random) {
     std::vector<const ItemStats*> items;
     std::vector<double> weights;
     for (const ItemStats& s : missed) {

@@ -30,8 +30,8 @@ struct Series {
 
 // Which exercises the charts, the table and the exports count.
 struct ChartFilter {
-    std::int32_t kind = 0;      // 0: every kind
-    std::int64_t sinceDay = 0;  // the first local day counted (0: all)
+    std::int32_t kind = 0;     // 0: every kind
+    std::int64_t sinceDay = 0; // the first local day counted (0: all)
     bool accepts(const ExerciseRecord& record) const;
 };
 inline constexpr std::int32_t kAnyKind = 0;
@@ -52,8 +52,9 @@ AxisRange ratioAxis(const std::vector<Series>& series);
 // Single characters only: phrase items cannot go into a character practice.
 constexpr std::size_t kWeakPracticeItemLength = 1;
 
-// A character practice list ("字  字  字", as a topic's list): `count` characters drawn from `missed`
-// with weights by error rate. Empty when none of them is a single character.
-std::u16string weakPractice(const std::vector<ItemStats>& missed, int count, std::mt19937_64& random);
+// A character practice list ("字  字  字", as a topic's list): `count` characters drawn from
+// `missed` with weights by error rate. Empty when none of them is a single character.
+std::u16string weakPractice(const std::vector<ItemStats>& missed, int count,
+                            std::mt19937_64& random);
 
 } // namespace kelvo::history

@@ -44,7 +44,8 @@ std::string columnName(std::size_t column) {
 std::string sheetXml(const Sheet& sheet) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+        "<worksheet "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
         const std::string row = std::to_string(r + 1);
         xml += "<row r=\"" + row + "\">";
@@ -78,7 +79,8 @@ Cell numberCell(double value, int decimals) {
     // Written and read back without the C locale's say (Qt sets the desktop's, whose
     // decimal mark may be a comma); the workbook keeps the figure as shown, 13.3.
     char text[400];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     const std::string_view shown(text, written.ec == std::errc() ? written.ptr - text : 0);
     double kept = 0;
     std::from_chars(shown.data(), shown.data() + shown.size(), kept);
@@ -114,24 +116,37 @@ std::string xlsxOf(const Sheet& sheet) {
     const std::string office = "http://schemas.openxmlformats.org/officeDocument/2006/";
     return files::storedZip({
         {"[Content_Types].xml",
-         header + "<Types xmlns=\"" + package + "content-types\">"
-                  "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                  "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                  "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-                  "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-                  "</Types>"},
-        {"_rels/.rels",
-         header + "<Relationships xmlns=\"" + package + "relationships\">"
-                  "<Relationship Id=\"rId1\" Type=\"" + office + "relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-                  "</Relationships>"},
+         header + "<Types xmlns=\"" + package +
+             "content-types\">"
+             "<Default Extension=\"rels\" "
+             "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+             "<Override PartName=\"/xl/workbook.xml\" "
+             "ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+             "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+             "ContentType=\"application/"
+             "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+             "</Types>"},
+        {"_rels/.rels", header + "<Relationships xmlns=\"" + package +
+                            "relationships\">"
+                            "<Relationship Id=\"rId1\" Type=\"" +
+                            office +
+                            "relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                            "</Relationships>"},
         {"xl/workbook.xml",
-         header + "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                  "xmlns:r=\"" + office + "relationships\"><sheets><sheet name=\"" +
-             xmlText(sheetName(sheet.name)) + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+         header +
+             "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+             "xmlns:r=\"" +
+             office + "relationships\"><sheets><sheet name=\"" + xmlText(sheetName(sheet.name)) +
+             "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels",
-         header + "<Relationships xmlns=\"" + package + "relationships\">"
-                  "<Relationship Id=\"rId1\" Type=\"" + office + "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                  "</Relationships>"},
+         header + "<Relationships xmlns=\"" + package +
+             "relationships\">"
+             "<Relationship Id=\"rId1\" Type=\"" +
+             office +
+             "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             "</Relationships>"},
         {"xl/worksheets/sheet1.xml", sheetXml(sheet)},
     });
 }

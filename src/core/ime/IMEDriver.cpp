@@ -88,7 +88,8 @@ int entriesWithForeignCodes(const std::u16string& table) {
         const std::size_t length = table[p];
         if (length == 0 || p + 1 + length >= table.size()) break;
         const auto code = std::u16string_view(table).substr(p + 1, length);
-        foreign += std::any_of(code.begin(), code.end(), [](char16_t c) { return c <= u' ' || c >= 0x7F; });
+        foreign += std::any_of(code.begin(), code.end(),
+                               [](char16_t c) { return c <= u' ' || c >= 0x7F; });
         const int textLength = textLengthOf(table[p + 1 + length]);
         if (textLength <= 0) break;
         p += 2 + length + static_cast<std::size_t>(textLength);

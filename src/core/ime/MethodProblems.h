@@ -22,9 +22,9 @@ enum class Problem {
     TableNotAFile,
     TableTooLarge,
     TableUnreadable,
-    TableEmpty, // a table that yields no entries
-    CodesNotAscii,       // entries whose codes hold other characters than ASCII: no lookup finds them
-    PunctuationTooLong,  // a mark of more than two characters in a punctuation table
+    TableEmpty,    // a table that yields no entries
+    CodesNotAscii, // entries whose codes hold other characters than ASCII: no lookup finds them
+    PunctuationTooLong, // a mark of more than two characters in a punctuation table
 };
 
 struct MethodProblem {

@@ -237,9 +237,10 @@ std::vector<LayoutFile> findLayouts(const std::filesystem::path& programFolder) 
 std::vector<LayoutFile> findLayouts(const std::vector<std::filesystem::path>& folders) {
     std::vector<LayoutFile> found;
     std::vector<std::pair<std::string, std::filesystem::path>> names; // file name, folder
-    std::set<std::string> taken;                                     // lower-case names found
+    std::set<std::string> taken;                                      // lower-case names found
     for (const std::filesystem::path& programFolder : folders) {
-        const std::filesystem::path folder = files::findFolderIgnoringCase(programFolder, "KeyBoard");
+        const std::filesystem::path folder =
+            files::findFolderIgnoringCase(programFolder, "KeyBoard");
         if (folder.empty()) continue;
         std::vector<std::string> here;
         std::error_code ec;

@@ -1,9 +1,8 @@
 #include "Report.h"
 
-#include <ctime>
-
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 namespace kelvo::results {

@@ -67,7 +67,8 @@ std::u16string safeNamePart(std::u16string_view user) {
 
 std::u16string digits(int value, int width) {
     std::string s = std::to_string(value);
-    if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
+    if (static_cast<int>(s.size()) < width)
+        s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
     return std::u16string(s.begin(), s.end());
 }
 
@@ -149,8 +150,8 @@ Recovered recoverUnfinishedReports(const std::filesystem::path& folder) {
     for (const auto& [path, target] : unfinished) {
         const files::FileBytes file = files::readFileBytes(path, kMaxReportBytes);
         // Whole: the closing quotation mark and the line end after it were written.
-        const bool whole = file.ok() && rtfOfReportBytes(file.bytes).has_value() &&
-                           file.bytes.ends_with("\"\r\n");
+        const bool whole =
+            file.ok() && rtfOfReportBytes(file.bytes).has_value() && file.bytes.ends_with("\"\r\n");
         std::error_code ec;
         if (whole) {
             std::filesystem::rename(path, folder / target, ec);
@@ -184,9 +185,10 @@ std::vector<ReportEntry> listReports(const std::filesystem::path& folder) {
 }
 
 void sortReports(std::vector<ReportEntry>& reports) {
-    std::stable_sort(reports.begin(), reports.end(), [](const ReportEntry& a, const ReportEntry& b) {
-        return folded(a.fileName) < folded(b.fileName);
-    });
+    std::stable_sort(reports.begin(), reports.end(),
+                     [](const ReportEntry& a, const ReportEntry& b) {
+                         return folded(a.fileName) < folded(b.fileName);
+                     });
 }
 
 } // namespace kelvo::results

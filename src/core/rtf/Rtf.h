@@ -13,9 +13,9 @@
 namespace kelvo::rtf {
 
 struct Style {
-    std::u16string face;     // empty: the reader's default face
-    double pointSize = 0;    // 0: not given
-    std::int32_t color = 0;  // 0x00BBGGRR, as the program stores colours
+    std::u16string face;    // empty: the reader's default face
+    double pointSize = 0;   // 0: not given
+    std::int32_t color = 0; // 0x00BBGGRR, as the program stores colours
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -44,8 +44,8 @@ std::string write(const Document& document);
 
 enum class ReadProblem {
     None,
-    NotRtf,      // does not start with "{\rtf"
-    TooDeep,     // groups nested beyond any real document
+    NotRtf,  // does not start with "{\rtf"
+    TooDeep, // groups nested beyond any real document
 };
 
 // The document an RTF text holds, or nothing when it is no RTF. Unknown control words

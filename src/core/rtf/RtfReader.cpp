@@ -1,5 +1,4 @@
 #include "Rtf.h"
-
 #include "core/text/Cp936.h"
 
 #include <algorithm>
@@ -18,7 +17,7 @@ enum class Destination { Text, FontTable, ColorTable, Skip };
 constexpr int kCodePage936 = 936, kCodePage1252 = 1252;
 int codePageOfCharset(int charset, int documentCodePage) {
     switch (charset) {
-    case 134: return kCodePage936;   // GB2312
+    case 134: return kCodePage936; // GB2312
     case 0: return documentCodePage == kCodePage936 ? kCodePage936 : kCodePage1252;
     case 1: return documentCodePage; // the default character set
     case 2: return kCodePage1252;    // symbol faces: shown as Latin-1 is as good as any
@@ -206,7 +205,8 @@ private:
                         std::errc{};
         }
         if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
-        apply(word, hasNumber, static_cast<int>(std::clamp<long long>(number, -2147483647LL, 2147483647LL)));
+        apply(word, hasNumber,
+              static_cast<int>(std::clamp<long long>(number, -2147483647LL, 2147483647LL)));
     }
 
     void controlSymbol(char c) {
@@ -255,7 +255,8 @@ private:
             // A UTF-16 unit, signed as RTF writes it (-32768 to 32767) or not (to 65535);
             // a number outside is no character.
             const bool unitRange = n >= -32768 && n <= 65535;
-            const char16_t unit = unitRange ? static_cast<char16_t>(n < 0 ? n + 65536 : n) : u'\uFFFD';
+            const char16_t unit =
+                unitRange ? static_cast<char16_t>(n < 0 ? n + 65536 : n) : u'\uFFFD';
             addText(std::u16string_view(&unit, 1));
             skipFallback_ = g.unicodeSkip;
             return;
@@ -302,7 +303,9 @@ private:
         else if (word == "fs")
             s.pointSize = n > 0 ? n / 2.0 : 0;
         else if (word == "cf")
-            s.color = n > 0 && n < static_cast<int>(colors_.size()) ? colors_[static_cast<std::size_t>(n)] : 0;
+            s.color = n > 0 && n < static_cast<int>(colors_.size())
+                          ? colors_[static_cast<std::size_t>(n)]
+                          : 0;
         else if (word == "f")
             fontWord(n);
         else if (word == "fcharset") {
@@ -321,7 +324,8 @@ private:
             colors_.clear();
             pendingColor_ = 0;
         } else if (word == "bin")
-            pos_ += std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), in_.size() - pos_);
+            pos_ +=
+                std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), in_.size() - pos_);
         else if (isSkipped(word) || destination)
             g.destination = Destination::Skip;
     }
@@ -337,13 +341,42 @@ private:
     }
 
     static bool isSkipped(std::string_view word) {
-        static constexpr std::string_view kSkipped[] = {
-            "stylesheet", "info",     "pict",      "object",   "header",   "headerl",
-            "headerr",    "headerf",  "footer",    "footerl",  "footerr",  "footerf",
-            "footnote",   "annotation", "fldinst", "listtable", "listoverridetable",
-            "revtbl",     "rsidtbl",  "generator", "xmlnstbl", "themedata", "colorschememapping",
-            "latentstyles", "datastore", "pgdsctbl", "filetbl", "nonshppict", "private",
-            "template",   "comment",  "atnid",     "atnauthor", "txe",      "xe",       "tc"};
+        static constexpr std::string_view kSkipped[] = {"stylesheet",
+                                                        "info",
+                                                        "pict",
+                                                        "object",
+                                                        "header",
+                                                        "headerl",
+                                                        "headerr",
+                                                        "headerf",
+                                                        "footer",
+                                                        "footerl",
+                                                        "footerr",
+                                                        "footerf",
+                                                        "footnote",
+                                                        "annotation",
+                                                        "fldinst",
+                                                        "listtable",
+                                                        "listoverridetable",
+                                                        "revtbl",
+                                                        "rsidtbl",
+                                                        "generator",
+                                                        "xmlnstbl",
+                                                        "themedata",
+                                                        "colorschememapping",
+                                                        "latentstyles",
+                                                        "datastore",
+                                                        "pgdsctbl",
+                                                        "filetbl",
+                                                        "nonshppict",
+                                                        "private",
+                                                        "template",
+                                                        "comment",
+                                                        "atnid",
+                                                        "atnauthor",
+                                                        "txe",
+                                                        "xe",
+                                                        "tc"};
         return std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped);
     }
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -1,5 +1,4 @@
 #include "Rtf.h"
-
 #include "core/text/Cp936.h"
 
 #include <algorithm>
@@ -91,8 +90,8 @@ std::string write(const Document& document) {
 
     std::string out = "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1{\\fonttbl";
     for (std::size_t i = 0; i < faces.size(); ++i) {
-        out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset" + std::to_string(kGb2312Charset) +
-               " ";
+        out +=
+            "{\\f" + std::to_string(i) + "\\fnil\\fcharset" + std::to_string(kGb2312Charset) + " ";
         escape(out, faces[i]);
         out += ";}";
     }
@@ -107,11 +106,12 @@ std::string write(const Document& document) {
     for (const Run& run : document) {
         const Style& s = run.style;
         if (!last || !(s == *last)) {
-            out += "\\plain\\f" +
-                   std::to_string(indexOf(faces, s.face.empty() ? std::u16string(u"宋体") : s.face));
+            out +=
+                "\\plain\\f" +
+                std::to_string(indexOf(faces, s.face.empty() ? std::u16string(u"宋体") : s.face));
             if (s.pointSize > 0)
                 out += "\\fs" + number(std::min(std::round(s.pointSize * kPointsToHalfPoints),
-                                                 kMaxHalfPoints));
+                                                kMaxHalfPoints));
             out += "\\cf" + std::to_string(indexOf(colors, s.color & 0xFFFFFF) + 1);
             if (s.bold) out += "\\b";
             if (s.italic) out += "\\i";

@@ -48,7 +48,10 @@ std::string iniEscaped(std::string_view value) {
         }
         escapeNextIfDigit = false;
         switch (c) {
-        case u'\0': out += "\\0"; escapeNextIfDigit = true; break;
+        case u'\0':
+            out += "\\0";
+            escapeNextIfDigit = true;
+            break;
         case u'\a': out += "\\a"; break;
         case u'\b': out += "\\b"; break;
         case u'\f': out += "\\f"; break;
@@ -101,14 +104,16 @@ std::string iniUnescaped(std::string_view written) {
             case 'x': {
                 unsigned v = 0;
                 int digits = 0;
-                for (int h; digits < 4 && i < written.size() && (h = hexValue(written[i])) >= 0; ++i, ++digits)
+                for (int h; digits < 4 && i < written.size() && (h = hexValue(written[i])) >= 0;
+                     ++i, ++digits)
                     v = v * 16 + static_cast<unsigned>(h);
                 out += static_cast<char16_t>(v);
                 break;
             }
             case '0': {
                 unsigned v = 0;
-                for (int digits = 0; digits < 3 && i < written.size() && written[i] >= '0' && written[i] <= '7';
+                for (int digits = 0;
+                     digits < 3 && i < written.size() && written[i] >= '0' && written[i] <= '7';
                      ++i, ++digits)
                     v = v * 8 + static_cast<unsigned>(written[i] - '0');
                 out += static_cast<char16_t>(v);

@@ -29,8 +29,8 @@ public:
     static constexpr std::string_view kSection = "Set";
 
 private:
-    std::string before_;                      // lines before the first section, as they stood
-    std::vector<std::string> sections_;       // each other section's lines, header first
+    std::string before_;                       // lines before the first section, as they stood
+    std::vector<std::string> sections_;        // each other section's lines, header first
     std::size_t setIndex_ = std::string::npos; // where "Set" stood among them
     std::map<std::string, std::string, std::less<>> values_;
 };

@@ -89,16 +89,18 @@ const char* const kErrKeys[5] = {"ErrBeep", "ErrHelp", "ErrDelete", "ErrEsay", "
 
 bool isSettingKey(std::string_view key) {
     static constexpr std::string_view kKeys[] = {
-        "WinMnuShow0", "WinMnuShow1", "WinMnuShow2", "WinHeight", "WinWidth", "WinWindowState",
-        "IMEFileIndex", "IMEFileName", "ShpHelpBColor", "LblHelpNFColor", "CodeNum", "WordNum",
-        "BackColor0", "BackColor1", "BackColor2", "BackColor3", "ChinesePunct"};
+        "WinMnuShow0",    "WinMnuShow1",  "WinMnuShow2", "WinHeight",     "WinWidth",
+        "WinWindowState", "IMEFileIndex", "IMEFileName", "ShpHelpBColor", "LblHelpNFColor",
+        "CodeNum",        "WordNum",      "BackColor0",  "BackColor1",    "BackColor2",
+        "BackColor3",     "ChinesePunct"};
     if (std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys)) return true;
     if (std::find(std::begin(kErrKeys), std::end(kErrKeys), key) != std::end(kErrKeys)) return true;
     // The three text styles: A, B, C and an attribute.
-    static constexpr std::string_view kStyleKeys[] = {"Bold", "Color", "Italic", "Name",
+    static constexpr std::string_view kStyleKeys[] = {"Bold", "Color",  "Italic", "Name",
                                                       "Size", "Strike", "Under"};
     return key.size() > 1 && (key[0] == 'A' || key[0] == 'B' || key[0] == 'C') &&
-           std::find(std::begin(kStyleKeys), std::end(kStyleKeys), key.substr(1)) != std::end(kStyleKeys);
+           std::find(std::begin(kStyleKeys), std::end(kStyleKeys), key.substr(1)) !=
+               std::end(kStyleKeys);
 }
 
 std::string booleanText(bool value) {

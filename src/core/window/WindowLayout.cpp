@@ -75,8 +75,8 @@ LayoutResult layOut(const LayoutInput& in) {
 
 int linesInFreeArea(Arrangement arrangement) {
     switch (arrangement) {
-    case Arrangement::Items: return 1;        // the model line; the input sits in the big row
-    case Arrangement::Article: return 2;      // model over input
+    case Arrangement::Items: return 1;   // the model line; the input sits in the big row
+    case Arrangement::Article: return 2; // model over input
     case Arrangement::FreeInput: return 1;
     case Arrangement::NoExercise: return 0;
     }

@@ -49,8 +49,9 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
     auto* x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("M/d"));
     // Half a day of room at each end, so that no point sits on the plot's edge.
-    x->setRange(dayStart(content->firstDay).addSecs(-kHalfDaySeconds),
-                dayStart(std::max(content->lastDay, content->firstDay + 1)).addSecs(kHalfDaySeconds));
+    x->setRange(
+        dayStart(content->firstDay).addSecs(-kHalfDaySeconds),
+        dayStart(std::max(content->lastDay, content->firstDay + 1)).addSecs(kHalfDaySeconds));
     auto* y = new QValueAxis;
     y->setTitleText(content->unit);
     y->setLabelFormat(QStringLiteral("%d"));
@@ -73,7 +74,8 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
     if (content->axis) {
         y->setRange(content->axis->low, content->axis->high);
         const double span = content->axis->high - content->axis->low;
-        y->setTickCount(static_cast<int>(span / (span > kFewTicksSpan ? 2 * kRatioTick : kRatioTick)) + 1);
+        y->setTickCount(
+            static_cast<int>(span / (span > kFewTicksSpan ? 2 * kRatioTick : kRatioTick)) + 1);
     } else {
         y->setRange(0, top * kRoomAbove);
         y->applyNiceNumbers();
