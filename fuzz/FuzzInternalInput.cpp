@@ -21,7 +21,7 @@ const std::filesystem::path& home() {
     return kelvo::fuzz::programFolder("ime");
 }
 
-class Surface : public ime::InputSurface {
+class Surface : public ime::InputSurface, public ime::TextSink {
 public:
     void showCode(const std::u16string& c) override { code = c; }
     void showCandidates(const std::u16string& line) override { candidates = line; }
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ref.UsedCodes = engine.UsedCodes();
 
     Surface surface;
-    ime::InternalInput input(engine, surface);
+    ime::InternalInput input(engine, surface, surface);
     input.InternalIMEOn = true;
     surface.article = in.ConsumeBool();
     static const int keys[] = {'A',      'B',       'C', 'G', vk::Back, vk::Space,       vk::Prior,

@@ -107,7 +107,7 @@ void Exercises::wireLines() {
             [this](platform::KeyArgs& key) { checks_.onModelKeyUp(key.keyCode); });
 }
 
-void Exercises::typeIntoInputLine(std::u16string_view text) {
+void Exercises::insert(std::u16string_view text) {
     view_.TextInput().insertTyped(toQString(text));
 }
 

@@ -11,6 +11,7 @@
 #include "core/exercise/KeyMarks.h"
 #include "core/exercise/TestSetup.h"
 #include "core/history/ExerciseRecord.h"
+#include "core/ime/InternalInput.h"
 #include "core/rtf/Rtf.h"
 
 #include <QObject>
@@ -23,7 +24,6 @@ class QTimer;
 
 namespace kelvo::ime {
 class IMEDriver;
-class InternalInput;
 } // namespace kelvo::ime
 namespace kelvo::platform {
 class UserPrompts;
@@ -41,7 +41,7 @@ struct ExerciseMenuItems {
 // The name the history keeps for exercises typed through the desktop's input method.
 inline constexpr std::u16string_view kSystemImeName = u"系统输入法";
 
-class Exercises : public QObject, public ExerciseControl {
+class Exercises : public QObject, public ExerciseControl, public ime::TextSink {
     Q_OBJECT
 public:
     struct Wiring {
@@ -87,7 +87,8 @@ public:
     bool onWindowKeyDown(int keyCode);
     void ErrHelp() { checks_.ErrHelp(); }
     // Text that the internal input method commits, typed into the input line.
-    void typeIntoInputLine(std::u16string_view text);
+    void insert(std::u16string_view text) override;
+    bool articleRunning() const override { return state_.WriteMode == Kind::Article; }
     // One tick of the clock (the timer calls it every second).
     void onClockTick();
     bool clockRunning() const;

@@ -1,6 +1,5 @@
 #include "ImeStatusBar.h"
 
-#include "core/exercise/ExerciseState.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
 #include "platform/Twips.h"
@@ -22,10 +21,8 @@ constexpr int kCodeButtonWidth = 1335;
 constexpr int kCodeButtonHeight = 315;
 } // namespace
 
-ImeStatusBar::ImeStatusBar(QWidget* parent, ime::IMEDriver& engine,
-                           const exercise::ExerciseState& state,
-                           std::function<void(std::u16string_view)> insert)
-    : DockedPane(parent), state_(state), insert_(std::move(insert)), input_(engine, *this) {
+ImeStatusBar::ImeStatusBar(QWidget* parent, ime::IMEDriver& engine)
+    : DockedPane(parent), input_(engine, *this) {
     setObjectName(QStringLiteral("PicIME"));
     setAccessibleName(QStringLiteral("输入法状态栏"));
     // Labels and buttons whose text changes: a screen reader reads the text as the
@@ -100,16 +97,8 @@ void ImeStatusBar::placePunctuation() {
                          LblDisIME->geometry().right() + 12 < LblPunct->x());
 }
 
-void ImeStatusBar::insert(std::u16string_view text) {
-    if (insert_) insert_(text);
-}
-
 void ImeStatusBar::beep() {
     platform::beep();
-}
-
-bool ImeStatusBar::articleRunning() const {
-    return state_.WriteMode == exercise::Kind::Article;
 }
 
 bool ImeStatusBar::eventFilter(QObject* watched, QEvent* event) {

@@ -1,20 +1,15 @@
 #pragma once
 // The input-method status bar under the input line: the code being typed on its
 // button, the candidates beside it. It owns the internal input method that fills
-// them; a click on the bar offers the input methods.
+// them (its text goes straight to the exercise); a click on the bar offers the
+// input methods.
 
 #include "core/ime/InternalInput.h"
 #include "platform/DockedPane.h"
 
-#include <functional>
-
 class QLabel;
 class QMenu;
 class QPushButton;
-
-namespace kelvo::exercise {
-struct ExerciseState;
-}
 
 namespace kelvo::imeui {
 
@@ -26,9 +21,8 @@ constexpr int kBarHeightLoaded = 399;
 class ImeStatusBar : public platform::DockedPane, public ime::InputSurface {
     Q_OBJECT
 public:
-    // `insert` puts committed text into the input line at its caret.
-    ImeStatusBar(QWidget* parent, ime::IMEDriver& engine, const exercise::ExerciseState& state,
-                 std::function<void(std::u16string_view)> insert);
+    // The method's committed text goes where input().setSink() says.
+    ImeStatusBar(QWidget* parent, ime::IMEDriver& engine);
 
     ime::InternalInput& input() { return input_; }
     // Opens the bar at `height` twips, or closes it with 0.
@@ -41,9 +35,7 @@ public:
 
     void showCode(const std::u16string& code) override;
     void showCandidates(const std::u16string& line) override;
-    void insert(std::u16string_view text) override;
     void beep() override;
-    bool articleRunning() const override;
     void showPunctuation(bool chinese) override;
 
 protected:
@@ -54,8 +46,6 @@ private:
     void useCodeFont();
     void placePunctuation();
 
-    const exercise::ExerciseState& state_;
-    std::function<void(std::u16string_view)> insert_;
     QPushButton* CmdIME;
     QLabel* LblDisIME;
     QLabel* LblPunct; // Chinese or ASCII punctuation; a click switches

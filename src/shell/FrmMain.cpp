@@ -66,10 +66,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
             : services_.dataFolders,
         keyboard::KeyboardMenuItems{menu_->MnuKey, menu_->MnuKeyName, menu_->MnuShow[0]},
         [this] { display_->MnuShowClick(0); });
-    imeBar_ =
-        new imeui::ImeStatusBar(client_, MainIME_, exercise_, [this](std::u16string_view text) {
-            exercises_->typeIntoInputLine(text);
-        });
+    imeBar_ = new imeui::ImeStatusBar(client_, MainIME_);
     imeBar_->setPopupMenu(menu_->MnuIMESet);
 
     exercise::Exercises::Wiring exerciseWiring;
@@ -103,6 +100,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
         std::move(exerciseWiring));
     exercise::ExerciseView& view = exercises_->view();
+    // The method's text goes straight into the exercise.
+    imeBar_->input().setSink(exercises_.get());
     exercises_->setKeyMarks(*keyboard_);
 
     imeMenus_ = std::make_unique<imeui::ImeMenus>(

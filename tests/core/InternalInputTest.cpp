@@ -15,7 +15,7 @@ using testing::entry;
 using testing::u16;
 using testing::u8;
 
-class FakeSurface : public InputSurface {
+class FakeSurface : public InputSurface, public TextSink {
 public:
     void showCode(const std::u16string& code) override { code_ = code; }
     void showCandidates(const std::u16string& line) override { candidates = line; }
@@ -43,7 +43,9 @@ std::u16string table() {
 }
 
 struct Fixture {
-    Fixture() : method(table(), 4, "abcdefghijklmnopqrstuvwxy"), input(method.engine(), surface) {
+    Fixture()
+        : method(table(), 4, "abcdefghijklmnopqrstuvwxy"),
+          input(method.engine(), surface, surface) {
         input.InternalIMEOn = true;
     }
     // A key as the input line delivers it: key down, then its character unless consumed.
@@ -91,7 +93,7 @@ TEST(InternalInputTest, SpaceAfterPagingCommitsTheTenthCandidate) {
         t += entry("ab", text);
     testing::LoadedMethod m(t, 4, "ab");
     FakeSurface surface;
-    InternalInput input(m.engine(), surface);
+    InternalInput input(m.engine(), surface, surface);
     input.InternalIMEOn = true;
     input.keyPress('a');
     input.keyPress('b');
@@ -202,7 +204,7 @@ TEST(InternalInputTest, OffOrCodeTypingMethodTypesLettersAsUsual) {
     EXPECT_EQ(f.input.keyPress('a'), 'a');
     testing::LoadedMethod keys(entry("a", "ａ"), 1, "a", "OpenIME=0\n");
     FakeSurface surface;
-    InternalInput input(keys.engine(), surface);
+    InternalInput input(keys.engine(), surface, surface);
     input.InternalIMEOn = true;
     EXPECT_EQ(input.keyPress('a'), 'a');
     EXPECT_EQ(surface.code_, u"");
@@ -229,7 +231,7 @@ TEST(InternalInputTest, EscDroppingTheCodeLetsTheNextBackspaceDeleteText) {
 TEST(InternalInputTest, APhraseThatEndsTheExerciseStopsInsertingThere) {
     testing::LoadedMethod m(entry("gg", "国家"), 4, "g");
     FakeSurface surface;
-    InternalInput input(m.engine(), surface);
+    InternalInput input(m.engine(), surface, surface);
     input.InternalIMEOn = true;
     // The first character completes the exercise, which stops (dropping any code).
     surface.onInsert = [&] { input.clearPendingCode(); };
@@ -242,7 +244,7 @@ TEST(InternalInputTest, APhraseThatEndsTheExerciseStopsInsertingThere) {
     // A full code whose commit ends the exercise does not begin a new code either.
     surface.typed.clear();
     testing::LoadedMethod full(entry("gggg", "国家") + entry("gggg", "中国"), 4, "g");
-    InternalInput input4(full.engine(), surface);
+    InternalInput input4(full.engine(), surface, surface);
     input4.InternalIMEOn = true;
     surface.onInsert = [&] { input4.clearPendingCode(); };
     for (int i = 0; i < 5; ++i)
@@ -261,7 +263,7 @@ std::string shippedPunctuation() {
 struct PunctuationFixture {
     PunctuationFixture()
         : method(table(), 4, "abcdefghijklmnopqrstuvwxy", "", shippedPunctuation()),
-          input(method.engine(), surface) {
+          input(method.engine(), surface, surface) {
         input.InternalIMEOn = true;
     }
     // Types a character as the input line does; returns what went in.

@@ -59,7 +59,7 @@ int InternalInput::typed(int character) {
     // A mark of two characters (……, ——) goes in a character per insertion, as a
     // commit does, so that each reaches the checks.
     for (char16_t c : form)
-        surface_.insert(std::u16string_view(&c, 1));
+        if (sink_) sink_->insert(std::u16string_view(&c, 1));
     return 0;
 }
 
@@ -89,7 +89,7 @@ bool InternalInput::keyDown(int keyCode, int shift) {
         }
     }
     // In an article the caret stays at the end of what was typed.
-    return surface_.articleRunning() && keyCode >= vk::Prior && keyCode <= vk::Down;
+    return sink_ && sink_->articleRunning() && keyCode >= vk::Prior && keyCode <= vk::Down;
 }
 
 int InternalInput::keyPress(int character) {
@@ -141,7 +141,7 @@ bool InternalInput::commit(int d) {
     // character that completes the exercise ends it inside this loop.
     for (char16_t ch : text) {
         if (clears_ != clearsBefore) return false;
-        surface_.insert(std::u16string_view(&ch, 1));
+        if (sink_) sink_->insert(std::u16string_view(&ch, 1));
     }
     if (clears_ != clearsBefore) return false;
     engine_.PrCurrentCode(u"");

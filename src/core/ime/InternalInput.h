@@ -12,6 +12,7 @@ namespace kelvo::ime {
 
 class IMEDriver;
 
+// What the method shows: the code typed and its candidates, on the status bar.
 class InputSurface {
 public:
     virtual ~InputSurface() = default;
@@ -19,18 +20,30 @@ public:
     virtual void showCode(const std::u16string& code) = 0;
     // The candidate line beside it.
     virtual void showCandidates(const std::u16string& line) = 0;
-    // Inserts text at the input line's caret, replacing its selection: one change.
-    virtual void insert(std::u16string_view text) = 0;
     virtual void beep() = 0;
-    // An article exercise runs: the caret must not be moved by keys.
-    virtual bool articleRunning() const = 0;
     // Chinese punctuation switched on or off.
     virtual void showPunctuation(bool chinese) = 0;
+};
+
+// Where the method's text goes: the exercise's input line.
+class TextSink {
+public:
+    virtual ~TextSink() = default;
+    // Inserts text at the input line's caret, replacing its selection: one change.
+    virtual void insert(std::u16string_view text) = 0;
+    // An article exercise runs: the caret must not be moved by keys.
+    virtual bool articleRunning() const = 0;
 };
 
 class InternalInput {
 public:
     InternalInput(IMEDriver& engine, InputSurface& surface);
+    InternalInput(IMEDriver& engine, InputSurface& surface, TextSink& sink)
+        : InternalInput(engine, surface) {
+        sink_ = &sink;
+    }
+    // Where committed text goes; until set, it goes nowhere.
+    void setSink(TextSink* sink) { sink_ = sink; }
 
     // A key went down on the input line (a virtual-key code, and Shift, Ctrl and Alt
     // as vk masks); true when consumed. Ctrl+. switches Chinese punctuation.
@@ -68,6 +81,7 @@ private:
 
     IMEDriver& engine_;
     InputSurface& surface_;
+    TextSink* sink_ = nullptr;
     std::u16string code_;
     std::u16string candidates_;
     unsigned clears_ = 0; // counts clearPendingCode, so a commit sees one that happens inside it
