@@ -6,6 +6,7 @@
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
 #include "core/keys/VirtualKeys.h"
+#include "core/results/Report.h"
 #include "core/text/Encoding.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
@@ -365,7 +366,7 @@ bool Exercises::requestStop() {
             style.face = toU16(input.font().family());
             style.pointSize = input.font().pointSizeF();
             style.bold = input.font().bold();
-            wiring_.writeTest(kind, input.runs(), style);
+            wiring_.writeTest(kind, typedDocument(kind, style), style);
         }
         menu_.MnuTimer->setVisible(false);
     }
@@ -382,6 +383,21 @@ void Exercises::onClockTick() {
         else
             requestStop();
     }
+}
+
+rtf::Document Exercises::typedDocument(Kind kind, rtf::Style style) {
+    // An article's report shows the verdicts the checks gave, never colours read back
+    // from the input line; free typing is all right.
+    rtf::Document typed;
+    if (kind != Kind::Article) {
+        rtf::append(typed, toU16(view_.TextInput().Text()), style);
+        return typed;
+    }
+    for (const InputChecks::TypedRun& run : checks_.typedRuns()) {
+        style.color = run.wrong ? results::kHiddenWrong : 0;
+        rtf::append(typed, run.text, style);
+    }
+    return typed;
 }
 
 bool Exercises::clockRunning() const {

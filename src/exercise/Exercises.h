@@ -108,6 +108,8 @@ private:
     void initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
                    ListSource draw);
     void beginRecord();
+    // What was typed, as the report shows it.
+    rtf::Document typedDocument(Kind kind, rtf::Style style);
     // Hands the exercise that ends to the history, once, if anything was typed.
     void recordEnd();
 

@@ -84,6 +84,16 @@ void InputChecks::onInputChange() {
         state_.CorrectCount = input_.length();
 }
 
+std::vector<InputChecks::TypedRun> InputChecks::typedRuns() const {
+    std::vector<TypedRun> runs;
+    for (std::size_t i = 0; i < committed_.size(); ++i) {
+        const bool wrong = i < verdicts_.size() && verdicts_[i] == Verdict::Wrong;
+        if (runs.empty() || runs.back().wrong != wrong) runs.push_back({{}, wrong});
+        runs.back().text += committed_[i];
+    }
+    return runs;
+}
+
 void InputChecks::restart() {
     attempts_.clear();
     committed_.clear();

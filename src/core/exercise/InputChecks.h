@@ -59,6 +59,14 @@ public:
     // The items checked since the exercise started (kinds 1 to 3).
     const Attempts& attempts() const { return attempts_; }
 
+    // Kind 3: the text typed as checked, in runs of right and of wrong characters (what
+    // a report shows; the input line's colours are drawn from the same verdicts).
+    struct TypedRun {
+        std::u16string text;
+        bool wrong = false;
+    };
+    std::vector<TypedRun> typedRuns() const;
+
 private:
     void itemCheck();
     void characterCheck();
