@@ -74,6 +74,21 @@ void ImeMenus::LoadIMEMenu() {
     exercises_.StopInPut();
 }
 
+void ImeMenus::listMethods() {
+    platform::MenuItemArray& names = *items_.MnuImeName;
+    for (int i = 0; i <= engine_.IMECount(); ++i) {
+        QAction* item = names.item(i);
+        platform::setCaption(item, platform::toQString(engine_.PrIMEName(i)));
+        item->setCheckable(true);
+        item->setVisible(true);
+        names.create(i + 1);
+    }
+    names.remove(engine_.IMECount() + 1);
+    names.item(engine_.IMEFileIndex)->setChecked(true);
+    items_.MnuIme->setVisible(true);
+    platform::setMenuShown(items_.MnuIMESet, true);
+}
+
 void ImeMenus::switchTo(int index) {
     if (index == engine_.IMEFileIndex) return;
     // A character or phrase practice is asked about; the learner may go on with it.

@@ -34,6 +34,7 @@ struct ImeMenuItems {
     QAction* MnuIme; // "内部输入法", F4
     QAction* MnuSet; // "基本设置(&S)..."
     platform::MenuItemArray* MnuImeName;
+    QMenu* MnuIMESet; // "练习主题(&I)": the methods' menu
 };
 
 class ImeMenus : public QObject {
@@ -52,6 +53,8 @@ public:
 
     // Rebuilds the topic menus after every load of an input method.
     void LoadIMEMenu();
+    // Start-up: the catalogue's methods listed in their menu, the chosen one ticked.
+    void listMethods();
     // The command of MnuImeName(i).
     void switchTo(int index);
     // MnuIme, F4 and a click on Label4: the internal input method on or off.

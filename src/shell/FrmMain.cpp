@@ -2,9 +2,11 @@
 
 #include "AboutDialog.h"
 #include "DisplayCommands.h"
+#include "KeyPreview.h"
 #include "MainLayout.h"
 #include "MainMenu.h"
 #include "WindowAppearance.h"
+#include "WindowDialogs.h"
 #include "WindowSettings.h"
 #include "core/history/Progress.h"
 #include "core/ime/IMEDriver.h"
@@ -70,7 +72,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     imeBar_->setPopupMenu(menu_->MnuIMESet);
 
     exercise::Exercises::Wiring exerciseWiring;
-    exerciseWiring.samplesFolder = [this] { return samplesFolder(); };
+    exerciseWiring.samplesFolder = [this] { return dialogs_->samplesFolder(); };
     exerciseWiring.clock = &clock_;
     exerciseWiring.prompts = &services_.prompts;
     // A learner who ends the program from the task-finished prompt keeps what they set.
@@ -79,9 +81,11 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         history_->close();
         if (services_.endProgram) services_.endProgram();
     };
-    exerciseWiring.askTestSetup = [this] { return askTestSetup(); };
+    exerciseWiring.askTestSetup = [this] { return dialogs_->askTestSetup(); };
     exerciseWiring.writeTest = [this](exercise::Kind kind, const rtf::Document& typed,
-                                      const rtf::Style& style) { WriteTest(kind, typed, style); };
+                                      const rtf::Style& style) {
+        dialogs_->writeTest(kind, typed, style);
+    };
     exerciseWiring.dropTopMost = [this] { display_->DropTopMost(); };
     exerciseWiring.lockForTest = [this] {
         if (keyboard_->layoutLast() >= 0) menu_->MnuKey->setEnabled(false);
@@ -106,7 +110,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
 
     imeMenus_ = std::make_unique<imeui::ImeMenus>(
         imeui::ImeMenuItems{menu_->MnuWord1, menu_->MnuCode, menu_->MnuWord2, menu_->MnuMulCode,
-                            menu_->MnuIme, menu_->MnuSet, menu_->MnuImeName},
+                            menu_->MnuIme, menu_->MnuSet, menu_->MnuImeName, menu_->MnuIMESet},
         MainIME_, exercise_, *exercises_, *imeBar_,
         imeui::ImeMenus::Wiring{
             [this](const std::u16string& name) { keyboard_->selectLayoutFor(name); },
@@ -115,20 +119,13 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
                 activateWindow();
                 setFocus();
             },
-            [this](const QString& text) {
-                display_->DropTopMost();
-                services_.prompts.message(this, text, true);
-            }});
+            [this](const QString& text) { dialogs_->tell(text); }});
     connect(&view.bigDisplay(), &exercise::BigDisplayPane::switchClicked, imeMenus_.get(),
             &imeui::ImeMenus::toggle);
     // Said once the window shows (a layout is also built while it starts).
     connect(
         keyboard_, &keyboard::KeyboardPane::refused, this,
-        [this](const QString& why) {
-            display_->DropTopMost();
-            services_.prompts.message(this, why, true);
-        },
-        Qt::QueuedConnection);
+        [this](const QString& why) { dialogs_->tell(why); }, Qt::QueuedConnection);
     connect(&view.TextInput(), &platform::RichTextBox::compositionStarted, this, [this] {
         if (imeMenus_->internalIMEOn()) imeBar_->showSystemImeNotice();
     });
@@ -143,6 +140,9 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         services_.programFolder);
     settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_,
                                                  imeBar_->input(), shared_, services_.store);
+    dialogs_ = std::make_unique<WindowDialogs>(
+        DialogParts{*this, services_, MainIME_, shared_, exercise_, clock_, *menu_, *display_,
+                    *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});
 
     // The layout pulls the panes' heights whenever one says it changed.
     for (platform::DockedPane* pane : {static_cast<platform::DockedPane*>(keyboard_),
@@ -155,12 +155,21 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     ImgMain_->lower();
     wireMenuCommands();
     ImgMain_->installEventFilter(this);
-    qApp->installEventFilter(this);
+    // The keyboard pane outlines the pressed key; then a running exercise's Esc.
+    keyPreview_ = std::make_unique<KeyPreview>(
+        *this,
+        [this](int key) {
+            keyboard_->keyDown(key);
+            return exercises_->onWindowKeyDown(key);
+        },
+        [this](int key) { keyboard_->keyUp(key); });
 }
 
-FrmMain::~FrmMain() {
-    qApp->removeEventFilter(this);
+lookup::FrmArea* FrmMain::areaLookup() const {
+    return dialogs_->areaLookup();
 }
+
+FrmMain::~FrmMain() = default;
 
 void FrmMain::Load() {
     settings_->ReadWriteReg(0);
@@ -169,60 +178,16 @@ void FrmMain::Load() {
     keyboard_->LoadAllKey();
     platform::traceStartup("appearance, keyboard layouts listed");
     // Once the window shows, the learner hears what is wrong with the method files.
-    QTimer::singleShot(0, this, &FrmMain::reportStartProblems);
+    QTimer::singleShot(0, this, [this] { dialogs_->reportStartProblems(); });
     if (MainIME_.IMECount() < 0) {
         Relayout();
         return;
     }
-    platform::MenuItemArray& names = *menu_->MnuImeName;
-    for (int i = 0; i <= MainIME_.IMECount(); ++i) {
-        QAction* item = names.item(i);
-        platform::setCaption(item, platform::toQString(MainIME_.PrIMEName(i)));
-        item->setCheckable(true);
-        item->setVisible(true);
-        names.create(i + 1);
-    }
-    names.remove(MainIME_.IMECount() + 1);
-    names.item(MainIME_.IMEFileIndex)->setChecked(true);
-    menu_->MnuIme->setVisible(true);
-    platform::setMenuShown(menu_->MnuIMESet, true);
+    imeMenus_->listMethods();
     MainIME_.LoadIME();
     platform::traceStartup("input method loaded");
     imeMenus_->LoadIMEMenu();
     platform::traceStartup("topic menus, keyboard built");
-}
-
-void FrmMain::reportStartProblems() {
-    if (const QString why = services_.storeReadProblem ? services_.storeReadProblem() : QString();
-        !why.isEmpty()) {
-        // Said once, with whether the settings can be kept there.
-        warnedAboutSettings_ = true;
-        display_->DropTopMost();
-        const bool writable = !services_.storeWritable || services_.storeWritable();
-        services_.prompts.message(
-            this,
-            QStringLiteral("设置文件 %1 没有读取：%2。\n\n本次使用默认设置。%3")
-                .arg(QDir::toNativeSeparators(services_.storePath), why,
-                     writable
-                         ? QStringLiteral("退出时设置会写入这个文件。")
-                         : QStringLiteral("这个位置不能保存设置，退出后本次更改的设置不会保留。")),
-            true);
-    } else if (services_.storeWritable && !services_.storeWritable()) {
-        warnSettingsNotSaved();
-    }
-    imeMenus_->reportProblems(true);
-}
-
-void FrmMain::warnSettingsNotSaved() {
-    if (warnedAboutSettings_) return;
-    warnedAboutSettings_ = true;
-    display_->DropTopMost();
-    services_.prompts.message(
-        this,
-        QStringLiteral("设置无法保存到 %1 。\n\n本次运行中更改的设置在退出后不会保留；"
-                       "请检查这个文件和它所在文件夹的权限。")
-            .arg(QDir::toNativeSeparators(services_.storePath)),
-        true);
 }
 
 void FrmMain::Relayout() {
@@ -231,7 +196,7 @@ void FrmMain::Relayout() {
 
 void FrmMain::saveSettings() {
     settings_->ReadWriteReg(1);
-    if (services_.flushStore && !services_.flushStore()) warnSettingsNotSaved();
+    if (services_.flushStore && !services_.flushStore()) dialogs_->warnSettingsNotSaved();
 }
 
 void FrmMain::wireMenuCommands() {
@@ -254,10 +219,10 @@ void FrmMain::wireMenuCommands() {
     // The test dialog decides between an article and free input.
     connect(m.mnuSpeedTest12, &QAction::triggered, this,
             [this] { exercises_->InitWrite(Kind::Article, Mode::SpeedTest, 0); });
-    connect(m.MnuSet, &QAction::triggered, this, &FrmMain::showSettings);
-    connect(m.mnuTestResult, &QAction::triggered, this, &FrmMain::showResults);
-    connect(m.MnuHistory, &QAction::triggered, this, &FrmMain::showHistory);
-    connect(m.MnuArea, &QAction::triggered, this, &FrmMain::showAreaLookup);
+    connect(m.MnuSet, &QAction::triggered, this, [this] { dialogs_->showSettings(); });
+    connect(m.mnuTestResult, &QAction::triggered, this, [this] { dialogs_->showResults(); });
+    connect(m.MnuHistory, &QAction::triggered, this, [this] { dialogs_->showHistory(); });
+    connect(m.MnuArea, &QAction::triggered, this, [this] { dialogs_->showAreaLookup(); });
     connect(m.MnuExit, &QAction::triggered, this, [this] {
         if (exercise_.running())
             exercises_->requestStop();
@@ -279,105 +244,6 @@ void FrmMain::wireMenuCommands() {
     });
     connect(m.MnuStop, &QAction::triggered, this, [this] { exercises_->requestStop(); });
     connect(m.MnuCurrHelp, &QAction::triggered, this, [this] { exercises_->ErrHelp(); });
-}
-
-void FrmMain::showSettings() {
-    display_->DropTopMost();
-    settings::FrmSet dialog(
-        this,
-        settings::SettingsTargets{shared_, MainIME_.CodesNum, MainIME_.WordNum,
-                                  [this](int index) { appearance_->SetBackColor(index); }},
-        services_.prompts);
-    dialog.exec();
-}
-
-void FrmMain::showAreaLookup() {
-    if (!areaLookup_) areaLookup_ = new lookup::FrmArea(this);
-    // During an exercise the item due next is looked up at once.
-    if (const std::optional<QString> due = exercises_->view().modelSelection())
-        areaLookup_->setInput(*due);
-    display_->DropTopMost();
-    areaLookup_->showModal();
-}
-
-QString FrmMain::samplesFolder() const {
-    for (const std::filesystem::path& folder : services_.dataFolders) {
-        QString samples =
-            QDir(QString::fromStdString(folder.string())).filePath(QStringLiteral("Samples"));
-        if (QFileInfo(samples).isDir()) return samples;
-    }
-    return QDir(services_.programFolder).filePath(QStringLiteral("Samples"));
-}
-
-QString FrmMain::resultFolder() const {
-    return platform::resultFolder(services_.programFolder);
-}
-
-void FrmMain::showResults() {
-    display_->DropTopMost();
-    results::FrmResult browser(this, platform::reportFolders(services_.programFolder),
-                               services_.prompts);
-    browser.exec();
-}
-
-void FrmMain::showHistory() {
-    display_->DropTopMost();
-    historyui::FrmHistory window(this, history_->store(), MainIME_.IMEName(), services_.prompts,
-                                 clock_.wallSeconds());
-    bool practise = false;
-    connect(&window, &historyui::FrmHistory::weakPracticeRequested, this,
-            [&practise] { practise = true; });
-    window.exec();
-    if (practise) practiseMissedCharacters();
-}
-
-void FrmMain::practiseMissedCharacters() {
-    const std::u16string ime = MainIME_.IMEName();
-    auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
-    exercises_->InitWriteFromList(u"易错字练习", [this, ime, random] {
-        return history::weakPractice(
-            history_->store().missedItems(ime, historyui::FrmHistory::kMissedShown),
-            MainIME_.CodesNum, *random);
-    });
-}
-
-std::optional<exercise::TestSetup> FrmMain::askTestSetup() {
-    results::FrmTestData dialog(this, services_.prompts, platform::loginName());
-    dialog.exec();
-    return dialog.answer();
-}
-
-void FrmMain::WriteTest(exercise::Kind kind, const rtf::Document& typed, const rtf::Style& style) {
-    const results::TestRecord test{kind == exercise::Kind::Article,
-                                   exercise_.TestUser,
-                                   exercise_.TimeLimited,
-                                   exercise_.TimeLimitSecs,
-                                   exercise_.ElapsedSecs,
-                                   exercise_.CorrectCount,
-                                   exercise_.WrongCount,
-                                   exercise_.ArticleFile};
-    display_->DropTopMost(); // the report may have to ask where it can go
-    const QString folder = resultFolder();
-    const QString written =
-        results::writeTestReport(this, services_.prompts, folder, test, typed, style,
-                                 results::localStamp(clock_.wallSeconds()));
-    // A program folder that cannot be written sends reports to the learner's own: say
-    // where, once, so that the report is found outside 测试成绩 too.
-    const bool portable = services_.dataFolders.size() <= 1;
-    if (const QString note = results::reportPlaceNote(
-            written, QDir(services_.programFolder).filePath(QStringLiteral("Result")));
-        portable && !note.isEmpty() && !toldReportFolder_) {
-        toldReportFolder_ = true;
-        services_.prompts.message(this, note, false);
-    }
-    if (keyboard_->layoutLast() >= 0) menu_->MnuKey->setEnabled(true);
-    display_->unlockAfterTest();
-}
-
-bool FrmMain::previewKeyDown(int keyCode) {
-    // The keyboard pane outlines the pressed key; then a running exercise's Esc.
-    keyboard_->keyDown(keyCode);
-    return exercises_->onWindowKeyDown(keyCode);
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event) {
@@ -425,34 +291,6 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
-    }
-    // Key preview: the window sees every key before the control that has the focus.
-    // A key an ignoring control passes on to its parents is previewed only once;
-    // Qt may reuse the address of one key event for the next, so a new delivery
-    // (through the native window) starts afresh.
-    // The outline goes when the key comes up (a held key's repeats are no release),
-    // also when it comes up over a menu or a dialog of ours.
-    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        if (qobject_cast<QWidget*>(watched))
-            keyboard_->keyUp(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event)));
-        return QMainWindow::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::KeyPress) {
-        if (qobject_cast<QWindow*>(watched)) {
-            lastPreviewed_ = nullptr;
-            return false;
-        }
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this) {
-            const bool passedOn = event == lastPreviewed_ && lastReceiver_ &&
-                                  widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_);
-            if (!passedOn) {
-                lastPreviewed_ = event;
-                lastReceiver_ = widget;
-                if (previewKeyDown(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event))))
-                    return true;
-            }
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

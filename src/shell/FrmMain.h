@@ -49,6 +49,8 @@ namespace kelvo::shell {
 class DisplayCommands;
 class MainLayout;
 class WindowAppearance;
+class KeyPreview;
+class WindowDialogs;
 class WindowSettings;
 struct MainMenu;
 
@@ -94,9 +96,7 @@ public:
     exercise::ExerciseState& exerciseState() { return exercise_; }
     settings::SharedSettings& sharedSettings() { return shared_; }
     QLabel& windowImage() { return *ImgMain_; }
-    lookup::FrmArea* areaLookup() { return areaLookup_; } // nothing before its first opening
-    // Where the reports of speed tests are written and read.
-    QString resultFolder() const;
+    lookup::FrmArea* areaLookup() const; // nothing before its first opening
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -106,26 +106,6 @@ protected:
 
 private:
     void wireMenuCommands();
-    // 基本设置: the settings dialog, modal, below no always-on-top window of ours.
-    void showSettings();
-    // 区位码查询: the lookup window, made once, holding the item due next.
-    void showAreaLookup();
-    // 测试成绩: the result browser.
-    void showResults();
-    // 学习记录: the history window, and the practice of missed characters it may start.
-    void showHistory();
-    void practiseMissedCharacters();
-    // 速度测试: the set-up dialog's answer.
-    std::optional<exercise::TestSetup> askTestSetup();
-    // The report of a finished test, then the menus the test took away given back.
-    void WriteTest(exercise::Kind kind, const rtf::Document& typed, const rtf::Style& style);
-    void reportStartProblems();
-    // The learner's own Samples/ when they keep articles there (installed), else the
-    // program folder's.
-    QString samplesFolder() const;
-    // Once per run: the settings cannot be kept.
-    void warnSettingsNotSaved();
-    bool previewKeyDown(int keyCode);
     // ReadWriteReg(1) and the store written out.
     void saveSettings();
 
@@ -146,12 +126,9 @@ private:
     std::unique_ptr<DisplayCommands> display_;
     std::unique_ptr<WindowAppearance> appearance_;
     std::unique_ptr<WindowSettings> settings_;
+    std::unique_ptr<WindowDialogs> dialogs_;
     std::unique_ptr<historyui::HistoryKeeper> history_;
-    lookup::FrmArea* areaLookup_ = nullptr; // made on first use, a child of the window
-    bool warnedAboutSettings_ = false;
-    bool toldReportFolder_ = false; // reports go to the learner's folder: said once
-    const QEvent* lastPreviewed_ = nullptr;
-    QPointer<QWidget> lastReceiver_;
+    std::unique_ptr<KeyPreview> keyPreview_;
 };
 
 } // namespace kelvo::shell

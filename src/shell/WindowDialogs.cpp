@@ -1,0 +1,156 @@
+#include "WindowDialogs.h"
+
+#include "DisplayCommands.h"
+#include "FrmMain.h"
+#include "MainMenu.h"
+#include "WindowAppearance.h"
+#include "core/history/Progress.h"
+#include "core/ime/IMEDriver.h"
+#include "exercise/Exercises.h"
+#include "history/FrmHistory.h"
+#include "history/HistoryKeeper.h"
+#include "ime/ImeMenus.h"
+#include "keyboard/KeyboardPane.h"
+#include "lookup/FrmArea.h"
+#include "platform/Desktop.h"
+#include "platform/ProgramFolder.h"
+#include "platform/UserPrompts.h"
+#include "results/FrmResult.h"
+#include "results/FrmTestData.h"
+#include "results/TestReport.h"
+#include "settings/FrmSet.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <memory>
+#include <random>
+
+namespace kelvo::shell {
+
+void WindowDialogs::tell(const QString& text, bool information) {
+    p_.display.DropTopMost();
+    p_.services.prompts.message(&p_.window, text, information);
+}
+
+void WindowDialogs::showSettings() {
+    p_.display.DropTopMost();
+    settings::FrmSet dialog(
+        &p_.window,
+        settings::SettingsTargets{p_.shared, p_.engine.CodesNum, p_.engine.WordNum,
+                                  [this](int index) { p_.appearance.SetBackColor(index); }},
+        p_.services.prompts);
+    dialog.exec();
+}
+
+void WindowDialogs::showAreaLookup() {
+    if (!areaLookup_) areaLookup_ = new lookup::FrmArea(&p_.window);
+    // During an exercise the item due next is looked up at once.
+    if (const std::optional<QString> due = p_.exercises.view().modelSelection())
+        areaLookup_->setInput(*due);
+    p_.display.DropTopMost();
+    areaLookup_->showModal();
+}
+
+QString WindowDialogs::samplesFolder() const {
+    for (const std::filesystem::path& folder : p_.services.dataFolders) {
+        QString samples =
+            QDir(QString::fromStdString(folder.string())).filePath(QStringLiteral("Samples"));
+        if (QFileInfo(samples).isDir()) return samples;
+    }
+    return QDir(p_.services.programFolder).filePath(QStringLiteral("Samples"));
+}
+
+QString WindowDialogs::resultFolder() const {
+    return platform::resultFolder(p_.services.programFolder);
+}
+
+void WindowDialogs::showResults() {
+    p_.display.DropTopMost();
+    results::FrmResult browser(&p_.window, platform::reportFolders(p_.services.programFolder),
+                               p_.services.prompts);
+    browser.exec();
+}
+
+void WindowDialogs::showHistory() {
+    p_.display.DropTopMost();
+    historyui::FrmHistory window(&p_.window, p_.history.store(), p_.engine.IMEName(),
+                                 p_.services.prompts, p_.clock.wallSeconds());
+    bool practise = false;
+    QObject::connect(&window, &historyui::FrmHistory::weakPracticeRequested, &window,
+                     [&practise] { practise = true; });
+    window.exec();
+    if (practise) practiseMissedCharacters();
+}
+
+void WindowDialogs::practiseMissedCharacters() {
+    const std::u16string ime = p_.engine.IMEName();
+    auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
+    p_.exercises.InitWriteFromList(u"易错字练习", [this, ime, random] {
+        return history::weakPractice(
+            p_.history.store().missedItems(ime, historyui::FrmHistory::kMissedShown),
+            p_.engine.CodesNum, *random);
+    });
+}
+
+std::optional<exercise::TestSetup> WindowDialogs::askTestSetup() {
+    results::FrmTestData dialog(&p_.window, p_.services.prompts, platform::loginName());
+    dialog.exec();
+    return dialog.answer();
+}
+
+void WindowDialogs::writeTest(exercise::Kind kind, const rtf::Document& typed,
+                              const rtf::Style& style) {
+    const exercise::ExerciseState& e = p_.exercise;
+    const results::TestRecord test{kind == exercise::Kind::Article,
+                                   e.TestUser,
+                                   e.TimeLimited,
+                                   e.TimeLimitSecs,
+                                   e.ElapsedSecs,
+                                   e.CorrectCount,
+                                   e.WrongCount,
+                                   e.ArticleFile};
+    p_.display.DropTopMost(); // the report may have to ask where it can go
+    const QString written =
+        results::writeTestReport(&p_.window, p_.services.prompts, resultFolder(), test, typed,
+                                 style, results::localStamp(p_.clock.wallSeconds()));
+    // A program folder that cannot be written sends reports to the learner's own: say
+    // where, once, so that the report is found outside 测试成绩 too.
+    const bool portable = p_.services.dataFolders.size() <= 1;
+    if (const QString note = results::reportPlaceNote(
+            written, QDir(p_.services.programFolder).filePath(QStringLiteral("Result")));
+        portable && !note.isEmpty() && !toldReportFolder_) {
+        toldReportFolder_ = true;
+        p_.services.prompts.message(&p_.window, note, false);
+    }
+    if (p_.keyboard.layoutLast() >= 0) p_.menu.MnuKey->setEnabled(true);
+    p_.display.unlockAfterTest();
+}
+
+void WindowDialogs::reportStartProblems() {
+    const Services& s = p_.services;
+    if (const QString why = s.storeReadProblem ? s.storeReadProblem() : QString(); !why.isEmpty()) {
+        // Said once, with whether the settings can be kept there.
+        warnedAboutSettings_ = true;
+        const bool writable = !s.storeWritable || s.storeWritable();
+        tell(QStringLiteral("设置文件 %1 没有读取：%2。\n\n本次使用默认设置。%3")
+                 .arg(QDir::toNativeSeparators(s.storePath), why,
+                      writable ? QStringLiteral("退出时设置会写入这个文件。")
+                               : QStringLiteral(
+                                     "这个位置不能保存设置，退出后本次更改的设置不会保留。")));
+    } else if (s.storeWritable && !s.storeWritable()) {
+        warnSettingsNotSaved();
+    }
+    p_.imeMenus.reportProblems(true);
+}
+
+void WindowDialogs::warnSettingsNotSaved() {
+    if (warnedAboutSettings_) return;
+    warnedAboutSettings_ = true;
+    tell(QStringLiteral("设置无法保存到 %1 。\n\n本次运行中更改的设置在退出后不会保留；"
+                        "请检查这个文件和它所在文件夹的权限。")
+             .arg(QDir::toNativeSeparators(p_.services.storePath)));
+}
+
+} // namespace kelvo::shell
