@@ -23,14 +23,19 @@ struct Known {
 
 class GeneratedMethodsTest : public ::testing::TestWithParam<Known> {};
 
+// Chooses the shipped method whose definition is "NN-<file>.ini"; false when the build
+// has none (its Rime data is not installed).
+bool choose(IMEDriver& engine, const std::string& file) {
+    engine.IMEFileIndex = -1;
+    for (int i = 0; i <= engine.IMECount(); ++i)
+        if (engine.PrIMEFile(i).ends_with("-" + file + ".ini")) engine.IMEFileIndex = i;
+    return engine.IMEFileIndex >= 0;
+}
+
 TEST_P(GeneratedMethodsTest, LoadsConvertsAndPractises) {
     const Known& k = GetParam();
     IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
-    engine.IMEFileIndex = -1;
-    for (int i = 0; i <= engine.IMECount(); ++i)
-        if (engine.PrIMEFile(i).ends_with(std::string("-") + k.file + ".ini"))
-            engine.IMEFileIndex = i;
-    if (engine.IMEFileIndex < 0) GTEST_SKIP() << k.file << " is not built here";
+    if (!choose(engine, k.file)) GTEST_SKIP() << k.file << " is not built here";
     ASSERT_TRUE(engine.LoadIME());
     EXPECT_TRUE(engine.LoadProblems().empty());
     EXPECT_EQ(u8(engine.IMEName()), k.name);
@@ -53,10 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 // of the simplified set, not 嗄 恶 扼 喔 or 當.
 TEST(GeneratedPinyinTest, TheFirstTierHoldsTheCommonestCharacters) {
     IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
-    engine.IMEFileIndex = -1;
-    for (int i = 0; i <= engine.IMECount(); ++i)
-        if (engine.PrIMEFile(i).ends_with("-pinyin.ini")) engine.IMEFileIndex = i;
-    if (engine.IMEFileIndex < 0) GTEST_SKIP() << "pinyin is not built here";
+    if (!choose(engine, "pinyin")) GTEST_SKIP() << "pinyin is not built here";
     ASSERT_TRUE(engine.LoadIME());
     engine.CodesNum = 5000;
     const std::u16string list = engine.GetSomeWord(1, 0);
@@ -70,10 +72,7 @@ TEST(GeneratedPinyinTest, TheFirstTierHoldsTheCommonestCharacters) {
 // full-width colon that its full-code group also holds.
 TEST(GeneratedWubiTest, CharacterTopicsDrawOnlySimplifiedCharacters) {
     IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
-    engine.IMEFileIndex = -1;
-    for (int i = 0; i <= engine.IMECount(); ++i)
-        if (engine.PrIMEFile(i).ends_with("-wubi86.ini")) engine.IMEFileIndex = i;
-    if (engine.IMEFileIndex < 0) GTEST_SKIP() << "wubi86 is not built here";
+    if (!choose(engine, "wubi86")) GTEST_SKIP() << "wubi86 is not built here";
     ASSERT_TRUE(engine.LoadIME());
     engine.CodesNum = 10000;
     for (int topic = 0; topic <= engine.CodesMsgTotal(); ++topic) {

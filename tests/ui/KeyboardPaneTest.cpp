@@ -28,12 +28,18 @@ void copyShippedLayouts(const testing::TestFolder& home) {
         std::filesystem::copy_file(entry.path(), home / "KeyBoard" / entry.path().filename());
 }
 
+// A window on three methods and the shipped layouts, shown.
+struct ShippedFixture : MainWindowFixture {
+    ShippedFixture() : MainWindowFixture(false) {
+        writeThreeMethods();
+        copyShippedLayouts(home);
+        start();
+        window->show();
+    }
+};
+
 TEST(KeyboardPaneTest, ShippedLayoutIsBuiltAtTheFirstLoad) {
-    MainWindowFixture f(false);
-    f.writeThreeMethods();
-    copyShippedLayouts(f.home);
-    f.start();
-    f.window->show();
+    ShippedFixture f;
     KeyboardPane& pane = f.window->keyboardPane();
     EXPECT_EQ(pane.layoutLast(), 2);
     EXPECT_EQ(pane.layoutCurrent(), 0);
@@ -166,11 +172,7 @@ TEST(KeyboardPaneTest, HintsNumberTheKeysOfACodeAndClear) {
 // The numbers of a key typed four times fit a badge inside the key: its neighbours and
 // the top of the key (its letter and main root on the 五笔 keyboard) stay as drawn.
 TEST(KeyboardPaneTest, HintNumbersStayInsideTheirKeyBelowItsMainRoot) {
-    MainWindowFixture f(false);
-    f.writeThreeMethods();
-    copyShippedLayouts(f.home);
-    f.start();
-    f.window->show();
+    ShippedFixture f;
     KeyboardPane& pane = f.window->keyboardPane();
     f.window->menu().MnuKeyName->item(1)->trigger(); // 五笔字型
     KeyPicture& picture = pane.picture();
