@@ -262,14 +262,38 @@ def start_kelvo(settings, **env_extra):
     return process
 
 
-def open_article(name):
+def open_article(name, typer=type_text):
     """文章录入(&F) -> 内部对照: the file dialog, an article of Samples/ by its name
-    (or any file by its whole path)."""
+    (or any file by its whole path), typed by `typer`."""
     keys("alt+f")
     keys("Return")
     wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"))
     time.sleep(0.5)
-    type_text(os.path.join(HOME, "Samples", name))
+    typer(os.path.join(HOME, "Samples", name))
     keys("Return")
     wait_for("the article", lambda: caption().endswith("内部对照练习"))
+    focus_main()
+
+
+def start_internal_test(user, path, minutes=None, typer=type_text):
+    """文章录入 -> 内部测试 under `user` on the article at `path` (typed by `typer`), for
+    `minutes` when given, up to the running test."""
+    keys("alt+f")
+    keys("p")
+    wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
+    time.sleep(0.3)
+    type_text(user)  # replaces the selected login name
+    if minutes is not None:
+        keys("Tab", "Tab")
+        keys("ctrl+a")
+        type_text(str(minutes))
+    keys("Return")
+    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"
+                                             and o.name != "速度测试：填写资料..."))
+    time.sleep(0.5)
+    typer(path)
+    keys("Return")
+    wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
+    keys("Return")
+    wait_for("the test", lambda: caption().endswith("内部测试"))
     focus_main()

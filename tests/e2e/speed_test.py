@@ -51,24 +51,7 @@ try:
     find_main_window()
     focus_main()
 
-    keys("alt+f")
-    keys("p")
-    wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
-    time.sleep(0.3)
-    type_text(USER)  # replaces the selected login name
-    keys("Tab", "Tab")  # to the minutes
-    keys("ctrl+a")
-    type_text("1")
-    keys("Return")
-    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"
-                                             and o.name != "速度测试：填写资料..."))
-    time.sleep(0.5)
-    type_text(article)
-    keys("Return")
-    wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
-    keys("Return")
-    wait_for("the test", lambda: caption().endswith("内部测试"))
-    focus_main()
+    start_internal_test(USER, article, minutes=1)
 
     # 我们学 right, then 中 where 习 is due, then 习 right again is not typed: one wrong.
     type_codes("我们学", PINYIN)

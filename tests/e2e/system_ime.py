@@ -65,18 +65,6 @@ def type_plainly(text):
     keys("ctrl+space")
 
 
-def open_article_plainly(path):
-    """文章录入 -> 内部对照, the file's path typed with fcitx5 off in the file dialog."""
-    keys("alt+f")
-    keys("Return")
-    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"))
-    time.sleep(0.5)
-    type_plainly(path)
-    keys("Return")
-    wait_for("the article", lambda: caption().endswith("内部对照练习"))
-    focus_main()
-
-
 def settled_text():
     """The input line's text once it has stopped changing (fcitx5 answers over D-Bus)."""
     last, same = None, 0
@@ -119,7 +107,7 @@ try:
     stop_exercise()
 
     # The article: whatever fcitx5 commits is counted by what it is.
-    open_article_plainly(article)
+    open_article(article, typer=type_plainly)
     model = named("示范文本", "text").queryText()
     if model.getText(0, model.characterCount) != ARTICLE:
         fail(f"the model reads {model.getText(0, model.characterCount)!r}")
@@ -143,21 +131,7 @@ try:
     stop_exercise()
 
     # An internal test stopped through its menu while "wo" is still being composed.
-    keys("alt+f")
-    keys("p")
-    wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
-    time.sleep(0.3)
-    type_text(USER)
-    keys("Return")
-    wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"
-                                             and o.name != "速度测试：填写资料..."))
-    time.sleep(0.5)
-    type_plainly(article)
-    keys("Return")
-    wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
-    keys("Return")
-    wait_for("the test", lambda: caption().endswith("内部测试"))
-    focus_main()
+    start_internal_test(USER, article, typer=type_plainly)
     for kind, what in STROKES[:4]:
         press(kind, what)
     committed = settled_text()
@@ -199,7 +173,7 @@ try:
     find_main_window()
     focus_main()
     keys("F4")
-    open_article_plainly(os.path.join(HOME, "Samples", "周末的菜市场.txt"))
+    open_article("周末的菜市场.txt", typer=type_plainly)
     model = named("示范文本", "text").queryText()
     wanted = model.getText(0, 6)  # 周末的菜市场
     for word in ["周末", "的", "菜", "市场"]:
