@@ -67,13 +67,13 @@ private:
 
 } // namespace
 
-Exercises::Exercises(QWidget* client, ExerciseState& state, ime::IMEDriver& engine,
+Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
                      const settings::SharedSettings& settings, ime::InternalInput& ime,
                      ExerciseMenuItems menu, Wiring wiring)
-    : window_(client->window()), state_(state), engine_(engine), settings_(settings), ime_(ime),
-      menu_(menu), wiring_(std::move(wiring)), time_(wiring_.clock ? *wiring_.clock : systemClock_),
-      view_(client, state),
-      checks_(state, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
+    : window_(client->window()), engine_(engine), settings_(settings), ime_(ime), menu_(menu),
+      wiring_(std::move(wiring)), time_(wiring_.clock ? *wiring_.clock : systemClock_),
+      session_(time_), state_(session_.state()), view_(client, state_),
+      checks_(state_, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
               {[this] { CompeteWrite(); }, [this] { requestStop(); },
                [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
                [] { platform::beep(); }}) {
@@ -81,9 +81,12 @@ Exercises::Exercises(QWidget* client, ExerciseState& state, ime::IMEDriver& engi
     clock_->setInterval(time_.tickMillis());
     connect(clock_, &QTimer::timeout, this, &Exercises::onClockTick);
     wireLines();
+    ime_.setEvents(&session_);
 }
 
-Exercises::~Exercises() = default;
+Exercises::~Exercises() {
+    ime_.setEvents(nullptr);
+}
 
 void Exercises::wireLines() {
     platform::RichTextBox* input = &view_.TextInput();
@@ -98,7 +101,7 @@ void Exercises::wireLines() {
             [this](platform::KeyArgs&) { checks_.onInputKeyUp(); });
     connect(input, &platform::RichTextBox::Change, this, [this] { checks_.onInputChange(); });
     connect(input, &platform::RichTextBox::committedByInputMethod, this,
-            [this] { typedThroughSystemIme_ = true; });
+            [this] { session_.typedThroughSystemIme(); });
     connect(input, &platform::RichTextBox::GotFocus, this, [this] { checks_.onInputFocus(); });
     connect(input, &platform::RichTextBox::MouseUp, this,
             [this](int, int) { checks_.onInputMouseUp(); });
@@ -156,36 +159,17 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
 
 void Exercises::beginRecord() {
     checks_.restart();
-    record_ = {};
-    record_.startedAt = time_.wallSeconds();
-    record_.ime = engine_.IMEName();
-    typedThroughSystemIme_ = false;
-    record_.kind = static_cast<std::int32_t>(state_.WriteMode);
-    record_.test = state_.isSpeedTest();
-    if (state_.WriteMode == Kind::Article)
-        record_.topic = toU16(QFileInfo(toQString(state_.ArticleFile)).fileName());
-    else
-        record_.topic = state_.TaskTitle;
-    recordKind_ = state_.WriteMode;
+    session_.begin(engine_.IMEName(),
+                   state_.WriteMode == Kind::Article
+                       ? toU16(QFileInfo(toQString(state_.ArticleFile)).fileName())
+                       : state_.TaskTitle);
 }
 
 void Exercises::recordEnd() {
-    if (recordKind_ == Kind::None) return;
-    recordKind_ = Kind::None;
-    // Text the desktop's input method committed was not typed with Kelvo's method.
-    if (typedThroughSystemIme_) record_.ime = std::u16string(kSystemImeName);
-    record_.seconds = state_.ElapsedSecs;
-    record_.correct = state_.CorrectCount;
-    record_.wrong = state_.WrongCount;
-    if (record_.typed() <= 0 || !wiring_.exerciseEnded) return;
-    for (const Attempts::Entry& e : checks_.attempts().entries()) {
-        history::ItemTally tally{e.item, {}, e.seen, e.missed};
-        // A missed item keeps the code its hint taught; looking up the others would
-        // only cost time.
-        if (e.missed > 0) tally.code = checks_.hintFor(e.item).code;
-        record_.items.push_back(std::move(tally));
-    }
-    wiring_.exerciseEnded(record_);
+    const std::optional<history::ExerciseRecord> record =
+        session_.end(checks_.attempts(),
+                     [this](const std::u16string& item) { return checks_.hintFor(item).code; });
+    if (record && wiring_.exerciseEnded) wiring_.exerciseEnded(*record);
 }
 
 bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
@@ -375,7 +359,7 @@ bool Exercises::requestStop() {
 }
 
 void Exercises::onClockTick() {
-    const TickFigures f = tick(state_, view_.modelLine().selStart());
+    const TickFigures f = session_.tick(view_.modelLine().selStart());
     view_.progress().showFigures(f);
     if (f.timed) {
         if (!f.timeUp)

@@ -9,6 +9,7 @@
 #include "core/exercise/ExerciseControl.h"
 #include "core/exercise/InputChecks.h"
 #include "core/exercise/KeyMarks.h"
+#include "core/exercise/Session.h"
 #include "core/exercise/TestSetup.h"
 #include "core/history/ExerciseRecord.h"
 #include "core/ime/InternalInput.h"
@@ -38,9 +39,6 @@ struct ExerciseMenuItems {
     QAction* MnuTimer;    // the remaining time of a timed test
 };
 
-// The name the history keeps for exercises typed through the desktop's input method.
-inline constexpr std::u16string_view kSystemImeName = u"系统输入法";
-
 class Exercises : public QObject, public ExerciseControl, public ime::TextSink {
     Q_OBJECT
 public:
@@ -68,9 +66,8 @@ public:
 
     // The widgets are made on `client`; `ime` is the internal input method that sees
     // the input line's keys first.
-    Exercises(QWidget* client, ExerciseState& state, ime::IMEDriver& engine,
-              const settings::SharedSettings& settings, ime::InternalInput& ime,
-              ExerciseMenuItems menu, Wiring wiring);
+    Exercises(QWidget* client, ime::IMEDriver& engine, const settings::SharedSettings& settings,
+              ime::InternalInput& ime, ExerciseMenuItems menu, Wiring wiring);
     ~Exercises() override;
 
     void InitWrite(Kind kind, std::int32_t mode, std::int32_t topic,
@@ -93,6 +90,9 @@ public:
     void onClockTick();
     bool clockRunning() const;
     InputChecks& checks() { return checks_; }
+    // The exercise that runs, for the parts that show it.
+    const ExerciseState& state() const { return session_.state(); }
+    const Session& session() const { return session_; }
     ExerciseView& view() { return view_; }
     void setKeyMarks(KeyMarks& marks) { checks_.setKeyMarks(marks); }
 
@@ -114,7 +114,6 @@ private:
     void recordEnd();
 
     QWidget* window_;
-    ExerciseState& state_;
     ime::IMEDriver& engine_;
     const settings::SharedSettings& settings_;
     ime::InternalInput& ime_;
@@ -122,16 +121,14 @@ private:
     Wiring wiring_;
     SystemClock systemClock_;
     const Clock& time_;
+    Session session_;
+    ExerciseState& state_; // the session's, set up and checked here
     ExerciseView view_;
     NoKeyMarks noMarks_;
     InputChecks checks_;
     QTimer* clock_;
     std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
     ListSource drawList_;       // the list of a practice not drawn from a topic
-    // The exercise that runs, as the history will keep it (kind None: nothing to keep).
-    history::ExerciseRecord record_;
-    Kind recordKind_ = Kind::None;
-    bool typedThroughSystemIme_ = false; // the desktop's input method committed text
 };
 
 } // namespace kelvo::exercise

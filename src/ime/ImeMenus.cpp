@@ -16,7 +16,7 @@ namespace kelvo::imeui {
 
 using platform::toQString;
 
-ImeMenus::ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, exercise::ExerciseState& state,
+ImeMenus::ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, const exercise::ExerciseState& state,
                    exercise::ExerciseControl& exercises, ImeStatusBar& bar, Wiring wiring)
     : items_(items), engine_(engine), state_(state), exercises_(exercises), bar_(bar),
       wiring_(std::move(wiring)) {

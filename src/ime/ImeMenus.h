@@ -48,7 +48,7 @@ public:
         // Tells the learner something in a message box of the window.
         std::function<void(const QString&)> tellLearner;
     };
-    ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, exercise::ExerciseState& state,
+    ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, const exercise::ExerciseState& state,
              exercise::ExerciseControl& exercises, ImeStatusBar& bar, Wiring wiring);
 
     // Rebuilds the topic menus after every load of an input method.
@@ -75,7 +75,7 @@ private:
 
     ImeMenuItems items_;
     ime::IMEDriver& engine_;
-    exercise::ExerciseState& state_;
+    const exercise::ExerciseState& state_;
     exercise::ExerciseControl& exercises_;
     ImeStatusBar& bar_;
     Wiring wiring_;

@@ -100,7 +100,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         history_->record(record);
     };
     exercises_ = std::make_unique<exercise::Exercises>(
-        client_, exercise_, MainIME_, shared_, imeBar_->input(),
+        client_, MainIME_, shared_, imeBar_->input(),
         exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
         std::move(exerciseWiring));
     exercise::ExerciseView& view = exercises_->view();
@@ -111,7 +111,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     imeMenus_ = std::make_unique<imeui::ImeMenus>(
         imeui::ImeMenuItems{menu_->MnuWord1, menu_->MnuCode, menu_->MnuWord2, menu_->MnuMulCode,
                             menu_->MnuIme, menu_->MnuSet, menu_->MnuImeName, menu_->MnuIMESet},
-        MainIME_, exercise_, *exercises_, *imeBar_,
+        MainIME_, exercises_->state(), *exercises_, *imeBar_,
         imeui::ImeMenus::Wiring{
             [this](const std::u16string& name) { keyboard_->selectLayoutFor(name); },
             [&view](bool shown) { view.bigDisplay().setSwitchShown(shown); },
@@ -132,7 +132,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
 
     layout_ = std::make_unique<MainLayout>(LayoutParts{*this, *client_, *ImgMain_, *keyboard_,
                                                        *menu_->MnuShow[0], *imeBar_, view,
-                                                       exercise_, shared_});
+                                                       exercises_->state(), shared_});
     display_ = std::make_unique<DisplayCommands>(*this, menu_->MnuShow, *keyboard_, view.progress(),
                                                  [this] { Relayout(); });
     appearance_ = std::make_unique<WindowAppearance>(
@@ -141,8 +141,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_,
                                                  imeBar_->input(), shared_, services_.store);
     dialogs_ = std::make_unique<WindowDialogs>(
-        DialogParts{*this, services_, MainIME_, shared_, exercise_, clock_, *menu_, *display_,
-                    *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});
+        DialogParts{*this, services_, MainIME_, shared_, exercises_->state(), clock_, *menu_,
+                    *display_, *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});
 
     // The layout pulls the panes' heights whenever one says it changed.
     for (platform::DockedPane* pane : {static_cast<platform::DockedPane*>(keyboard_),
@@ -224,7 +224,7 @@ void FrmMain::wireMenuCommands() {
     connect(m.MnuHistory, &QAction::triggered, this, [this] { dialogs_->showHistory(); });
     connect(m.MnuArea, &QAction::triggered, this, [this] { dialogs_->showAreaLookup(); });
     connect(m.MnuExit, &QAction::triggered, this, [this] {
-        if (exercise_.running())
+        if (exercises_->state().running())
             exercises_->requestStop();
         else
             close();

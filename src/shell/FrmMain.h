@@ -93,7 +93,6 @@ public:
     exercise::Exercises& exercises() { return *exercises_; }
     WindowAppearance& appearance() { return *appearance_; }
     WindowSettings& windowSettings() { return *settings_; }
-    exercise::ExerciseState& exerciseState() { return exercise_; }
     settings::SharedSettings& sharedSettings() { return shared_; }
     QLabel& windowImage() { return *ImgMain_; }
     lookup::FrmArea* areaLookup() const; // nothing before its first opening
@@ -113,7 +112,6 @@ private:
     Services services_;
     exercise::SystemClock systemClock_;
     const exercise::Clock& clock_;
-    exercise::ExerciseState exercise_;
     settings::SharedSettings shared_;
     std::unique_ptr<MainMenu> menu_;
     QWidget* client_;

@@ -337,5 +337,90 @@ TEST(PunctuationTest, APendingCodeStaysAndTheMarkIsTyped) {
     EXPECT_EQ(u8(f.surface.typed), "乙。");
 }
 
+// What the method says of each key and commit, as the exercise's keystroke log hears it.
+struct HeardEvents : InputEvents {
+    void keyPressed(int keyCode, KeyRole role) override { keys.push_back({keyCode, role}); }
+    void committed(const CommitEvent& commit) override { commits.push_back(commit); }
+    std::vector<std::pair<int, KeyRole>> keys;
+    std::vector<CommitEvent> commits;
+};
+
+TEST(InternalInputEventsTest, EachKeyIsHeardWithWhatItWasSpentOn) {
+    Fixture f;
+    HeardEvents heard;
+    f.input.setEvents(&heard);
+    f.letters("abx");        // a pending code
+    f.key(8, 0);             // removes its x
+    f.key(34, 0);            // pages (one page only: stays)
+    f.key(50, '2');          // candidate 2 of "ab": 甲
+    f.key(8, 8);             // removes 甲 again: committed text
+    f.key(16, 0);            // Shift alone is no key press of its own
+    f.input.keyDown(190, 2); // Ctrl+. is a shortcut
+    f.key(13, '\r');
+    using R = KeyRole;
+    const std::vector<std::pair<int, KeyRole>> want = {
+        {'A', R::Typing}, {'B', R::Typing}, {'X', R::Typing},  {8, R::CodeBackspace},
+        {34, R::Paging},  {50, R::Pick},    {8, R::Backspace}, {13, R::Enter}};
+    EXPECT_EQ(heard.keys, want);
+    ASSERT_EQ(heard.commits.size(), 1u);
+    EXPECT_EQ(u8(heard.commits[0].text), "甲");
+    EXPECT_EQ(heard.commits[0].code, u"ab");
+    EXPECT_EQ(heard.commits[0].candidate, 2);
+    EXPECT_EQ(heard.commits[0].way, CommitWay::Digit);
+}
+
+TEST(InternalInputEventsTest, EachCommitSaysHowItWentIn) {
+    struct Case {
+        const char* keys;
+        const char* text;
+        CommitWay way;
+        int candidate;
+    };
+    const Case cases[] = {
+        {"abcd", "甲", CommitWay::Automatic, 1}, // a full code with one candidate
+        {"ab ", "式", CommitWay::Space, 1},
+        {"abcea", "乙", CommitWay::NextKey, 1}, // a fifth letter pushes candidate 1 in
+        {"abce3", "", CommitWay::Digit, 0},     // no candidate 3: the digit types itself
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        HeardEvents heard;
+        f.input.setEvents(&heard);
+        for (const char* k = c.keys; *k; ++k)
+            f.key(*k >= 'a' && *k <= 'z' ? *k - 32 : *k, *k);
+        if (!*c.text) {
+            EXPECT_TRUE(heard.commits.empty()) << c.keys;
+            continue;
+        }
+        ASSERT_FALSE(heard.commits.empty()) << c.keys;
+        EXPECT_EQ(u8(heard.commits[0].text), c.text) << c.keys;
+        EXPECT_EQ(heard.commits[0].way, c.way) << c.keys;
+        EXPECT_EQ(heard.commits[0].candidate, c.candidate) << c.keys;
+        EXPECT_EQ(heard.commits[0].page, 0) << c.keys;
+    }
+}
+
+TEST(InternalInputEventsTest, ACommitAfterPagingNamesItsPage) {
+    std::u16string t;
+    for (const char* text : {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"})
+        t += entry("ab", text);
+    testing::LoadedMethod m(t, 4, "ab");
+    FakeSurface surface;
+    HeardEvents heard;
+    InternalInput input(m.engine(), surface, surface);
+    input.setEvents(&heard);
+    input.InternalIMEOn = true;
+    for (int k : {'A', 'B'}) {
+        input.keyDown(k);
+        input.keyPress(k + 32);
+    }
+    input.keyDown(34);
+    input.keyDown(49);
+    ASSERT_EQ(heard.commits.size(), 1u);
+    EXPECT_EQ(u8(heard.commits[0].text), "十");
+    EXPECT_EQ(heard.commits[0].page, 1);
+    EXPECT_EQ(heard.commits[0].candidate, 1);
+}
+
 } // namespace
 } // namespace kelvo::ime

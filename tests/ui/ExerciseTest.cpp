@@ -36,10 +36,24 @@ void answerStopPrompt(int index, std::function<void(FrmQuitWork&)> look = {}) {
 struct ExerciseFixture : MainWindowFixture {
     ExerciseFixture() : MainWindowFixture(false) { startShown(); }
     shell::MainMenu& menu() { return window->menu(); }
-    ExerciseState& state() { return window->exerciseState(); }
+    const ExerciseState& state() { return window->exercises().state(); }
     Exercises& exercises() { return window->exercises(); }
     void startCharacters() { menu().MnuCode->item(0)->trigger(); }
 };
+
+// Enters text as a system input method does: each character committed on its own.
+void commit(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QInputMethodEvent event;
+        event.setCommitString(QString(c));
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+// Enters the item that is due.
+void typeCurrentItem(ExerciseFixture& f) {
+    commit(&f.input(), f.model().SelText());
+}
 
 TEST(ExerciseTest, CharacterPracticeSetsUpTheWindow) {
     ExerciseFixture f;
@@ -87,13 +101,14 @@ TEST(ExerciseTest, TopicWithNothingToDrawSaysSo) {
     f.window->menu().MnuCode->item(0)->trigger();
     EXPECT_EQ(f.prompts.messages,
               QStringList{QStringLiteral("这个练习主题中没有可以练习的内容！")});
-    EXPECT_EQ(f.window->exerciseState().WriteMode, Kind::None);
+    EXPECT_EQ(f.window->exercises().state().WriteMode, Kind::None);
 }
 
 TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
     ExerciseFixture f;
     f.startCharacters();
-    f.state().CorrectCount = 5;
+    typeCurrentItem(f);
+    ASSERT_EQ(f.state().CorrectCount, 1);
     answerStopPrompt(1, [](FrmQuitWork& prompt) {
         EXPECT_EQ(prompt.Label3()->text(), QStringLiteral("确认要终止一级简码练习(&E)吗？"));
         EXPECT_EQ(prompt.windowTitle(), QStringLiteral("KelvoV3.0 全能版-终止一级简码练习(&E)"));
@@ -102,7 +117,7 @@ TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
     });
     QTest::keyClick(&f.input(), Qt::Key_Escape);
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
-    EXPECT_EQ(f.state().CorrectCount, 5);
+    EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_TRUE(f.exercises().clockRunning());
 }
 
@@ -146,20 +161,6 @@ TEST(ExerciseTest, EscAfterTypingStillReachesTheWindow) {
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
 }
 
-// Enters text as a system input method does: each character committed on its own.
-void commit(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        QInputMethodEvent event;
-        event.setCommitString(QString(c));
-        QApplication::sendEvent(widget, &event);
-    }
-}
-
-// Enters the item that is due.
-void typeCurrentItem(ExerciseFixture& f) {
-    commit(&f.input(), f.model().SelText());
-}
-
 TEST(ExerciseTest, TypingTheItemsThroughTheWidgets) {
     ExerciseFixture f;
     f.engine->CodesNum = 3;
@@ -184,7 +185,9 @@ TEST(ExerciseTest, YesOnAFinishedListRestartsTheTopicUnderItsTitle) {
     f.engine->CodesNum = 1;
     f.startCharacters();
     f.prompts.answers = {platform::Answer::Yes};
-    f.state().ElapsedSecs = 30;
+    for (int second = 0; second < 30; ++second)
+        f.exercises().onClockTick();
+    ASSERT_EQ(f.state().ElapsedSecs, 30);
     typeCurrentItem(f);
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().TaskTitle, u16("一级简码练习"));
@@ -324,17 +327,16 @@ TEST(ExerciseTest, FreeInputCountsEveryCharacter) {
 TEST(ExerciseTest, ClockTickShowsTheFigures) {
     ExerciseFixture f;
     f.menu().MnuIO4->trigger();
-    f.state().ElapsedSecs = 59;
-    f.state().CorrectCount = 80;
-    f.state().WrongCount = 10;
-    f.exercises().onClockTick();
+    commit(&f.input(), QString(80, QChar(u'字')));
+    for (int second = 0; second < 60; ++second)
+        f.exercises().onClockTick();
     const StatisticsFrame& bars = f.view().progress().statistics();
-    EXPECT_EQ(bars.barCaption(0), QStringLiteral(" 90字/分钟"));
-    EXPECT_EQ(bars.barWidth(0), 2250);
+    EXPECT_EQ(bars.barCaption(0), QStringLiteral(" 80字/分钟"));
+    EXPECT_EQ(bars.barWidth(0), 2000);
     EXPECT_EQ(bars.barWidth(1), 2000);
-    EXPECT_EQ(bars.barWidth(2), 4400);
-    EXPECT_EQ(bars.barWidth(3), 0);
-    EXPECT_EQ(f.view().progress().statusText(), QStringLiteral("1:0\n\n 80\n\n 10"));
+    EXPECT_EQ(bars.barWidth(2), 5000); // 100 %: the full bar
+    EXPECT_EQ(bars.barWidth(3), 0);    // free typing has no model to go through
+    EXPECT_EQ(f.view().progress().statusText(), QStringLiteral("1:0\n\n 80\n\n 0"));
 }
 
 TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
@@ -368,12 +370,13 @@ TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
 
 TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
     ExerciseFixture f;
-    f.menu().MnuIO4->trigger();
-    ExerciseState& s = f.state();
-    s.TestMode = 1; // as the test dialog leaves a free-input test
-    s.TimeLimited = true;
-    s.TimeLimitSecs = 2;
-    s.ElapsedSecs = 1;
+    MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 1, QStringLiteral("1"));
+    f.menu().mnuSpeedTest12->trigger();
+    ASSERT_TRUE(f.state().isSpeedTest());
+    ASSERT_EQ(f.state().WriteMode, Kind::FreeInput);
+    for (int second = 1; second < 60; ++second)
+        f.exercises().onClockTick();
+    ASSERT_EQ(f.state().WriteMode, Kind::FreeInput);
     // The prompt's own clock closes it with "终止" once the time is up.
     QTimer::singleShot(0, [] {
         auto* prompt = qobject_cast<FrmQuitWork*>(QApplication::activeModalWidget());
@@ -381,7 +384,7 @@ TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
         EXPECT_TRUE(prompt->timerRunning());
     });
     f.exercises().onClockTick();
-    EXPECT_EQ(s.WriteMode, Kind::None);
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 
 TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
@@ -402,11 +405,11 @@ TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
     const char16_t due = model.SelText().at(0).unicode();
     QTest::keyClick(&input,
                     static_cast<char>(due - 0xFEE0)); // the half-width key of the full-width item
-    EXPECT_EQ(f.window->exerciseState().CorrectCount, 1);
+    EXPECT_EQ(f.window->exercises().state().CorrectCount, 1);
     EXPECT_EQ(model.SelStart(), 3);
     const char16_t next = model.SelText().at(0).unicode();
     QTest::keyClick(&input, next == u'ａ' ? 's' : 'a');
-    EXPECT_EQ(f.window->exerciseState().CorrectCount, 1);
+    EXPECT_EQ(f.window->exercises().state().CorrectCount, 1);
     EXPECT_EQ(model.SelStart(), 3);
 }
 

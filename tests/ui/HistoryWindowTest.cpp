@@ -41,7 +41,7 @@ struct HistoryFixture : MainWindowFixture {
         window->show();
     }
     shell::MainMenu& menu() { return window->menu(); }
-    exercise::ExerciseState& state() { return window->exerciseState(); }
+    const exercise::ExerciseState& state() { return window->exercises().state(); }
     // Stops the running exercise through Esc and the stop prompt's "终止".
     void stop() {
         QTimer::singleShot(0, [] {
@@ -138,6 +138,7 @@ TEST(HistoryRecordTest, EachKindIsKeptWhenSomethingWasTyped) {
 TEST(HistoryRecordTest, ARecordCarriesTheTimeOfTheInjectedClock) {
     struct Fixed : exercise::Clock {
         std::int64_t wallSeconds() const override { return 1730808000; } // 2024-11-05 12:00 UTC
+        std::int64_t steadyMillis() const override { return 0; }
     } fixed;
     MainWindowFixture f(false);
     f.clock = &fixed;

@@ -22,7 +22,7 @@ using testing::MainWindowFixture;
 struct ImeFixture : MainWindowFixture {
     ImeFixture() : MainWindowFixture(false) { startShown(); }
     shell::MainMenu& menu() { return window->menu(); }
-    exercise::ExerciseState& state() { return window->exerciseState(); }
+    const exercise::ExerciseState& state() { return window->exercises().state(); }
     void keys(const char* letters) { QTest::keyClicks(&input(), QString::fromLatin1(letters)); }
 };
 

@@ -235,8 +235,8 @@ TEST(MainWindowTest, HiddenTopicsKeepTheirIndex) {
     EXPECT_TRUE(m.MnuCode->item(1)->isVisible());
     EXPECT_EQ(m.MnuCode->count(), 2);
     m.MnuCode->item(1)->trigger();
-    EXPECT_EQ(f.window->exerciseState().TaskTitle, u"可见练习");
-    EXPECT_EQ(f.window->exerciseState().WriteMode, exercise::Kind::Characters);
+    EXPECT_EQ(f.window->exercises().state().TaskTitle, u"可见练习");
+    EXPECT_EQ(f.window->exercises().state().WriteMode, exercise::Kind::Characters);
     EXPECT_FALSE(menuShown(m.MnuWord2)); // no phrase topics
 }
 

@@ -58,7 +58,7 @@ struct SystemImeFixture : MainWindowFixture {
         (void)QTest::qWaitForWindowActive(window.get());
     }
     shell::MainMenu& menu() { return window->menu(); }
-    ExerciseState& state() { return window->exerciseState(); }
+    const ExerciseState& state() { return window->exercises().state(); }
     void article(const char* text) {
         home.writeGbk("Samples/a.txt", text);
         prompts.files = {QString::fromStdString((home / "Samples" / "a.txt").string())};

@@ -15,6 +15,9 @@ public:
     virtual std::int64_t wallSeconds() const = 0;
     // Milliseconds between two ticks of an exercise's one-second clock.
     virtual int tickMillis() const { return 1000; }
+    // A steady count of milliseconds, on the scale of the exercise's seconds: what the
+    // keystrokes are timed by.
+    virtual std::int64_t steadyMillis() const = 0;
 };
 
 class SystemClock final : public Clock {
@@ -27,6 +30,11 @@ public:
             .count();
     }
     int tickMillis() const override { return 1000 / speed_; }
+    std::int64_t steadyMillis() const override {
+        return speed_ * std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    }
 
 private:
     int speed_;

@@ -12,6 +12,14 @@ bool endsInTwoByteCharacter(const std::u16string& text) {
     return !text.empty() && text::isDoubleByte(text.back());
 }
 
+// Keys that type or build a code, as the virtual-key codes number them: the main
+// block's letters, digits and marks, the number pad, Tab.
+bool typesSomething(int keyCode) {
+    return keyCode == vk::Tab || (keyCode >= '0' && keyCode <= '9') ||
+           (keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= 96 && keyCode <= 111) ||
+           (keyCode >= 186 && keyCode <= 226);
+}
+
 } // namespace
 
 InternalInput::InternalInput(IMEDriver& engine, InputSurface& surface)
@@ -63,7 +71,36 @@ int InternalInput::typed(int character) {
     return 0;
 }
 
+bool InternalInput::picks(int keyCode) const {
+    const int count = engine_.DispEndPoint() - engine_.DispStartPoint() + 1;
+    return InternalIMEOn && keyCode >= vk::Digit1 && keyCode <= vk::Digit9 &&
+           keyCode - vk::Digit0 <= count && engine_.DispStartPoint() >= 0;
+}
+
+std::optional<KeyRole> InternalInput::roleOf(int keyCode, int shift) const {
+    if (shift & (vk::CtrlMask | vk::AltMask)) return std::nullopt;
+    switch (keyCode) {
+    case vk::Back:
+        return InternalIMEOn && IMECodeLen > 0 ? KeyRole::CodeBackspace : KeyRole::Backspace;
+    case vk::Delete: return KeyRole::Backspace;
+    case vk::Space: return KeyRole::Space;
+    case vk::Return: return KeyRole::Enter;
+    case vk::Next:
+    case vk::Prior:
+        if (InternalIMEOn) return KeyRole::Paging;
+        return std::nullopt;
+    default: break;
+    }
+    if (picks(keyCode)) return KeyRole::Pick;
+    if (typesSomething(keyCode)) return KeyRole::Typing;
+    return std::nullopt;
+}
+
 bool InternalInput::keyDown(int keyCode, int shift) {
+    // Heard before it is handled: a commit it causes follows its key.
+    if (events_)
+        if (const std::optional<KeyRole> role = roleOf(keyCode, shift))
+            events_->keyPressed(keyCode, *role);
     if (keyCode == vk::OemPeriod && (shift & vk::CtrlMask)) {
         setChinesePunctuation(!chinesePunctuation_);
         return true;
@@ -81,10 +118,8 @@ bool InternalInput::keyDown(int keyCode, int shift) {
             keyPress(0);
             return true;
         }
-        const int count = engine_.DispEndPoint() - engine_.DispStartPoint() + 1;
-        if (keyCode >= vk::Digit1 && keyCode <= vk::Digit9 && keyCode - vk::Digit0 <= count &&
-            engine_.DispStartPoint() >= 0) {
-            commit(keyCode - vk::Digit0);
+        if (picks(keyCode)) {
+            commit(keyCode - vk::Digit0, CommitWay::Digit);
             return true;
         }
     }
@@ -107,7 +142,8 @@ int InternalInput::keyPress(int character) {
         if (static_cast<int>(code.size()) >= engine_.MaxCode()) {
             // A letter while the code is full: candidate 1 goes in, and the letter
             // begins the next code; with nothing to commit it is dropped.
-            if (engine_.CodesEndPoint() != 0 && commit(1)) return keyPress(character);
+            if (engine_.CodesEndPoint() != 0 && commit(1, CommitWay::NextKey))
+                return keyPress(character);
             return 0;
         }
         if (c != 0) code.push_back(static_cast<char16_t>(c));
@@ -128,14 +164,19 @@ int InternalInput::keyPress(int character) {
         endsInTwoByteCharacter(engine_.GetIMECode(1)) && !space)
         return 0;
     const unsigned clearsBefore = clears_;
-    commit(1);
+    const bool full = static_cast<int>(code.size()) >= engine_.MaxCode();
+    commit(1, space            ? CommitWay::Space
+              : full && c == 0 ? CommitWay::Automatic
+                               : CommitWay::NextKey);
     // A commit that ended the exercise takes the character with it.
     if (clears_ != clearsBefore) return 0;
     return space ? 0 : typed(c);
 }
 
-bool InternalInput::commit(int d) {
+bool InternalInput::commit(int d, CommitWay way) {
     const std::u16string text = engine_.GetIMECode(engine_.DispStartPoint() + d - 1);
+    if (events_ && !text.empty())
+        events_->committed({text, code_, d, engine_.DispStartPoint() / kCandidatesPerPage, way});
     const unsigned clearsBefore = clears_;
     // One insertion per character, so that each reaches the checks on its own. A
     // character that completes the exercise ends it inside this loop.

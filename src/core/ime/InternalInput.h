@@ -4,7 +4,10 @@
 // input line one character per insertion. Key handling only; what it shows and
 // where the text goes is behind InputSurface.
 
+#include "InputEvents.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +47,8 @@ public:
     }
     // Where committed text goes; until set, it goes nowhere.
     void setSink(TextSink* sink) { sink_ = sink; }
+    // Who hears of every key and commit; none until set.
+    void setEvents(InputEvents* events) { events_ = events; }
 
     // A key went down on the input line (a virtual-key code, and Shift, Ctrl and Alt
     // as vk masks); true when consumed. Ctrl+. switches Chinese punctuation.
@@ -53,7 +58,7 @@ public:
     int keyPress(int character);
     // Commits candidate d (1 to 9) of the page shown; true when text went in and the
     // exercise did not end on the way.
-    bool commit(int d);
+    bool commit(int d, CommitWay way = CommitWay::Digit);
 
     // The code being typed.
     const std::u16string& code() const { return code_; }
@@ -73,6 +78,9 @@ public:
 
 private:
     bool isCodeLetter(int character) const;
+    // What a key going down now will be spent on; none for modifiers and shortcuts.
+    std::optional<KeyRole> roleOf(int keyCode, int shift) const;
+    bool picks(int keyCode) const;
     // What a character left to the input line types: its Chinese form while the
     // method and Chinese punctuation are on; 0 when the form went in here.
     int typed(int character);
@@ -82,6 +90,7 @@ private:
     IMEDriver& engine_;
     InputSurface& surface_;
     TextSink* sink_ = nullptr;
+    InputEvents* events_ = nullptr;
     std::u16string code_;
     std::u16string candidates_;
     unsigned clears_ = 0; // counts clearPendingCode, so a commit sees one that happens inside it

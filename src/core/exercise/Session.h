@@ -1,0 +1,65 @@
+#pragma once
+// The exercise that runs, owned in one place: its set-up and counts (the state the
+// panes draw from), its time, every key the learner pressed with Kelvo's method and
+// what the method did with it, and the record the learning history keeps of it.
+// The windows read it; the exercise part alone changes it.
+
+#include "Attempts.h"
+#include "Clock.h"
+#include "ClockTick.h"
+#include "ExerciseState.h"
+#include "KeystrokeLog.h"
+#include "core/history/ExerciseRecord.h"
+#include "core/ime/InputEvents.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kelvo::exercise {
+
+// The name the history keeps for exercises typed through the desktop's input method.
+inline constexpr std::u16string_view kSystemImeName = u"系统输入法";
+
+class Session final : public ime::InputEvents {
+public:
+    explicit Session(const Clock& clock) : clock_(clock) {}
+
+    const ExerciseState& state() const { return state_; }
+    // For the exercise part that sets the exercise up and checks it.
+    ExerciseState& state() { return state_; }
+    const Clock& clock() const { return clock_; }
+
+    // An exercise starts: no keys, no record yet but its start. `imeName` is the
+    // method it is typed with, `topic` what the history files it under.
+    void begin(std::u16string imeName, std::u16string topic);
+    // The desktop's input method committed text: its keys are not ours to see.
+    void typedThroughSystemIme() { throughSystemIme_ = true; }
+    bool throughSystemIme() const { return throughSystemIme_; }
+
+    // One second of the exercise's clock passed.
+    TickFigures tick(int modelSelStart) { return exercise::tick(state_, modelSelStart); }
+
+    // The exercise ends: what the history keeps of it, once, and only when something
+    // was typed. `codeOf` gives the code a missed item's hint taught.
+    using CodeOf = std::function<std::u16string(const std::u16string& item)>;
+    std::optional<history::ExerciseRecord> end(const Attempts& attempts, const CodeOf& codeOf);
+
+    const KeystrokeLog& keystrokes() const { return log_; }
+
+    void keyPressed(int keyCode, ime::KeyRole role) override;
+    void committed(const ime::CommitEvent& commit) override;
+
+private:
+    std::int64_t sinceStart() const { return clock_.steadyMillis() - startMillis_; }
+
+    const Clock& clock_;
+    ExerciseState state_;
+    KeystrokeLog log_;
+    history::ExerciseRecord record_;
+    bool recording_ = false;
+    bool throughSystemIme_ = false;
+    std::int64_t startMillis_ = 0;
+};
+
+} // namespace kelvo::exercise
