@@ -1,12 +1,15 @@
 #include "ImeCommands.h"
 
+#include "core/exercise/ArticleFile.h"
 #include "core/ime/IMEDriver.h"
+#include "core/ime/ShortestWay.h"
 #include "core/lookup/AreaCode.h"
 #include "core/results/ReportFile.h"
 #include "core/rtf/Rtf.h"
 #include "core/text/Utf.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <ostream>
 
@@ -28,6 +31,10 @@ const char* kUsage =
     "  area TEXT                     the area-position code (区位码) of each Chinese\n"
     "                                character of TEXT, as the lookup window shows it\n"
     "  report FILE [--rtf]           a stored speed-test report as plain text (or its RTF)\n"
+    "  plan FILE                     the fewest keys for an article with the input method:\n"
+    "                                a line per step (text, code, keys, count, kind;\n"
+    "                                _ is Space, > Page Down), then the keys, the\n"
+    "                                characters and the theoretical code length\n"
     "\n"
     "Options:\n"
     "  --home DIR   the program folder holding IME/ (default: $KELVO_HOME; else the\n"
@@ -84,6 +91,47 @@ int printReport(const std::vector<std::string>& params, std::ostream& out, std::
     }
     std::u16string text = rtf::plainText(*document);
     out << utf8(text) << (text.ends_with(u'\n') ? "" : "\n");
+    return 0;
+}
+
+const char* whyNoArticle(exercise::ArticleProblem problem) {
+    switch (problem) {
+    case exercise::ArticleProblem::NotAFile: return "not a regular file";
+    case exercise::ArticleProblem::TooLarge: return "larger than 32 MiB, not read";
+    case exercise::ArticleProblem::NotText: return "not a text file";
+    case exercise::ArticleProblem::Empty: return "empty";
+    default: return "cannot be read (missing, or permissions?)";
+    }
+}
+
+// A character of a step's text as a terminal can show it.
+std::string shown(std::u16string_view text) {
+    std::u16string visible;
+    for (char16_t c : text)
+        visible += c == u'\n'   ? std::u16string(u"\\n")
+                   : c == u'\t' ? std::u16string(u"\\t")
+                                : std::u16string(1, c);
+    return utf8(visible);
+}
+
+int printPlan(ime::IMEDriver& engine, const std::vector<std::string>& params, std::ostream& out,
+              std::ostream& err) {
+    if (params.size() != 1) return usageError(err, "plan takes one FILE");
+    const exercise::Article article = exercise::readArticle(params[0]);
+    if (article.problem != exercise::ArticleProblem::None) {
+        err << "kelvo-ime: " << params[0] << ": " << whyNoArticle(article.problem) << '\n';
+        return 1;
+    }
+    ime::ShortestWay planner(engine.table(), engine.MaxCode(), engine.UsedCodes(),
+                             &engine.punctuation());
+    const ime::Way way = planner.through(article.text);
+    for (const ime::WayStep& step : way.steps)
+        out << shown(step.text) << '\t' << utf8(step.code) << '\t' << shown(step.keys) << '\t'
+            << step.keyCount << '\t' << utf8(std::u16string(ime::wayName(step.kind))) << '\n';
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.2f", way.codeLength());
+    out << "keys\t" << way.keys << "\ncharacters\t" << way.characters << "\n理论码长\t" << figure
+        << '\n';
     return 0;
 }
 
@@ -145,7 +193,7 @@ int runImeCommand(const std::vector<std::string>& args,
     }
 
     const bool known = command == "topics" || command == "lookup" || command == "candidates" ||
-                       command == "practice";
+                       command == "practice" || command == "plan";
     if (!known) return usageError(err, "unknown command \"" + command + "\"");
     if (engine.IMECount() < 0) {
         err << "kelvo-ime: no input method found in";
@@ -175,6 +223,7 @@ int runImeCommand(const std::vector<std::string>& args,
                 << (engine.WordVisible(i) ? "" : "\t(hidden)") << '\n';
         return 0;
     }
+    if (command == "plan") return printPlan(engine, params, out, err);
     if (command == "lookup") {
         if (params.size() != 1) return usageError(err, "lookup takes one TEXT");
         out << utf8(engine.FindCodes(text::fromUtf8(params[0]))) << '\n'

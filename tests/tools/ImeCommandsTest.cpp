@@ -54,6 +54,21 @@ TEST_F(ImeCommandsTest, LooksUpCodes) {
     EXPECT_EQ(run({"lookup", "中国"}).out, "中国 - 全码: khlg \nkhlg\nkhlg\n");
 }
 
+TEST_F(ImeCommandsTest, PlanPrintsTheShortestWayAndItsCodeLength) {
+    home.writeBytes("article.txt", "中国工，x");
+    Outcome r = run({"plan", (home / "article.txt").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // 中国 as one full code (4), 工 a short code and Space (2), the comma and x a key each.
+    EXPECT_EQ(r.out, "中国\tkhlg\tkhlg\t4\t词组\n"
+                     "工\ta\ta_\t2\t一级简码\n"
+                     "，\t\t，\t1\t直接输入\n"
+                     "x\t\tx\t1\t直接输入\n"
+                     "keys\t8\ncharacters\t5\n理论码长\t1.60\n");
+    Outcome missing = run({"plan", (home / "none.txt").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("none.txt"), std::string::npos);
+}
+
 TEST_F(ImeCommandsTest, AreaPrintsWhatTheLookupWindowShows) {
     Outcome r = run({"area", " a啊，齄 "});
     EXPECT_EQ(r.status, 0);

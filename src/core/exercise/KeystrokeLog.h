@@ -35,8 +35,8 @@ public:
     }
     // A commit comes after the key that made it (Space, a digit, the last code letter).
     void commit(std::int64_t millis, const ime::CommitEvent& commit) {
-        commits_.push_back({millis, commit, keys_.size() - static_cast<std::size_t>(sinceCommit_),
-                            sinceCommit_});
+        commits_.push_back(
+            {millis, commit, keys_.size() - static_cast<std::size_t>(sinceCommit_), sinceCommit_});
         sinceCommit_ = 0;
     }
     void clear() {

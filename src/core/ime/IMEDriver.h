@@ -125,6 +125,11 @@ public:
         loadTable();
         return table_.text();
     }
+    // The loaded method's code table, read now if it was left for later.
+    const CodeTable& table() {
+        loadTable();
+        return table_;
+    }
     int IMECount() const { return static_cast<int>(catalogue_.size()) - 1; }
     int CodesMsgTotal() const { return codesMsgTotal_; }
     int WordMsgTotal() const { return wordMsgTotal_; }
