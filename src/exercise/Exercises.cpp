@@ -3,6 +3,7 @@
 #include "FrmQuitWork.h"
 #include "core/exercise/ArticleFile.h"
 #include "core/exercise/ExerciseState.h"
+#include "core/exercise/IdealKeys.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
 #include "core/keys/VirtualKeys.h"
@@ -77,6 +78,7 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
               {[this] { CompeteWrite(); }, [this] { requestStop(); },
                [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
                [] { platform::beep(); }}) {
+    figuresLine_ = new FiguresLine(client);
     clock_ = new QTimer(this);
     clock_->setInterval(time_.tickMillis());
     connect(clock_, &QTimer::timeout, this, &Exercises::onClockTick);
@@ -163,9 +165,23 @@ void Exercises::beginRecord() {
                    state_.WriteMode == Kind::Article
                        ? toU16(QFileInfo(toQString(state_.ArticleFile)).fileName())
                        : state_.TaskTitle);
+    // A code-typing method types its items as keys: it has no shortest way to show.
+    if (engine_.OpenIME() && state_.WriteMode != Kind::FreeInput) {
+        ime::ShortestWay way(engine_.table(), engine_.MaxCode(), engine_.UsedCodes(),
+                             &engine_.punctuation());
+        session_.setIdealCodeLength(
+            idealCodeLength(way, state_.WriteMode, toU16(view_.TextDisp().Text())));
+    }
+    showFigures();
+}
+
+void Exercises::showFigures(const QString& heading) {
+    figuresLine_->showFigures(
+        figureTexts(session_.figures(), session_.idealCodeLength(), session_.keysSeen()), heading);
 }
 
 void Exercises::recordEnd() {
+    if (state_.running()) showFigures(QStringLiteral("上次"));
     const std::optional<history::ExerciseRecord> record =
         session_.end(checks_.attempts(),
                      [this](const std::u16string& item) { return checks_.hintFor(item).code; });
@@ -361,6 +377,7 @@ bool Exercises::requestStop() {
 void Exercises::onClockTick() {
     const TickFigures f = session_.tick(view_.modelLine().selStart());
     view_.progress().showFigures(f);
+    showFigures();
     if (f.timed) {
         if (!f.timeUp)
             menu_.MnuTimer->setText(toQString(f.timerCaption));

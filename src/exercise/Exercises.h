@@ -4,6 +4,7 @@
 // (CompeteWrite), the Esc handling with its stop prompt, and StopInPut.
 
 #include "ExerciseView.h"
+#include "FiguresLine.h"
 #include "core/exercise/Clock.h"
 #include "core/exercise/ClockTick.h"
 #include "core/exercise/ExerciseControl.h"
@@ -90,6 +91,8 @@ public:
     void onClockTick();
     bool clockRunning() const;
     InputChecks& checks() { return checks_; }
+    // The typing figures' line, for the window to place.
+    FiguresLine& figuresLine() { return *figuresLine_; }
     // The exercise that runs, for the parts that show it.
     const ExerciseState& state() const { return session_.state(); }
     const Session& session() const { return session_; }
@@ -102,6 +105,7 @@ signals:
 
 private:
     void showCaption();
+    void showFigures(const QString& heading = {});
     void wireLines();
     bool setUpItems(Kind kind, std::int32_t mode, std::int32_t topic);
     bool setUpArticleOrFree(std::int32_t mode);
@@ -127,6 +131,7 @@ private:
     NoKeyMarks noMarks_;
     InputChecks checks_;
     QTimer* clock_;
+    FiguresLine* figuresLine_;
     std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
     ListSource drawList_;       // the list of a practice not drawn from a topic
 };

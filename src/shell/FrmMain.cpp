@@ -104,6 +104,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
         std::move(exerciseWiring));
     exercise::ExerciseView& view = exercises_->view();
+    menuBar()->setCornerWidget(&exercises_->figuresLine(), Qt::TopRightCorner);
     // The method's text goes straight into the exercise.
     imeBar_->input().setSink(exercises_.get());
     exercises_->setKeyMarks(*keyboard_);

@@ -10,7 +10,8 @@ using ime::KeyRole;
 
 // A log written as the learner typed: "k" keys of a role at a time, commits between.
 struct Script {
-    Script& keys(const char* letters, std::int64_t everyMillis = 250, KeyRole role = KeyRole::Typing) {
+    Script& keys(const char* letters, std::int64_t everyMillis = 250,
+                 KeyRole role = KeyRole::Typing) {
         for (const char* c = letters; *c; ++c) {
             log.key(now, *c, role);
             now += everyMillis;
@@ -41,7 +42,8 @@ TEST(TypingFiguresTest, FiguresOfHandMadeLogs) {
     {
         Script s; // 我们 by one full code, 的 by r and Space: 6 keys in 1.25 s
         s.keys("trwu").commit(u"我们").keys("r").key(KeyRole::Space).commit(u"的");
-        cases.push_back({"phrase and short code", s, 3, {6, 1.25, 6 / 1.25, 2.0, 0, 0, 1.0, 0, 2.0 / 3}});
+        cases.push_back(
+            {"phrase and short code", s, 3, {6, 1.25, 6 / 1.25, 2.0, 0, 0, 1.0, 0, 2.0 / 3}});
     }
     {
         Script s; // a wrong code letter taken back: 退格 1, 5 keys for one character
@@ -88,10 +90,9 @@ TEST(TypingFiguresTest, TextsShowWhatIsKnownAndADashForTheRest) {
     f.keyAccuracy = 0.926;
     f.phraseShare = 0.35;
     f.picks = 2;
-    const std::vector<FigureText> want = {{u"击键", u"3.46"}, {u"码长", u"2.40/2.13"},
-                                          {u"退格", u"0"},    {u"回改", u"0"},
-                                          {u"键准", u"93%"},  {u"选重", u"2"},
-                                          {u"打词", u"35%"}};
+    const std::vector<FigureText> want = {
+        {u"击键", u"3.46"}, {u"码长", u"2.40/2.13"}, {u"退格", u"0"},  {u"回改", u"0"},
+        {u"键准", u"93%"},  {u"选重", u"2"},         {u"打词", u"35%"}};
     EXPECT_EQ(figureTexts(f, 2.129, true), want);
     // Free typing has no model; the desktop's method hides the keys.
     EXPECT_EQ(figureTexts(f, std::nullopt, true)[1].value, u"2.40/—");

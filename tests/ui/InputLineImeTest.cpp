@@ -65,6 +65,28 @@ TEST(InputLineImeTest, CodesTypedKeyByKeyCompleteACharacterPractice) {
     EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);
 }
 
+TEST(InputLineImeTest, TheFiguresLineCountsEveryKeyTypedInThePractice) {
+    ImeFixture f;
+    f.engine->CodesNum = 2;
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.menu().MnuCode->item(0)->trigger(); // 一级简码: 工 (a) and 了 (b), a key and Space each
+    const auto codeOf = [&] { return f.model().SelText() == QStringLiteral("工") ? "a" : "b"; };
+    const auto otherCode = [&] { return f.model().SelText() == QStringLiteral("工") ? "b" : "a"; };
+    f.keys(codeOf());
+    QTest::keyClick(&f.input(), Qt::Key_Space);
+    f.keys(otherCode()); // a wrong letter, taken back
+    QTest::keyClick(&f.input(), Qt::Key_Backspace);
+    f.keys(codeOf());
+    QTest::keyClick(&f.input(), Qt::Key_Space); // the task is done
+    ASSERT_EQ(f.state().WriteMode, exercise::Kind::None);
+    // Six keys for two characters that need two each; the line keeps them once it ended.
+    const QString figures = f.window->exercises().figuresLine().fullText();
+    EXPECT_TRUE(figures.startsWith(QStringLiteral("上次："))) << figures.toStdString();
+    EXPECT_TRUE(figures.contains(QStringLiteral("码长 3.00/2.00"))) << figures.toStdString();
+    EXPECT_TRUE(figures.contains(QStringLiteral("退格 1"))) << figures.toStdString();
+    EXPECT_TRUE(figures.contains(QStringLiteral("回改 0"))) << figures.toStdString();
+}
+
 TEST(InputLineImeTest, EscWithAPendingCodeDropsItThenOpensThePrompt) {
     ImeFixture f;
     f.menu().MnuCode->item(0)->trigger();

@@ -5,6 +5,7 @@ namespace kelvo::exercise {
 void Session::begin(std::u16string imeName, std::u16string topic) {
     log_.clear();
     throughSystemIme_ = false;
+    ideal_.reset();
     startMillis_ = clock_.steadyMillis();
     record_ = {};
     record_.startedAt = clock_.wallSeconds();
@@ -25,6 +26,8 @@ std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts,
     record_.correct = state_.CorrectCount;
     record_.wrong = state_.WrongCount;
     if (record_.typed() <= 0) return std::nullopt;
+    if (keysSeen()) record_.keys = countsOf(log_);
+    record_.idealCodeLength = ideal_;
     for (const Attempts::Entry& e : attempts.entries()) {
         history::ItemTally tally{e.item, {}, e.seen, e.missed};
         // A missed item keeps the code its hint taught; looking up the others would
@@ -33,6 +36,10 @@ std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts,
         record_.items.push_back(std::move(tally));
     }
     return std::move(record_);
+}
+
+TypingFigures Session::figures() const {
+    return figuresOf(log_, static_cast<long long>(state_.CorrectCount) + state_.WrongCount);
 }
 
 void Session::keyPressed(int keyCode, ime::KeyRole role) {

@@ -9,6 +9,7 @@
 #include "ClockTick.h"
 #include "ExerciseState.h"
 #include "KeystrokeLog.h"
+#include "TypingFigures.h"
 #include "core/history/ExerciseRecord.h"
 #include "core/ime/InputEvents.h"
 
@@ -46,6 +47,12 @@ public:
     std::optional<history::ExerciseRecord> end(const Attempts& attempts, const CodeOf& codeOf);
 
     const KeystrokeLog& keystrokes() const { return log_; }
+    // The fewest keys per character the exercise's text needs (none for free typing).
+    void setIdealCodeLength(std::optional<double> ideal) { ideal_ = ideal; }
+    std::optional<double> idealCodeLength() const { return ideal_; }
+    // The typing figures so far; Kelvo saw the keys unless the desktop's method typed.
+    TypingFigures figures() const;
+    bool keysSeen() const { return !throughSystemIme_; }
 
     void keyPressed(int keyCode, ime::KeyRole role) override;
     void committed(const ime::CommitEvent& commit) override;
@@ -60,6 +67,7 @@ private:
     bool recording_ = false;
     bool throughSystemIme_ = false;
     std::int64_t startMillis_ = 0;
+    std::optional<double> ideal_;
 };
 
 } // namespace kelvo::exercise

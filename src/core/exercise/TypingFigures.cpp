@@ -21,28 +21,40 @@ std::u16string whole(long long value) {
 
 } // namespace
 
-TypingFigures figuresOf(const KeystrokeLog& log, long long characters) {
-    TypingFigures f;
+history::KeyCounts countsOf(const KeystrokeLog& log) {
+    history::KeyCounts c;
     const auto& keys = log.keys();
-    f.keys = static_cast<long long>(keys.size());
-    if (!keys.empty()) f.seconds = static_cast<double>(keys.back().millis - keys.front().millis) / 1000;
+    c.keys = static_cast<std::int64_t>(keys.size());
+    if (!keys.empty()) c.typingMillis = keys.back().millis - keys.front().millis;
     for (const LoggedKey& key : keys) {
-        if (key.role == ime::KeyRole::CodeBackspace) ++f.codeBackspaces;
-        if (key.role == ime::KeyRole::Backspace) ++f.corrections;
+        if (key.role == ime::KeyRole::CodeBackspace) ++c.codeBackspaces;
+        if (key.role == ime::KeyRole::Backspace) ++c.corrections;
     }
-    long long inPhrases = 0;
-    for (const LoggedCommit& c : log.commits()) {
-        if (c.commit.candidate != 1 || c.commit.page > 0) ++f.picks;
-        if (c.commit.text.size() > 1) inPhrases += static_cast<long long>(c.commit.text.size());
+    for (const LoggedCommit& commit : log.commits()) {
+        if (commit.commit.candidate != 1 || commit.commit.page > 0) ++c.picks;
+        if (commit.commit.text.size() > 1)
+            c.phraseCharacters += static_cast<std::int64_t>(commit.commit.text.size());
     }
+    return c;
+}
+
+TypingFigures figuresOf(const history::KeyCounts& c, long long characters) {
+    TypingFigures f;
+    f.keys = c.keys;
+    f.seconds = static_cast<double>(c.typingMillis) / 1000;
+    f.codeBackspaces = c.codeBackspaces;
+    f.corrections = c.corrections;
+    f.picks = c.picks;
     if (f.seconds > 0) f.keysPerSecond = static_cast<double>(f.keys) / f.seconds;
     if (characters > 0) {
         f.codeLength = static_cast<double>(f.keys) / static_cast<double>(characters);
-        f.phraseShare = std::min(1.0, static_cast<double>(inPhrases) / static_cast<double>(characters));
+        f.phraseShare = std::min(1.0, static_cast<double>(c.phraseCharacters) /
+                                          static_cast<double>(characters));
     }
     if (f.keys > 0) {
         const double wasted = f.codeBackspaces + f.corrections * f.codeLength;
-        f.keyAccuracy = std::clamp((static_cast<double>(f.keys) - wasted) / static_cast<double>(f.keys), 0.0, 1.0);
+        f.keyAccuracy = std::clamp(
+            (static_cast<double>(f.keys) - wasted) / static_cast<double>(f.keys), 0.0, 1.0);
     }
     return f;
 }
@@ -52,7 +64,9 @@ std::vector<FigureText> figureTexts(const TypingFigures& f, std::optional<double
     const std::u16string none = u"—";
     const std::u16string ideal = theoretical ? decimal(*theoretical, 2) : none;
     auto seen = [&](std::u16string value) { return keysSeen ? value : none; };
-    auto percent = [](double share) { return whole(static_cast<long long>(share * 100 + 0.5)) + u"%"; };
+    auto percent = [](double share) {
+        return whole(static_cast<long long>(share * 100 + 0.5)) + u"%";
+    };
     return {{u"击键", seen(decimal(f.keysPerSecond, 2))},
             {u"码长", seen(decimal(f.codeLength, 2)) + u"/" + ideal},
             {u"退格", seen(whole(f.codeBackspaces))},

@@ -7,6 +7,7 @@
 // characters committed as part of a phrase.
 
 #include "KeystrokeLog.h"
+#include "core/history/ExerciseRecord.h"
 
 #include <optional>
 #include <string>
@@ -16,19 +17,24 @@ namespace kelvo::exercise {
 
 struct TypingFigures {
     long long keys = 0;
-    double seconds = 0;         // from the first key to the last
-    double keysPerSecond = 0;   // 击键
-    double codeLength = 0;      // 码长
-    int codeBackspaces = 0;     // 退格
-    int corrections = 0;        // 回改
-    double keyAccuracy = 0;     // 键准, 0 to 1
-    int picks = 0;              // 选重
-    double phraseShare = 0;     // 打词率, 0 to 1
+    double seconds = 0;       // from the first key to the last
+    double keysPerSecond = 0; // 击键
+    double codeLength = 0;    // 码长
+    int codeBackspaces = 0;   // 退格
+    int corrections = 0;      // 回改
+    double keyAccuracy = 0;   // 键准, 0 to 1
+    int picks = 0;            // 选重
+    double phraseShare = 0;   // 打词率, 0 to 1
     bool operator==(const TypingFigures&) const = default;
 };
 
+// The keys of a log, counted.
+history::KeyCounts countsOf(const KeystrokeLog& log);
 // `characters` is what the exercise counts as typed (right and wrong).
-TypingFigures figuresOf(const KeystrokeLog& log, long long characters);
+TypingFigures figuresOf(const history::KeyCounts& counts, long long characters);
+inline TypingFigures figuresOf(const KeystrokeLog& log, long long characters) {
+    return figuresOf(countsOf(log), characters);
+}
 
 // One figure as the learner reads it: its name and its value.
 struct FigureText {

@@ -1,0 +1,111 @@
+#include "FiguresLine.h"
+
+#include "platform/QtText.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+
+namespace kelvo::exercise {
+
+using platform::toQString;
+
+namespace {
+// Kept clear between the last menu and the figures, in pixels.
+constexpr int kGap = 16;
+const QString kSeparator = QStringLiteral("  ");
+
+QString textOf(const FigureText& f) {
+    return toQString(f.name) + QLatin1Char(' ') + toQString(f.value);
+}
+} // namespace
+
+FiguresLine::FiguresLine(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("LblFigures"));
+    setAccessibleName(QStringLiteral("打字码效"));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setContentsMargins(0, 0, 6, 0);
+    setFixedWidth(0);
+    setVisible(false);
+}
+
+void FiguresLine::showFigures(const std::vector<FigureText>& figures, const QString& heading) {
+    figures_ = figures;
+    heading_ = heading;
+    QStringList parts;
+    for (const FigureText& f : figures_)
+        parts << textOf(f);
+    full_ =
+        (heading_.isEmpty() ? QString() : heading_ + QStringLiteral("：")) + parts.join(kSeparator);
+    setToolTip(full_);
+    setAccessibleDescription(full_);
+    fit();
+}
+
+void FiguresLine::clearFigures() {
+    showFigures({});
+}
+
+int FiguresLine::room() const {
+    auto* bar = qobject_cast<QMenuBar*>(parentWidget());
+    if (!bar) return width();
+    // The menus' widths as the menu bar lays them out.
+    const QStyle* style = bar->style();
+    int used = 2 * (style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+                    style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar));
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    for (QAction* action : bar->actions()) {
+        if (!action->isVisible()) continue;
+        QStyleOptionMenuItem option;
+        option.initFrom(bar);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = action->text();
+        const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
+        used +=
+            style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar).width() + spacing;
+    }
+    return bar->width() - used - kGap;
+}
+
+void FiguresLine::fit() {
+    if (auto* bar = parentWidget(); bar && bar != watchedBar_) {
+        if (watchedBar_) watchedBar_->removeEventFilter(this);
+        bar->installEventFilter(this);
+        watchedBar_ = bar;
+    }
+    // As many figures, in order, as the room holds.
+    const int available = room();
+    const QFontMetrics metrics = fontMetrics();
+    const int margins = contentsMargins().left() + contentsMargins().right();
+    QString shown = heading_.isEmpty() ? QString() : heading_ + QStringLiteral("：");
+    QString fitting;
+    for (const FigureText& f : figures_) {
+        const QString next = (fitting.isEmpty() ? shown : fitting + kSeparator) + textOf(f);
+        if (metrics.horizontalAdvance(next) + margins > available) break;
+        fitting = next;
+    }
+    setText(fitting);
+    const int wanted = fitting.isEmpty() ? 0 : metrics.horizontalAdvance(fitting) + margins;
+    if (wanted == width() && isVisibleTo(parentWidget()) == (wanted > 0)) return;
+    setFixedWidth(wanted);
+    // The menu bar lays its corner out again when the corner is hidden or shown.
+    setVisible(false);
+    setVisible(wanted > 0);
+}
+
+bool FiguresLine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedBar_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::ActionChanged ||
+         event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))
+        fit();
+    return QLabel::eventFilter(watched, event);
+}
+
+void FiguresLine::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::FontChange) fit();
+}
+
+} // namespace kelvo::exercise
