@@ -177,7 +177,8 @@ void Exercises::beginRecord() {
 
 void Exercises::showFigures(const QString& heading) {
     figuresLine_->showFigures(
-        figureTexts(session_.figures(), session_.idealCodeLength(), session_.keysSeen()), heading);
+        results::figureTexts(session_.figures(), session_.idealCodeLength(), session_.keysSeen()),
+        heading);
 }
 
 void Exercises::recordEnd() {

@@ -17,7 +17,7 @@ namespace {
 constexpr int kGap = 16;
 const QString kSeparator = QStringLiteral("  ");
 
-QString textOf(const FigureText& f) {
+QString textOf(const results::FigureText& f) {
     return toQString(f.name) + QLatin1Char(' ') + toQString(f.value);
 }
 } // namespace
@@ -31,11 +31,12 @@ FiguresLine::FiguresLine(QWidget* parent) : QLabel(parent) {
     setVisible(false);
 }
 
-void FiguresLine::showFigures(const std::vector<FigureText>& figures, const QString& heading) {
+void FiguresLine::showFigures(const std::vector<results::FigureText>& figures,
+                              const QString& heading) {
     figures_ = figures;
     heading_ = heading;
     QStringList parts;
-    for (const FigureText& f : figures_)
+    for (const results::FigureText& f : figures_)
         parts << textOf(f);
     full_ =
         (heading_.isEmpty() ? QString() : heading_ + QStringLiteral("：")) + parts.join(kSeparator);
@@ -81,7 +82,7 @@ void FiguresLine::fit() {
     const int margins = contentsMargins().left() + contentsMargins().right();
     QString shown = heading_.isEmpty() ? QString() : heading_ + QStringLiteral("：");
     QString fitting;
-    for (const FigureText& f : figures_) {
+    for (const results::FigureText& f : figures_) {
         const QString next = (fitting.isEmpty() ? shown : fitting + kSeparator) + textOf(f);
         if (metrics.horizontalAdvance(next) + margins > available) break;
         fitting = next;

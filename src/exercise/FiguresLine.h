@@ -4,7 +4,7 @@
 // narrow window shows the first figures only, or none; the whole set is in its
 // tooltip and its accessible description.
 
-#include "core/exercise/TypingFigures.h"
+#include "core/results/TypingFigures.h"
 
 #include <QLabel>
 #include <vector>
@@ -17,7 +17,7 @@ public:
     explicit FiguresLine(QWidget* parent = nullptr);
 
     // `heading` names what they are of ("" while typing, "上次" once it ended).
-    void showFigures(const std::vector<FigureText>& figures, const QString& heading = {});
+    void showFigures(const std::vector<results::FigureText>& figures, const QString& heading = {});
     void clearFigures();
     // The figures' text in full.
     QString fullText() const { return full_; }
@@ -31,7 +31,7 @@ private:
     int room() const;
     void fit();
 
-    std::vector<FigureText> figures_;
+    std::vector<results::FigureText> figures_;
     QString heading_;
     QString full_;
     QObject* watchedBar_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
+#include <optional>
 #include <vector>
 
 namespace kelvo::historyui {
@@ -26,6 +27,14 @@ public:
         Speed,
         Effective,
         Ratio,
+        KeysPerSecond, // 击键 and the typing figures after it: empty where no keys were seen
+        CodeLength,
+        IdealCodeLength,
+        CodeBackspaces,
+        Corrections,
+        KeyAccuracy,
+        Picks,
+        PhraseShare,
         kColumns
     };
 
@@ -41,9 +50,12 @@ public:
     bool accepts(int row, const history::ChartFilter& filter) const;
 
 private:
+    QVariant typingFigure(std::size_t row, int column, bool sort) const;
+
     std::vector<history::StoredExercise> exercises_;
     std::vector<results::Figures> figures_; // worked out once, not per paint
-    std::vector<std::int64_t> days_;        // each exercise's local day, for the filter
+    std::vector<std::optional<results::TypingFigures>> typing_;
+    std::vector<std::int64_t> days_; // each exercise's local day, for the filter
 };
 
 // The rows of the kind and period chosen, sorted by the column clicked.

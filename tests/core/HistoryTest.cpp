@@ -77,6 +77,33 @@ TEST(HistoryStoreTest, KeepsExercisesTheirMistakesAndEachItemsCounts) {
     EXPECT_EQ(store.missedItems(u"", 1).size(), 1u);
 }
 
+TEST(HistoryStoreTest, KeyCountsAndTheTheoreticalCodeLengthAreKeptOrLeftEmpty) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    ExerciseRecord typed = characters(kNoon20241105);
+    typed.keys = results::KeyCounts{95, 41250, 3, 2, 4, 12};
+    typed.idealCodeLength = 2.125;
+    ExerciseRecord blind = characters(kNoon20241105 + 60, u"系统输入法"); // keys unseen
+    {
+        HistoryStore store(file);
+        ASSERT_TRUE(store.add(typed));
+        ASSERT_TRUE(store.add(blind));
+    }
+    const std::vector<StoredExercise> all = HistoryStore(file).exercises();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].record.keys, typed.keys);
+    EXPECT_EQ(all[1].record.idealCodeLength, 2.125);
+    EXPECT_FALSE(all[0].record.keys);
+    EXPECT_FALSE(all[0].record.idealCodeLength);
+    // Unknown figures are NULL in the file, not 0, for any reader of it.
+    sql::Database check;
+    check.open(file.string(), sql::Database::Mode::ReadOnly);
+    EXPECT_EQ(check.integer("SELECT COUNT(*) FROM exercise WHERE keys IS NULL"
+                            " AND ideal_code_length IS NULL",
+                            -1),
+              1);
+}
+
 TEST(HistoryStoreTest, EqualMissesAreOrderedByErrorRate) {
     testing::TestFolder home;
     HistoryStore store(home / "history.sqlite");
@@ -117,6 +144,8 @@ TEST(HistoryStoreTest, AFileOfTheFirstSchemaIsMigratedWithItsRecords) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].record.topic, u"a.txt");
     EXPECT_EQ(all[0].missedItems, 4);
+    EXPECT_FALSE(all[0].record.keys); // older than the typing figures
+    EXPECT_FALSE(all[0].record.idealCodeLength);
     // The misses carried over: met as often as missed.
     const std::vector<ItemStats> missed = store.missedItems(u"全拼", 0);
     ASSERT_EQ(missed.size(), 2u);
@@ -481,10 +510,20 @@ TEST_F(UtcTime, TheHistoryCsvHasAMarkAHeaderAndARowPerExercise) {
     e.record.topic = u"a,\"b\".txt";
     const std::string csv = csvOf(exercisesSheet({e}));
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF时间,输入法,类型,", 0), 0u);
+    // No keys seen: the typing figures are left empty.
     EXPECT_NE(csv.find("\r\n2024-11-05 12:00:00,五笔字型86版,内部测试,\"a,\"\"b\"\".txt\",60,27,3,"
-                       "30.0,27.0,90.0\r\n"),
+                       "30.0,27.0,90.0,,,,,,,,\r\n"),
               std::string::npos)
         << csv;
+    EXPECT_NE(csv.find(",正确率(%),击键(键/秒),码长,理论码长,退格,回改,键准(%),选重,打词率(%)\r\n"),
+              std::string::npos)
+        << csv;
+    // 75 keys in 30 s for 30 characters, 6 of them in phrases; 2 corrections at 2.5 keys.
+    e.record.keys = results::KeyCounts{75, 30000, 1, 2, 3, 6};
+    e.record.idealCodeLength = 2.134;
+    EXPECT_NE(csvOf(exercisesSheet({e})).find(",90.0,2.50,2.50,2.13,1,2,92.0,3,20.0\r\n"),
+              std::string::npos)
+        << csvOf(exercisesSheet({e}));
     // The missed items in the window's order: missed, then seen.
     const std::string items = csvOf(missedItemsSheet({{u"全拼", u"工", u"gong", 8, 2}}));
     EXPECT_EQ(

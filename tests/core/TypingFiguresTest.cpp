@@ -1,9 +1,12 @@
-#include "core/exercise/TypingFigures.h"
+#include "core/exercise/KeyCounting.h"
 
 #include <gtest/gtest.h>
 
 namespace kelvo::exercise {
 namespace {
+
+using results::FigureText;
+using results::TypingFigures;
 
 using ime::CommitWay;
 using ime::KeyRole;
@@ -93,10 +96,10 @@ TEST(TypingFiguresTest, TextsShowWhatIsKnownAndADashForTheRest) {
     const std::vector<FigureText> want = {
         {u"击键", u"3.46"}, {u"码长", u"2.40/2.13"}, {u"退格", u"0"},  {u"回改", u"0"},
         {u"键准", u"93%"},  {u"选重", u"2"},         {u"打词", u"35%"}};
-    EXPECT_EQ(figureTexts(f, 2.129, true), want);
+    EXPECT_EQ(results::figureTexts(f, 2.129, true), want);
     // Free typing has no model; the desktop's method hides the keys.
-    EXPECT_EQ(figureTexts(f, std::nullopt, true)[1].value, u"2.40/—");
-    const std::vector<FigureText> blind = figureTexts(f, 2.129, false);
+    EXPECT_EQ(results::figureTexts(f, std::nullopt, true)[1].value, u"2.40/—");
+    const std::vector<FigureText> blind = results::figureTexts(f, 2.129, false);
     EXPECT_EQ(blind[0].value, u"—");
     EXPECT_EQ(blind[1].value, u"—/2.13");
     EXPECT_EQ(blind[6].value, u"—");

@@ -38,7 +38,7 @@ std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts,
     return std::move(record_);
 }
 
-TypingFigures Session::figures() const {
+results::TypingFigures Session::figures() const {
     return figuresOf(log_, static_cast<long long>(state_.CorrectCount) + state_.WrongCount);
 }
 

@@ -8,8 +8,8 @@
 #include "Clock.h"
 #include "ClockTick.h"
 #include "ExerciseState.h"
+#include "KeyCounting.h"
 #include "KeystrokeLog.h"
-#include "TypingFigures.h"
 #include "core/history/ExerciseRecord.h"
 #include "core/ime/InputEvents.h"
 
@@ -51,7 +51,7 @@ public:
     void setIdealCodeLength(std::optional<double> ideal) { ideal_ = ideal; }
     std::optional<double> idealCodeLength() const { return ideal_; }
     // The typing figures so far; Kelvo saw the keys unless the desktop's method typed.
-    TypingFigures figures() const;
+    results::TypingFigures figures() const;
     bool keysSeen() const { return !throughSystemIme_; }
 
     void keyPressed(int keyCode, ime::KeyRole role) override;

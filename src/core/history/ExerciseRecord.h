@@ -2,6 +2,7 @@
 // What the learning history keeps of one exercise that ended with something typed.
 
 #include "core/results/Report.h"
+#include "core/results/TypingFigures.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,18 +22,6 @@ struct ItemTally {
     bool operator==(const ItemTally&) const = default;
 };
 
-// The keys of an exercise typed with Kelvo's own method, counted: what its typing
-// figures (击键, 码长, 键准, ...) are worked out from.
-struct KeyCounts {
-    std::int64_t keys = 0;
-    std::int64_t typingMillis = 0;     // from the first key to the last
-    std::int32_t codeBackspaces = 0;   // Backspace presses that removed code letters
-    std::int32_t corrections = 0;      // Backspace presses that removed committed text
-    std::int32_t picks = 0;            // candidates picked other than the first
-    std::int64_t phraseCharacters = 0; // characters committed as part of a phrase
-    bool operator==(const KeyCounts&) const = default;
-};
-
 struct ExerciseRecord {
     std::int64_t startedAt = 0; // seconds since 1970 (UTC)
     std::int32_t seconds = 0;   // typing time
@@ -45,7 +34,7 @@ struct ExerciseRecord {
     std::vector<ItemTally> items; // kinds 1 to 3: the items met, with their misses
     // None when Kelvo did not see the keys (the desktop's input method typed, or the
     // record is older than the figures).
-    std::optional<KeyCounts> keys;
+    std::optional<results::KeyCounts> keys;
     // The fewest keys per character the exercise's text needs with its method; none for
     // free typing, or when unknown.
     std::optional<double> idealCodeLength;

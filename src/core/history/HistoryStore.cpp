@@ -43,6 +43,16 @@ constexpr const char* kMigrations[] = {
     "  FROM mistake m JOIN exercise e ON e.id = m.exercise_id GROUP BY e.ime, m.item;"
     "CREATE INDEX exercise_started ON exercise(started_at);"
     "CREATE INDEX mistake_exercise ON mistake(exercise_id);",
+    // 2 -> 3: the keys of exercises typed with Kelvo's own method, counted, and the
+    // theoretical code length of their text; NULL where they are not known (older
+    // records, the desktop's input method).
+    "ALTER TABLE exercise ADD COLUMN keys INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN typing_ms INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN code_backspaces INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN corrections INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN picks INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN phrase_chars INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN ideal_code_length REAL;",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -297,10 +307,23 @@ bool HistoryStore::add(const ExerciseRecord& record) {
 bool HistoryStore::insert(const ExerciseRecord& r) {
     if (!db_.run("BEGIN IMMEDIATE")) return false;
     sql::Statement exercise = db_.prepare(
-        "INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, wrong)"
-        " VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+        "INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, wrong, keys,"
+        " typing_ms, code_backspaces, corrections, picks, phrase_chars, ideal_code_length)"
+        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     exercise.bind(1, r.startedAt).bind(2, r.seconds).bind(3, r.ime).bind(4, r.kind);
     exercise.bind(5, r.test ? 1 : 0).bind(6, r.topic).bind(7, r.correct).bind(8, r.wrong);
+    if (r.keys) {
+        exercise.bind(9, r.keys->keys).bind(10, r.keys->typingMillis);
+        exercise.bind(11, r.keys->codeBackspaces).bind(12, r.keys->corrections);
+        exercise.bind(13, r.keys->picks).bind(14, r.keys->phraseCharacters);
+    } else {
+        for (int column = 9; column <= 14; ++column)
+            exercise.bindNull(column);
+    }
+    if (r.idealCodeLength)
+        exercise.bindReal(15, *r.idealCodeLength);
+    else
+        exercise.bindNull(15);
     if (!exercise.exec()) return false;
     const std::int64_t id = db_.lastInsertId();
     sql::Statement mistake =
@@ -329,7 +352,9 @@ std::vector<StoredExercise> HistoryStore::exercises() {
     std::vector<StoredExercise> out;
     sql::Statement s =
         db_.prepare("SELECT e.id, started_at, seconds, ime, kind, test, topic, correct, wrong,"
-                    " (SELECT COALESCE(SUM(count), 0) FROM mistake WHERE exercise_id = e.id)"
+                    " (SELECT COALESCE(SUM(count), 0) FROM mistake WHERE exercise_id = e.id),"
+                    " keys, typing_ms, code_backspaces, corrections, picks, phrase_chars,"
+                    " ideal_code_length"
                     " FROM exercise e ORDER BY started_at DESC, e.id DESC");
     while (s.step()) {
         StoredExercise e;
@@ -343,6 +368,16 @@ std::vector<StoredExercise> HistoryStore::exercises() {
         e.record.correct = static_cast<std::int32_t>(s.integer(7));
         e.record.wrong = static_cast<std::int32_t>(s.integer(8));
         e.missedItems = static_cast<std::int32_t>(s.integer(9));
+        if (!s.isNull(10)) {
+            results::KeyCounts& k = e.record.keys.emplace();
+            k.keys = s.integer(10);
+            k.typingMillis = s.integer(11);
+            k.codeBackspaces = static_cast<std::int32_t>(s.integer(12));
+            k.corrections = static_cast<std::int32_t>(s.integer(13));
+            k.picks = static_cast<std::int32_t>(s.integer(14));
+            k.phraseCharacters = s.integer(15);
+        }
+        if (!s.isNull(16)) e.record.idealCodeLength = s.real(16);
         out.push_back(std::move(e));
     }
     return out;

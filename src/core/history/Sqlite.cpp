@@ -123,6 +123,16 @@ Statement& Statement::bind(int index, std::u16string_view text) {
     return *this;
 }
 
+Statement& Statement::bindReal(int index, double value) {
+    if (statement_) sqlite3_bind_double(statement_, index, value);
+    return *this;
+}
+
+Statement& Statement::bindNull(int index) {
+    if (statement_) sqlite3_bind_null(statement_, index);
+    return *this;
+}
+
 bool Statement::step() {
     if (!statement_) return false;
     lastStep_ = sqlite3_step(statement_);
@@ -150,6 +160,10 @@ std::int64_t Statement::integer(int column) const {
 
 double Statement::real(int column) const {
     return statement_ ? sqlite3_column_double(statement_, column) : 0;
+}
+
+bool Statement::isNull(int column) const {
+    return !statement_ || sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
 std::u16string Statement::text(int column) const {

@@ -58,6 +58,8 @@ public:
     bool ok() const { return statement_ != nullptr; }
     Statement& bind(int index, std::int64_t value);
     Statement& bind(int index, std::u16string_view text);
+    Statement& bindReal(int index, double value);
+    Statement& bindNull(int index);
     // Steps once: true while a row is there to read.
     bool step();
     // Runs the statement to its end and makes it ready to run again: true when done.
@@ -66,6 +68,7 @@ public:
 
     std::int64_t integer(int column) const;
     double real(int column) const;
+    bool isNull(int column) const;
     std::u16string text(int column) const;
 
 private:

@@ -1,19 +1,28 @@
 #pragma once
-// The figures code typists judge their typing by, worked out from an exercise's
-// keystroke log (see docs/typing-figures.md for the definitions):
+// The figures code typists judge their typing by, worked out from the counted keys of
+// an exercise (see docs/typing-figures.md for the definitions):
 // 击键 keys per second, 码长 keys per character, 退格 Backspace presses that removed
 // code letters, 回改 Backspace presses that removed committed text, 键准 the share of
 // keys not wasted, 选重 candidates picked other than first, 打词率 the share of
 // characters committed as part of a phrase.
 
-#include "KeystrokeLog.h"
-#include "core/history/ExerciseRecord.h"
-
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace kelvo::exercise {
+namespace kelvo::results {
+
+// The keys of an exercise typed with Kelvo's own method, counted.
+struct KeyCounts {
+    std::int64_t keys = 0;
+    std::int64_t typingMillis = 0;     // from the first key to the last
+    std::int32_t codeBackspaces = 0;   // Backspace presses that removed code letters
+    std::int32_t corrections = 0;      // Backspace presses that removed committed text
+    std::int32_t picks = 0;            // candidates picked other than the first
+    std::int64_t phraseCharacters = 0; // characters committed as part of a phrase
+    bool operator==(const KeyCounts&) const = default;
+};
 
 struct TypingFigures {
     long long keys = 0;
@@ -28,13 +37,8 @@ struct TypingFigures {
     bool operator==(const TypingFigures&) const = default;
 };
 
-// The keys of a log, counted.
-history::KeyCounts countsOf(const KeystrokeLog& log);
 // `characters` is what the exercise counts as typed (right and wrong).
-TypingFigures figuresOf(const history::KeyCounts& counts, long long characters);
-inline TypingFigures figuresOf(const KeystrokeLog& log, long long characters) {
-    return figuresOf(countsOf(log), characters);
-}
+TypingFigures figuresOf(const KeyCounts& counts, long long characters);
 
 // One figure as the learner reads it: its name and its value.
 struct FigureText {
@@ -50,4 +54,4 @@ struct FigureText {
 std::vector<FigureText> figureTexts(const TypingFigures& figures, std::optional<double> theoretical,
                                     bool keysSeen);
 
-} // namespace kelvo::exercise
+} // namespace kelvo::results

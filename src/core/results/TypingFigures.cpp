@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace kelvo::exercise {
+namespace kelvo::results {
 namespace {
 
 std::u16string decimal(double value, int places) {
@@ -21,24 +21,7 @@ std::u16string whole(long long value) {
 
 } // namespace
 
-history::KeyCounts countsOf(const KeystrokeLog& log) {
-    history::KeyCounts c;
-    const auto& keys = log.keys();
-    c.keys = static_cast<std::int64_t>(keys.size());
-    if (!keys.empty()) c.typingMillis = keys.back().millis - keys.front().millis;
-    for (const LoggedKey& key : keys) {
-        if (key.role == ime::KeyRole::CodeBackspace) ++c.codeBackspaces;
-        if (key.role == ime::KeyRole::Backspace) ++c.corrections;
-    }
-    for (const LoggedCommit& commit : log.commits()) {
-        if (commit.commit.candidate != 1 || commit.commit.page > 0) ++c.picks;
-        if (commit.commit.text.size() > 1)
-            c.phraseCharacters += static_cast<std::int64_t>(commit.commit.text.size());
-    }
-    return c;
-}
-
-TypingFigures figuresOf(const history::KeyCounts& c, long long characters) {
+TypingFigures figuresOf(const KeyCounts& c, long long characters) {
     TypingFigures f;
     f.keys = c.keys;
     f.seconds = static_cast<double>(c.typingMillis) / 1000;
@@ -76,4 +59,4 @@ std::vector<FigureText> figureTexts(const TypingFigures& f, std::optional<double
             {u"打词", seen(percent(f.phraseShare))}};
 }
 
-} // namespace kelvo::exercise
+} // namespace kelvo::results
