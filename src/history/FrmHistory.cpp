@@ -80,7 +80,8 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     auto* chartTabs = new QTabWidget(this);
     chartTabs->setObjectName(QStringLiteral("tabCharts"));
     const QString chartNames[kCharts] = {QStringLiteral("速度"), QStringLiteral("有效速度"),
-                                         QStringLiteral("正确率")};
+                                         QStringLiteral("正确率"), QStringLiteral("击键"),
+                                         QStringLiteral("码长")};
     const ChartsModule* module = ChartsModule::load();
     for (int i = 0; i < kCharts; ++i) {
         QWidget* chart = nullptr;
@@ -214,7 +215,8 @@ void FrmHistory::applyChoice() {
     const ChartsModule* module = ChartsModule::load();
     if (!module) return;
     const QString units[kCharts] = {QStringLiteral("字/分钟"), QStringLiteral("字/分钟"),
-                                    QStringLiteral("%")};
+                                    QStringLiteral("%"), QStringLiteral("键/秒"),
+                                    QStringLiteral("键/字")};
     const history::AxisRange ratio = history::ratioAxis(series);
     for (int figure = 0; figure < kCharts; ++figure) {
         ChartContent content;
@@ -225,6 +227,8 @@ void FrmHistory::applyChoice() {
         content.firstDay = first;
         content.lastDay = last;
         if (figure == RatioChart) content.axis = ratio;
+        if (figure == KeysChart || figure == CodeLengthChart) content.decimals = 1;
+        content.idealName = QStringLiteral(" 理论码长");
         module->show(charts_[static_cast<std::size_t>(figure)], content);
     }
 }

@@ -31,7 +31,7 @@ class FrmHistory : public QDialog {
 public:
     // Items shown in the table of missed items.
     static constexpr int kMissedShown = 50;
-    enum Figure { SpeedChart, EffectiveChart, RatioChart, kCharts };
+    enum Figure { SpeedChart, EffectiveChart, RatioChart, KeysChart, CodeLengthChart, kCharts };
     enum Period { LastWeek, LastMonth, AllTime };
 
     // `now`: the moment the periods count back from (seconds since 1970).

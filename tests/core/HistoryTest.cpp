@@ -433,11 +433,44 @@ TEST_F(UtcTime, EachDayShowsItsExercisesTakenTogetherPerInputMethod) {
     EXPECT_DOUBLE_EQ(dailyFigures(uneven, {}).at(0).days.at(0).speed, 15.0);
 }
 
+// A day's 击键 and 码长 take together the exercises whose keys were seen; its 理论码长 is
+// weighted by characters; a day with no keys seen has none.
+TEST_F(UtcTime, EachDaysTypingFiguresTakeTogetherTheExercisesWhoseKeysWereSeen) {
+    auto exercise = [](std::int64_t at, int correct, std::optional<results::KeyCounts> keys,
+                       std::optional<double> ideal) {
+        StoredExercise e;
+        e.record.startedAt = at;
+        e.record.ime = u"五笔";
+        e.record.kind = 3;
+        e.record.seconds = 60;
+        e.record.correct = correct;
+        e.record.keys = keys;
+        e.record.idealCodeLength = ideal;
+        return e;
+    };
+    const std::vector<StoredExercise> all = {
+        exercise(kNoon20241105, 40, results::KeyCounts{100, 20000, 0, 0, 0, 0}, 2.0),
+        exercise(kNoon20241105 + 60, 60, results::KeyCounts{140, 60000, 0, 0, 0, 0}, 2.5),
+        exercise(kNoon20241105 + 120, 50, std::nullopt, 3.0), // through the desktop's method
+        exercise(kNoon20241105 + kDay, 30, std::nullopt, std::nullopt),
+    };
+    const std::vector<Series> series = dailyFigures(all, {});
+    ASSERT_EQ(series.size(), 1u);
+    ASSERT_EQ(series[0].days.size(), 2u);
+    const DayPoint& first = series[0].days[0];
+    EXPECT_DOUBLE_EQ(*first.keysPerSecond, 240.0 / 80); // 240 keys in 80 s
+    EXPECT_DOUBLE_EQ(*first.codeLength, 240.0 / 100);   // for 100 characters
+    EXPECT_DOUBLE_EQ(*first.idealCodeLength, (2.0 * 40 + 2.5 * 60 + 3.0 * 50) / 150);
+    EXPECT_FALSE(series[0].days[1].keysPerSecond);
+    EXPECT_FALSE(series[0].days[1].codeLength);
+    EXPECT_FALSE(series[0].days[1].idealCodeLength);
+}
+
 TEST(RatioAxisTest, FitsTheDataWithARoundFloor) {
     auto days = [](std::initializer_list<double> ratios) {
         Series s{u"全拼", {}};
         for (double r : ratios)
-            s.days.push_back({0, 0, 0, r, 1});
+            s.days.push_back({0, 0, 0, r, 1, {}, {}, {}});
         return std::vector<Series>{s};
     };
     struct Case {

@@ -7,6 +7,7 @@ Runs under Xvfb with an accessibility bus: with-atspi.sh history.py
 KELVO_PROGRAM_FOLDER SCREENSHOT_FOLDER (see driver.py).
 """
 import os
+import re
 import tempfile
 import shutil
 import sqlite3
@@ -68,7 +69,22 @@ try:
         fail(f"the missed characters begin {first} ({cell(missed, 0, 2)} times), {second}")
     if not named("速度"):
         fail("no speed chart")
+    # Typed with Kelvo's method: every key was seen, so the typing figures are there.
+    headers = [exercises.queryTable().getColumnHeader(c).name
+               for c in range(exercises.queryTable().nColumns)]
+    for name in ("击键", "码长", "理论码长"):
+        if name not in headers:
+            fail(f"no column {name} in {headers}")
+        value = cell(exercises, 0, headers.index(name))
+        if not re.fullmatch(r"\d+\.\d\d", value):
+            fail(f"{name} of the newest exercise reads {value!r}")
     shot("history-window")
+    tab = named("码长", "page tab")
+    if not tab:
+        fail("no 码长 chart")
+    tab.queryAction().doAction(0)
+    time.sleep(0.5)
+    shot("history-code-length")
 
     keys("alt+p")  # 练习易错字
     wait_for("the practice", lambda: caption().endswith("易错字练习"))
@@ -89,6 +105,10 @@ try:
     kept = sqlite3.connect(alone).execute("SELECT count(*) FROM exercise").fetchone()[0]
     if kept < 2:
         fail(f"the history file alone holds {kept} exercises after the exit")
+    keyed = sqlite3.connect(alone).execute(
+        "SELECT count(*) FROM exercise WHERE keys > 0 AND ideal_code_length > 0").fetchone()[0]
+    if keyed != kept:
+        fail(f"only {keyed} of {kept} exercises keep their keys and theoretical code length")
     print(f"PASS: two practices kept, 学 missed most, a practice of {len(items)} missed "
           f"characters, and {kept} exercises in the file alone after the exit")
 finally:

@@ -55,6 +55,9 @@ std::vector<Series> dailyFigures(const std::vector<StoredExercise>& exercises, C
     struct Totals {
         std::int64_t correct = 0, wrong = 0, seconds = 0;
         int exercises = 0;
+        std::int64_t keys = 0, typingMillis = 0, keyedCharacters = 0;
+        double idealKeys = 0;
+        std::int64_t idealCharacters = 0;
     };
     std::map<std::u16string, std::map<std::int64_t, Totals>> sums;
     for (const StoredExercise& e : exercises) {
@@ -64,6 +67,15 @@ std::vector<Series> dailyFigures(const std::vector<StoredExercise>& exercises, C
         t.wrong += e.record.wrong;
         t.seconds += e.record.seconds;
         ++t.exercises;
+        if (e.record.keys) {
+            t.keys += e.record.keys->keys;
+            t.typingMillis += e.record.keys->typingMillis;
+            t.keyedCharacters += e.record.typed();
+        }
+        if (e.record.idealCodeLength && e.record.typed() > 0) {
+            t.idealKeys += *e.record.idealCodeLength * e.record.typed();
+            t.idealCharacters += e.record.typed();
+        }
     }
     std::vector<Series> out;
     for (const auto& [ime, days] : sums) {
@@ -74,7 +86,13 @@ std::vector<Series> dailyFigures(const std::vector<StoredExercise>& exercises, C
             };
             const results::Figures f =
                 results::figuresOf(clamp(t.correct), clamp(t.wrong), clamp(t.seconds));
-            series.days.push_back({day, f.speed, f.effective, f.ratio, t.exercises});
+            DayPoint point{day, f.speed, f.effective, f.ratio, t.exercises, {}, {}, {}};
+            if (t.typingMillis > 0)
+                point.keysPerSecond = static_cast<double>(t.keys) * 1000 / t.typingMillis;
+            if (t.keyedCharacters > 0)
+                point.codeLength = static_cast<double>(t.keys) / t.keyedCharacters;
+            if (t.idealCharacters > 0) point.idealCodeLength = t.idealKeys / t.idealCharacters;
+            series.days.push_back(point);
         }
         out.push_back(std::move(series));
     }

@@ -5,6 +5,7 @@
 #include "HistoryStore.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct DayPoint {
     double effective = 0;
     double ratio = 0;
     int exercises = 0;
+    // Of the day's exercises whose keys Kelvo saw, taken together; none without any.
+    std::optional<double> keysPerSecond; // 击键
+    std::optional<double> codeLength;    // 码长
+    // The theoretical code length of the day's texts, weighted by their characters.
+    std::optional<double> idealCodeLength;
 };
 struct Series {
     std::u16string ime;

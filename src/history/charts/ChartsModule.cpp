@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,13 +25,19 @@ QDateTime dayStart(std::int64_t day) {
     return QDate(1970, 1, 1).addDays(day).startOfDay();
 }
 
-double valueOf(const kelvo::history::DayPoint& p, int figure) {
+std::optional<double> valueOf(const kelvo::history::DayPoint& p, int figure) {
     switch (figure) {
     case 0: return p.speed;
     case 1: return p.effective;
-    default: return p.ratio;
+    case 2: return p.ratio;
+    case 3: return p.keysPerSecond;
+    case 4: return p.codeLength;
+    default: return p.idealCodeLength;
     }
 }
+// The 码长 chart draws each method's 理论码长 beside it, dashed in the same colour.
+constexpr int kCodeLengthChart = 4;
+constexpr int kIdealFigure = 5;
 
 } // namespace
 
@@ -54,22 +61,35 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
         dayStart(std::max(content->lastDay, content->firstDay + 1)).addSecs(kHalfDaySeconds));
     auto* y = new QValueAxis;
     y->setTitleText(content->unit);
-    y->setLabelFormat(QStringLiteral("%d"));
+    y->setLabelFormat(content->decimals > 0 ? QStringLiteral("%.%1f").arg(content->decimals)
+                                            : QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    double top = 10;
-    for (const kelvo::history::Series& s : content->series) {
+    double top = content->figure >= 3 ? 1 : 10;
+    const auto addLine = [&](const kelvo::history::Series& s, int figure, const QString& name) {
         auto* line = new QLineSeries;
-        line->setName(QString::fromStdU16String(s.ime));
+        line->setName(name);
         line->setPointsVisible(true);
         for (const kelvo::history::DayPoint& p : s.days) {
-            const double value = valueOf(p, content->figure);
-            top = std::max(top, value);
-            line->append(static_cast<qreal>(dayStart(p.day).toMSecsSinceEpoch()), value);
+            const std::optional<double> value = valueOf(p, figure);
+            if (!value) continue; // a day without the figure has no point
+            top = std::max(top, *value);
+            line->append(static_cast<qreal>(dayStart(p.day).toMSecsSinceEpoch()), *value);
         }
         chart->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
+        return line;
+    };
+    for (const kelvo::history::Series& s : content->series) {
+        const QString ime = QString::fromStdU16String(s.ime);
+        QLineSeries* line = addLine(s, content->figure, ime);
+        if (content->figure != kCodeLengthChart) continue;
+        QLineSeries* ideal = addLine(s, kIdealFigure, ime + content->idealName);
+        QPen dashed(line->color());
+        dashed.setStyle(Qt::DashLine);
+        dashed.setWidthF(line->pen().widthF());
+        ideal->setPen(dashed);
     }
     if (content->axis) {
         y->setRange(content->axis->low, content->axis->high);
