@@ -2,6 +2,7 @@
 
 #include "FrmQuitWork.h"
 #include "core/exercise/ArticleFile.h"
+#include "core/exercise/CodeAdvice.h"
 #include "core/exercise/ExerciseState.h"
 #include "core/exercise/IdealKeys.h"
 #include "core/ime/IMEDriver.h"
@@ -75,9 +76,11 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
       wiring_(std::move(wiring)), time_(wiring_.clock ? *wiring_.clock : systemClock_),
       session_(time_), state_(session_.state()), view_(client, state_),
       checks_(state_, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
-              {[this] { CompeteWrite(); }, [this] { requestStop(); },
+              {[this] { CompeteWrite(); },
+               [this] { requestStop(); },
                [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
-               [] { platform::beep(); }}) {
+               [] { platform::beep(); },
+               {}}) {
     figuresLine_ = new FiguresLine(client);
     clock_ = new QTimer(this);
     clock_->setInterval(time_.tickMillis());
@@ -121,8 +124,35 @@ void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std:
     initWrite(kind, mode, topic, title, {});
 }
 
-void Exercises::InitWriteFromList(const std::u16string& title, ListSource draw) {
-    initWrite(Kind::Characters, 1, -1, title, std::move(draw));
+void Exercises::InitWriteFromList(const std::u16string& title, ListSource draw, int itemLength) {
+    initWrite(itemLength <= 1 ? Kind::Characters : Kind::Phrases, std::max(1, itemLength), -1,
+              title, std::move(draw));
+}
+
+void Exercises::InitShortWayPractice(const std::u16string& title, ListSource draw, int itemLength) {
+    InitWriteFromList(title, std::move(draw), itemLength);
+    requireShortWays();
+}
+
+void Exercises::requireShortWays() {
+    if (!state_.isItemPractice()) return; // refused, or nothing to practise
+    shortWaysOnly_ = true;
+    checks_.setTypedWell([this](const std::u16string& item) { return typedShortWay(item); });
+}
+
+bool Exercises::typedShortWay(const std::u16string& item) {
+    if (!shortestWay_) return true;
+    // The last commits that make up the item, and the keys their codes took.
+    const std::vector<LoggedCommit>& commits = session_.keystrokes().commits();
+    std::u16string text;
+    std::size_t keys = 0;
+    for (auto c = commits.rbegin(); c != commits.rend() && text.size() < item.size(); ++c) {
+        text.insert(0, c->commit.text);
+        keys += keysOf(c->commit).size();
+    }
+    // Typed some other way (the desktop's method, keys of its own): nothing to judge by.
+    if (text != item) return true;
+    return keys <= static_cast<std::size_t>(shortestWay_->through(item).keys);
 }
 
 void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
@@ -166,11 +196,13 @@ void Exercises::beginRecord() {
                        ? toU16(QFileInfo(toQString(state_.ArticleFile)).fileName())
                        : state_.TaskTitle);
     // A code-typing method types its items as keys: it has no shortest way to show.
-    if (engine_.OpenIME() && state_.WriteMode != Kind::FreeInput) {
-        ime::ShortestWay way(engine_.table(), engine_.MaxCode(), engine_.UsedCodes(),
+    shortestWay_.reset();
+    if (engine_.OpenIME()) {
+        shortestWay_.emplace(engine_.table(), engine_.MaxCode(), engine_.UsedCodes(),
                              &engine_.punctuation());
-        session_.setIdealCodeLength(
-            idealCodeLength(way, state_.WriteMode, toU16(view_.TextDisp().Text())));
+        if (state_.WriteMode != Kind::FreeInput)
+            session_.setIdealCodeLength(
+                idealCodeLength(*shortestWay_, state_.WriteMode, toU16(view_.TextDisp().Text())));
     }
     showFigures();
 }
@@ -183,9 +215,13 @@ void Exercises::showFigures(const QString& heading) {
 
 void Exercises::recordEnd() {
     if (state_.running()) showFigures(QStringLiteral("上次"));
+    const auto codeOf = [this](const std::u16string& item) { return checks_.hintFor(item).code; };
+    Session::AdviceOf adviceOf;
+    if (shortestWay_)
+        adviceOf = [this](const KeystrokeLog& log) { return adviseOn(log, *shortestWay_); };
     const std::optional<history::ExerciseRecord> record =
-        session_.end(checks_.attempts(),
-                     [this](const std::u16string& item) { return checks_.hintFor(item).code; });
+        session_.end(checks_.attempts(), codeOf, adviceOf);
+    if (record) figuresLine_->showAdvice(record->advice);
     if (record && wiring_.exerciseEnded) wiring_.exerciseEnded(*record);
 }
 
@@ -294,6 +330,8 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
 void Exercises::StopInPut() {
     view_.TextInput().dropComposition();
     recordEnd();
+    shortWaysOnly_ = false;
+    checks_.setTypedWell({});
     ime_.clearPendingCode();
     state_.TaskTitle = u"停止";
     state_.WriteMode = Kind::None;
@@ -323,8 +361,10 @@ void Exercises::CompeteWrite() {
         const Kind kind = state_.WriteMode;
         const std::int32_t mode = state_.TestMode, topic = state_.TopicIndex;
         ListSource draw = drawList_;
+        const bool shortWays = shortWaysOnly_;
         StopInPut();
         initWrite(kind, mode, topic, topicTitle_, std::move(draw));
+        if (shortWays) requireShortWays();
         break;
     }
     case platform::Answer::No: wiring_.endProgram(); break;

@@ -14,6 +14,7 @@
 #include "core/exercise/TestSetup.h"
 #include "core/history/ExerciseRecord.h"
 #include "core/ime/InternalInput.h"
+#include "core/ime/ShortestWay.h"
 #include "core/rtf/Rtf.h"
 
 #include <QObject>
@@ -77,9 +78,11 @@ public:
     bool requestStop() override;
     // The program ends: the exercise in progress is handed to the history as it stands.
     void endRecord() { recordEnd(); }
-    // A character practice (kind 1) whose list comes from `draw` instead of a topic;
-    // "continue" after it draws again.
-    void InitWriteFromList(const std::u16string& title, ListSource draw);
+    // A practice whose list comes from `draw` instead of a topic: of characters, or of
+    // phrases of `itemLength` characters; "continue" after it draws again.
+    void InitWriteFromList(const std::u16string& title, ListSource draw, int itemLength = 1);
+    // The same where an item counts only when typed its shortest way (简码练习).
+    void InitShortWayPractice(const std::u16string& title, ListSource draw, int itemLength);
     void CompeteWrite();
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
@@ -111,6 +114,9 @@ private:
     bool setUpArticleOrFree(std::int32_t mode);
     void initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
                    ListSource draw);
+    // Whether the item just typed took no more keys than its shortest way.
+    bool typedShortWay(const std::u16string& item);
+    void requireShortWays();
     void beginRecord();
     // What was typed, as the report shows it.
     rtf::Document typedDocument(Kind kind, rtf::Style style);
@@ -132,8 +138,12 @@ private:
     InputChecks checks_;
     QTimer* clock_;
     FiguresLine* figuresLine_;
-    std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
-    ListSource drawList_;       // the list of a practice not drawn from a topic
+    // The shortest way through the exercise with its method's codes: the theoretical code
+    // length at the start, the advice at the end. None for a code-typing method.
+    std::optional<ime::ShortestWay> shortestWay_;
+    std::u16string topicTitle_;  // the title a Yes to the finished prompt starts again with
+    ListSource drawList_;        // the list of a practice not drawn from a topic
+    bool shortWaysOnly_ = false; // 简码练习: items count typed the shortest way only
 };
 
 } // namespace kelvo::exercise

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
@@ -15,6 +16,8 @@ using platform::toQString;
 namespace {
 // Kept clear between the last menu and the figures, in pixels.
 constexpr int kGap = 16;
+// Advice items named in the tooltip; the history window lists them all.
+constexpr std::size_t kAdviceInTooltip = 5;
 const QString kSeparator = QStringLiteral("  ");
 
 QString textOf(const results::FigureText& f) {
@@ -35,18 +38,55 @@ void FiguresLine::showFigures(const std::vector<results::FigureText>& figures,
                               const QString& heading) {
     figures_ = figures;
     heading_ = heading;
+    // Advice belongs to the exercise that ended; a new one starts without.
+    if (heading_.isEmpty()) {
+        adviceText_.clear();
+        savable_ = 0;
+        setCursor(Qt::ArrowCursor);
+    }
+    describe();
+}
+
+void FiguresLine::showAdvice(const std::vector<results::Advice>& advice) {
+    savable_ = 0;
+    QStringList lines;
+    for (const results::Advice& a : advice) {
+        savable_ += a.saved();
+        if (static_cast<std::size_t>(lines.size()) < kAdviceInTooltip)
+            lines << QStringLiteral("%1：%2 → %3（%4），省 %5 键")
+                         .arg(toQString(a.item), toQString(a.typedKeys), toQString(a.shortestKeys),
+                              toQString(a.kind))
+                         .arg(a.saved());
+    }
+    adviceText_ = lines.isEmpty() ? QString()
+                                  : QStringLiteral("编码建议（点击看全部，_ 是空格）：\n") +
+                                        lines.join(QLatin1Char('\n'));
+    setCursor(lines.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    describe();
+}
+
+void FiguresLine::describe() {
+    shownFigures_ = figures_;
+    if (savable_ > 0)
+        shownFigures_.push_back({u"可省", QString::number(savable_).toStdU16String() + u"键"});
     QStringList parts;
-    for (const results::FigureText& f : figures_)
+    for (const results::FigureText& f : shownFigures_)
         parts << textOf(f);
     full_ =
         (heading_.isEmpty() ? QString() : heading_ + QStringLiteral("：")) + parts.join(kSeparator);
-    setToolTip(full_);
-    setAccessibleDescription(full_);
+    const QString tip = adviceText_.isEmpty() ? full_ : full_ + QLatin1Char('\n') + adviceText_;
+    setToolTip(tip);
+    setAccessibleDescription(tip);
     fit();
 }
 
 void FiguresLine::clearFigures() {
     showFigures({});
+}
+
+void FiguresLine::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && !adviceText_.isEmpty()) emit adviceRequested();
 }
 
 int FiguresLine::room() const {
@@ -82,7 +122,7 @@ void FiguresLine::fit() {
     const int margins = contentsMargins().left() + contentsMargins().right();
     QString shown = heading_.isEmpty() ? QString() : heading_ + QStringLiteral("：");
     QString fitting;
-    for (const results::FigureText& f : figures_) {
+    for (const results::FigureText& f : shownFigures_) {
         const QString next = (fitting.isEmpty() ? shown : fitting + kSeparator) + textOf(f);
         if (metrics.horizontalAdvance(next) + margins > available) break;
         fitting = next;

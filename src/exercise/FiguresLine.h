@@ -4,6 +4,7 @@
 // narrow window shows the first figures only, or none; the whole set is in its
 // tooltip and its accessible description.
 
+#include "core/results/Advice.h"
 #include "core/results/TypingFigures.h"
 
 #include <QLabel>
@@ -19,21 +20,32 @@ public:
     // `heading` names what they are of ("" while typing, "上次" once it ended).
     void showFigures(const std::vector<results::FigureText>& figures, const QString& heading = {});
     void clearFigures();
+    // The ended exercise's 编码建议: the keys it could have saved join the figures, the
+    // first items the tooltip; a click asks for the whole list.
+    void showAdvice(const std::vector<results::Advice>& advice);
     // The figures' text in full.
     QString fullText() const { return full_; }
 
+signals:
+    void adviceRequested();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     // What is left of the menu bar beside its menus.
     int room() const;
     void fit();
+    void describe();
 
     std::vector<results::FigureText> figures_;
+    std::vector<results::FigureText> shownFigures_; // with what could be saved
     QString heading_;
     QString full_;
+    QString adviceText_; // the tooltip's lines of advice
+    int savable_ = 0;
     QObject* watchedBar_ = nullptr;
 };
 

@@ -116,7 +116,8 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     // Fixed widths: measuring the contents of ten thousand rows would keep the window waiting.
     exerciseView_->horizontalHeader()->setSectionResizeMode(ExerciseTable::Topic,
                                                             QHeaderView::Stretch);
-    const int widths[ExerciseTable::kColumns] = {140, 110, 72, 0, 64, 52, 52, 64, 72, 64};
+    const int widths[ExerciseTable::kColumns] = {140, 110, 72, 0,  64, 52, 52, 64, 72,
+                                                 64,  52,  52, 72, 52, 52, 60, 52, 60};
     for (int column = 0; column < ExerciseTable::kColumns; ++column)
         if (widths[column] > 0) exerciseView_->setColumnWidth(column, widths[column]);
     tables_ = tables;
@@ -139,6 +140,27 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     missedTable_->horizontalHeader()->setStretchLastSection(true);
     missedLayout->addWidget(missedTable_);
     tables->addTab(missedPage, QStringLiteral("易错字"));
+
+    auto* advicePage = new QWidget(tables);
+    auto* adviceLayout = new QVBoxLayout(advicePage);
+    adviceLayout->setContentsMargins(noMargins());
+    adviceLayout->addWidget(new QLabel(
+        QStringLiteral("当前输入法（%1）多花了键的字词，按可省的键排列：").arg(toQString(ime_)),
+        advicePage));
+    adviceTable_ = new QTableWidget(0, 7, advicePage);
+    adviceTable_->setObjectName(QStringLiteral("tblAdvice"));
+    adviceTable_->setAccessibleName(QStringLiteral("编码建议"));
+    adviceTable_->setHorizontalHeaderLabels({QStringLiteral("字词"), QStringLiteral("打法"),
+                                             QStringLiteral("最短打法"), QStringLiteral("类型"),
+                                             QStringLiteral("次数"), QStringLiteral("每次省键"),
+                                             QStringLiteral("共省键")});
+    adviceTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    adviceTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    adviceTable_->verticalHeader()->hide();
+    adviceTable_->horizontalHeader()->setStretchLastSection(true);
+    adviceTable_->setToolTip(QStringLiteral("打法中 _ 是空格，> 是向后翻页，+ 分开两次上屏"));
+    adviceLayout->addWidget(adviceTable_);
+    tables->addTab(advicePage, QStringLiteral("编码建议"));
     layout->addWidget(tables, 2);
 
     auto* buttons = new QHBoxLayout;
@@ -151,7 +173,10 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     exportMissed->setObjectName(QStringLiteral("cmdExportMissed"));
     auto* close = new QPushButton(QStringLiteral("关闭(&C)"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
+    practiseShortWays_ = new QPushButton(QStringLiteral("简码练习(&J)"), this);
+    practiseShortWays_->setObjectName(QStringLiteral("cmdPractiseShortWays"));
     buttons->addWidget(practise_);
+    buttons->addWidget(practiseShortWays_);
     buttons->addStretch();
     buttons->addWidget(exportAll);
     buttons->addWidget(exportMissed);
@@ -164,6 +189,10 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     connect(practise_, &QPushButton::clicked, this, [this] {
         accept();
         emit weakPracticeRequested();
+    });
+    connect(practiseShortWays_, &QPushButton::clicked, this, [this] {
+        accept();
+        emit shortWayPracticeRequested();
     });
     connect(exportAll, &QPushButton::clicked, this, &FrmHistory::exportExercises);
     connect(exportMissed, &QPushButton::clicked, this, &FrmHistory::exportMissed);
@@ -188,6 +217,32 @@ void FrmHistory::fillMissedTable() {
     practise_->setEnabled(anyCharacter);
 }
 
+void FrmHistory::fillAdviceTable() {
+    // Of the current method only: another method's codes would be no advice here.
+    std::vector<std::int64_t> ids;
+    for (const history::StoredExercise& e : sorted_->accepted())
+        if (e.record.ime == ime_) ids.push_back(e.id);
+    advice_ = store_.adviceOf(ids);
+    adviceTable_->setRowCount(static_cast<int>(advice_.size()));
+    for (int row = 0; row < static_cast<int>(advice_.size()); ++row) {
+        const results::Advice& a = advice_[static_cast<std::size_t>(row)];
+        const int each = a.typedCount - static_cast<int>(a.shortestKeys.size());
+        adviceTable_->setItem(row, 0, cell(toQString(a.item), false));
+        adviceTable_->setItem(row, 1, cell(toQString(a.typedKeys), false));
+        adviceTable_->setItem(row, 2, cell(toQString(a.shortestKeys), false));
+        adviceTable_->setItem(row, 3, cell(toQString(a.kind), false));
+        adviceTable_->setItem(row, 4, cell(QString::number(a.times), true));
+        adviceTable_->setItem(row, 5, cell(QString::number(each), true));
+        adviceTable_->setItem(row, 6, cell(QString::number(a.saved()), true));
+    }
+    tables_->setTabText(2, QStringLiteral("编码建议(%1)").arg(advice_.size()));
+    practiseShortWays_->setEnabled(!advice_.empty());
+}
+
+void FrmHistory::showAdvice() {
+    tables_->setCurrentIndex(2);
+}
+
 history::ChartFilter FrmHistory::chosenFilter() const {
     const std::int64_t today = today_;
     history::ChartFilter filter;
@@ -205,6 +260,7 @@ void FrmHistory::applyChoice() {
     const history::ChartFilter filter = chosenFilter();
     sorted_->setFilter(filter);
     tables_->setTabText(0, QStringLiteral("练习记录(%1)").arg(sorted_->rowCount()));
+    fillAdviceTable();
 
     const std::int64_t today = today_;
     const std::vector<history::Series> series = history::dailyFigures(table_->exercises(), filter);

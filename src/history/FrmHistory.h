@@ -41,6 +41,11 @@ public:
     // What tests read and set.
     QTableView& exerciseView() { return *exerciseView_; }
     QTableWidget& missedTable() { return *missedTable_; }
+    QTableWidget& adviceTable() { return *adviceTable_; }
+    // Opens on the 编码建议 page.
+    void showAdvice();
+    // The advice listed: the chosen kind and period, current input method.
+    const std::vector<results::Advice>& advice() const { return advice_; }
     // The lines the chart of `figure` draws (-1 when the charts cannot be shown).
     int seriesShown(Figure figure) const;
     QComboBox& kindChoice() { return *kindChoice_; }
@@ -51,12 +56,15 @@ public:
 signals:
     // "练习易错字": the window closes and the shell starts the practice.
     void weakPracticeRequested();
+    // "简码练习": the window closes and the shell starts a practice of the listed items.
+    void shortWayPracticeRequested();
 
 private:
     history::ChartFilter chosenFilter() const;
     QString choiceText() const; // "单字练习，最近 30 天"
     void applyChoice();
     void fillMissedTable();
+    void fillAdviceTable();
     void saveTable(const QString& title, const QString& name, const history::Sheet& sheet);
 
     history::HistoryStore& store_;
@@ -64,6 +72,9 @@ private:
     platform::UserPrompts& prompts_;
     std::int64_t today_; // the local day of `now`
     std::vector<history::ItemStats> missed_;
+    std::vector<results::Advice> advice_;
+    QTableWidget* adviceTable_ = nullptr;
+    QPushButton* practiseShortWays_ = nullptr;
     ExerciseTable* table_;
     ExerciseFilter* sorted_;
     QTabWidget* tables_;

@@ -18,8 +18,8 @@ struct ChartContent {
     std::vector<history::Series> series;
     int figure = 0; // 0 speed, 1 effective speed, 2 correct ratio, 3 击键, 4 码长 and 理论码长
     QString unit;
-    int decimals = 0; // of the value axis's labels
-    QString idealName; // figure 4: the name of the 理论码长 lines, after the method's
+    int decimals = 0;   // of the value axis's labels
+    QString idealName;  // figure 4: the name of the 理论码长 lines, after the method's
     QString emptyTitle; // shown when there is no series
     std::int64_t firstDay = 0;
     std::int64_t lastDay = 0;

@@ -105,6 +105,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         std::move(exerciseWiring));
     exercise::ExerciseView& view = exercises_->view();
     menuBar()->setCornerWidget(&exercises_->figuresLine(), Qt::TopRightCorner);
+    connect(&exercises_->figuresLine(), &exercise::FiguresLine::adviceRequested, this,
+            [this] { dialogs_->showHistory(true); });
     // The method's text goes straight into the exercise.
     imeBar_->input().setSink(exercises_.get());
     exercises_->setKeyMarks(*keyboard_);

@@ -73,15 +73,32 @@ void WindowDialogs::showResults() {
     browser.exec();
 }
 
-void WindowDialogs::showHistory() {
+void WindowDialogs::showHistory(bool advice) {
     p_.display.DropTopMost();
     historyui::FrmHistory window(&p_.window, p_.history.store(), p_.engine.IMEName(),
                                  p_.services.prompts, p_.clock.wallSeconds());
-    bool practise = false;
+    if (advice) window.showAdvice();
+    bool practise = false, shortWays = false;
     QObject::connect(&window, &historyui::FrmHistory::weakPracticeRequested, &window,
                      [&practise] { practise = true; });
+    QObject::connect(&window, &historyui::FrmHistory::shortWayPracticeRequested, &window,
+                     [&shortWays] { shortWays = true; });
     window.exec();
     if (practise) practiseMissedCharacters();
+    if (shortWays) practiseShortWays(window.advice());
+}
+
+void WindowDialogs::practiseShortWays(const std::vector<results::Advice>& advice) {
+    const int length = history::shortWayItemLength(advice);
+    if (length == 0) return;
+    auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
+    const int count = length == 1 ? p_.engine.CodesNum : p_.engine.WordNum;
+    p_.exercises.InitShortWayPractice(
+        u"简码练习",
+        [advice, length, count, random] {
+            return history::shortWayPractice(advice, length, count, *random);
+        },
+        length);
 }
 
 void WindowDialogs::practiseMissedCharacters() {

@@ -7,6 +7,7 @@
 #include "core/exercise/Clock.h"
 #include "core/exercise/ExerciseState.h"
 #include "core/exercise/TestSetup.h"
+#include "core/results/Advice.h"
 #include "core/rtf/Rtf.h"
 #include "core/settings/Settings.h"
 
@@ -67,7 +68,8 @@ public:
     lookup::FrmArea* areaLookup() const { return areaLookup_; } // none before its first opening
     void showResults();
     // The history window, and the practice of missed characters it may start.
-    void showHistory();
+    // Opens 学习记录; on its 编码建议 page when `advice`.
+    void showHistory(bool advice = false);
     std::optional<exercise::TestSetup> askTestSetup();
     // The report of a finished test, then the menus the test took away given back.
     void writeTest(exercise::Kind kind, const rtf::Document& typed, const rtf::Style& style);
@@ -85,6 +87,8 @@ public:
     void tell(const QString& text, bool information = true);
 
 private:
+    // 简码练习 of the advice's items of the length that saves most.
+    void practiseShortWays(const std::vector<results::Advice>& advice);
     void practiseMissedCharacters();
 
     DialogParts p_;

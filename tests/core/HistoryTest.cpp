@@ -104,6 +104,26 @@ TEST(HistoryStoreTest, KeyCountsAndTheTheoreticalCodeLengthAreKeptOrLeftEmpty) {
               1);
 }
 
+TEST(HistoryStoreTest, AdviceIsKeptPerExerciseAndAddedUpOverThoseAsked) {
+    testing::TestFolder home;
+    HistoryStore store(home / "history.sqlite");
+    ExerciseRecord first = characters(kNoon20241105);
+    first.advice = {{u"的", u"rqyy", 4, u"r_", u"r", u"一级简码", 2},
+                    {u"我们", u"trnt+wu_", 7, u"trwu", u"trwu", u"词组", 1}};
+    ExerciseRecord second = characters(kNoon20241105 + 60);
+    second.advice = {{u"的", u"rqyy", 4, u"r_", u"r", u"一级简码", 1}};
+    ExerciseRecord third = characters(kNoon20241105 + 120);
+    third.advice = {{u"工", u"aaaa", 4, u"a_", u"a", u"一级简码", 5}};
+    ASSERT_TRUE(store.add(first) && store.add(second) && store.add(third));
+    const std::vector<StoredExercise> all = store.exercises(); // newest first
+    const std::vector<results::Advice> two = store.adviceOf({all[1].id, all[2].id});
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0], (results::Advice{u"的", u"rqyy", 4, u"r_", u"r", u"一级简码", 3}));
+    EXPECT_EQ(two[1].item, u"我们");
+    EXPECT_EQ(store.adviceOf({all[0].id}).at(0).saved(), 10);
+    EXPECT_TRUE(store.adviceOf({}).empty());
+}
+
 TEST(HistoryStoreTest, EqualMissesAreOrderedByErrorRate) {
     testing::TestFolder home;
     HistoryStore store(home / "history.sqlite");
@@ -516,6 +536,30 @@ TEST(WeakPracticeTest, DrawsSingleCharactersByTheirErrorRate) {
 
     EXPECT_EQ(weakPractice({{u"", u"经济", u"xcia", 2, 2}}, 10, random), u"");
     EXPECT_EQ(weakPractice({}, 10, random), u"");
+}
+
+TEST(ShortWayPracticeTest, TakesTheLengthThatSavesMostAndDrawsByKeysSaved) {
+    const std::vector<results::Advice> advice = {
+        {u"的", u"rqyy", 4, u"r_", u"r", u"一级简码", 3},        // saves 6
+        {u"的", u"rqy_", 4, u"r_", u"r", u"一级简码", 1},        // the same item another way: 2
+        {u"工", u"aaaa", 4, u"a_", u"a", u"一级简码", 1},        // 2
+        {u"我们", u"trnt+wu_", 7, u"trwu", u"trwu", u"词组", 1}, // 3
+    };
+    EXPECT_EQ(shortWayItemLength(advice), 1); // 10 keys for characters, 3 for phrases
+    EXPECT_EQ(shortWayItemLength({advice[3]}), 2);
+    EXPECT_EQ(shortWayItemLength({}), 0);
+
+    std::mt19937_64 random(7);
+    constexpr int kDraws = 20000;
+    const std::u16string list = shortWayPractice(advice, 1, kDraws, random);
+    ASSERT_EQ(list.size(), kDraws * 3u - 2);
+    int de = 0;
+    for (std::size_t i = 0; i < list.size(); i += 3)
+        de += list[i] == u'的';
+    // Each item once, weighted by its first way's saving: 6 against 2.
+    EXPECT_NEAR(de / double(kDraws), 0.75, 0.015);
+    EXPECT_EQ(shortWayPractice(advice, 2, 2, random), u"我们  我们");
+    EXPECT_EQ(shortWayPractice(advice, 3, 5, random), u"");
 }
 
 TEST(HistoryCsvTest, QuotesFieldsThatHoldCommasQuotesOrLineBreaks) {

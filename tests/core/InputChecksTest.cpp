@@ -38,8 +38,11 @@ struct CheckFixture {
                           std::string punctuation = "")
         : method(table, 4, "abcdefghijklmnopqrstuvwxyz", extra, punctuation),
           checks(state, model, input, method.engine(), settings, marks,
-                 {[this] { ++competes; }, [this] { ++testEnds; },
-                  [this](const std::u16string& s) { big = s; }, [this] { ++beeps; }}) {}
+                 {[this] { ++competes; },
+                  [this] { ++testEnds; },
+                  [this](const std::u16string& s) { big = s; },
+                  [this] { ++beeps; },
+                  {}}) {}
 
     void startItems(Kind kind, std::u16string text, int itemLength) {
         state.WriteMode = kind;
@@ -94,6 +97,27 @@ TEST(ItemCheckTest, RightCharacterMovesOn) {
     EXPECT_EQ(u8(f.model.selText()), "了");
     EXPECT_EQ(u8(f.big), "了");
     EXPECT_EQ(f.state.SavedModelPos, 3);
+}
+
+TEST(ItemCheckTest, AnItemTypedRightButNotWellStaysAndHintsItsCode) {
+    CheckFixture f;
+    std::vector<std::u16string> judged;
+    bool well = false;
+    f.checks.setTypedWell([&](const std::u16string& item) {
+        judged.push_back(item);
+        return well;
+    });
+    f.startItems(Kind::Characters, u16("工  了"), 1);
+    f.typeItem(u16("工")); // the right character, the long way
+    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(f.model.selStart(), 0);
+    EXPECT_FALSE(f.state.HintCode.empty()); // its code is shown, as for a wrong item
+    well = true;
+    f.typeItem(u16("工"));
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(u8(f.model.selText()), "了");
+    f.typeItem(u16("子")); // a wrong character is wrong whatever the way
+    EXPECT_EQ(judged, (std::vector<std::u16string>{u"工", u"工"}));
 }
 
 TEST(ItemCheckTest, WaitsUntilTheItemIsComplete) {

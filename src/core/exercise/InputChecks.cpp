@@ -56,7 +56,8 @@ void InputChecks::itemCheck() {
         engine_.FindCodes(item);
         state_.ExpectedText = engine_.MaxLenCode();
     }
-    state_.LastItemRight = state_.TypedText == state_.ExpectedText;
+    state_.LastItemRight =
+        state_.TypedText == state_.ExpectedText && (!hooks_.typedWell || hooks_.typedWell(item));
     attempts_.count(item, state_.LastItemRight);
     input_.clear();
     if (state_.LastItemRight) {

@@ -23,6 +23,9 @@ struct CheckHooks {
     std::function<void()> testComplete; // an internal test's text is typed to its end
     std::function<void(const std::u16string&)> setBigCaptions;
     std::function<void()> beep;
+    // When set, an item typed right counts only if this says it was typed well (the
+    // short-way practice asks for its shortest way).
+    std::function<bool(const std::u16string& item)> typedWell;
 };
 
 class InputChecks {
@@ -54,6 +57,9 @@ public:
     Hint hintFor(const std::u16string& subject) const;
 
     void setKeyMarks(KeyMarks& marks) { marks_ = &marks; }
+    void setTypedWell(std::function<bool(const std::u16string& item)> judge) {
+        hooks_.typedWell = std::move(judge);
+    }
     // A new exercise: nothing typed, nothing checked.
     void restart();
     // The items checked since the exercise started (kinds 1 to 3).

@@ -16,8 +16,8 @@ void Session::begin(std::u16string imeName, std::u16string topic) {
     recording_ = true;
 }
 
-std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts,
-                                                    const CodeOf& codeOf) {
+std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts, const CodeOf& codeOf,
+                                                    const AdviceOf& adviceOf) {
     if (!recording_) return std::nullopt;
     recording_ = false;
     // Text the desktop's input method committed was not typed with Kelvo's method.
@@ -26,7 +26,10 @@ std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts,
     record_.correct = state_.CorrectCount;
     record_.wrong = state_.WrongCount;
     if (record_.typed() <= 0) return std::nullopt;
-    if (keysSeen()) record_.keys = countsOf(log_);
+    if (keysSeen()) {
+        record_.keys = countsOf(log_);
+        if (adviceOf) record_.advice = adviceOf(log_);
+    }
     record_.idealCodeLength = ideal_;
     for (const Attempts::Entry& e : attempts.entries()) {
         history::ItemTally tally{e.item, {}, e.seen, e.missed};

@@ -43,8 +43,11 @@ public:
 
     // The exercise ends: what the history keeps of it, once, and only when something
     // was typed. `codeOf` gives the code a missed item's hint taught.
+    // `adviceOf` says where its keys were spent that need not be.
     using CodeOf = std::function<std::u16string(const std::u16string& item)>;
-    std::optional<history::ExerciseRecord> end(const Attempts& attempts, const CodeOf& codeOf);
+    using AdviceOf = std::function<std::vector<results::Advice>(const KeystrokeLog& log)>;
+    std::optional<history::ExerciseRecord> end(const Attempts& attempts, const CodeOf& codeOf,
+                                               const AdviceOf& adviceOf = {});
 
     const KeystrokeLog& keystrokes() const { return log_; }
     // The fewest keys per character the exercise's text needs (none for free typing).

@@ -1,6 +1,7 @@
 #pragma once
 // What the learning history keeps of one exercise that ended with something typed.
 
+#include "core/results/Advice.h"
 #include "core/results/Report.h"
 #include "core/results/TypingFigures.h"
 
@@ -38,6 +39,8 @@ struct ExerciseRecord {
     // The fewest keys per character the exercise's text needs with its method; none for
     // free typing, or when unknown.
     std::optional<double> idealCodeLength;
+    // Items typed with more keys than their shortest way (none when the keys were not seen).
+    std::vector<results::Advice> advice;
     bool operator==(const ExerciseRecord&) const = default;
 
     std::int32_t typed() const { return correct + wrong; }

@@ -52,7 +52,17 @@ constexpr const char* kMigrations[] = {
     "ALTER TABLE exercise ADD COLUMN corrections INTEGER;"
     "ALTER TABLE exercise ADD COLUMN picks INTEGER;"
     "ALTER TABLE exercise ADD COLUMN phrase_chars INTEGER;"
-    "ALTER TABLE exercise ADD COLUMN ideal_code_length REAL;",
+    "ALTER TABLE exercise ADD COLUMN ideal_code_length REAL;"
+    "CREATE TABLE advice("
+    "  exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
+    "  item TEXT NOT NULL,"
+    "  typed TEXT NOT NULL,"
+    "  typed_count INTEGER NOT NULL,"
+    "  shortest TEXT NOT NULL,"
+    "  code TEXT NOT NULL,"
+    "  kind TEXT NOT NULL,"
+    "  times INTEGER NOT NULL);"
+    "CREATE INDEX advice_exercise ON advice(exercise_id);",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -60,9 +70,10 @@ constexpr const char* kInMemory = ":memory:";
 
 // The objects the migrations make; SQLite's own (sqlite_autoindex_…, sqlite_sequence)
 // come with them.
-constexpr const char* kOwnObjects[] = {"exercise", "mistake", "item_stats", "exercise_started",
-                                       "mistake_exercise"};
-constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats"};
+constexpr const char* kOwnObjects[] = {"exercise",         "mistake",          "item_stats",
+                                       "exercise_started", "mistake_exercise", "advice",
+                                       "advice_exercise"};
+constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats", "advice"};
 // SQLite calls the deadline's check every this many of its steps.
 constexpr int kStepsBetweenChecks = 1000;
 
@@ -332,6 +343,14 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
         "INSERT INTO item_stats(ime, item, code, seen, missed) VALUES(?1, ?2, ?3, ?4, ?5)"
         " ON CONFLICT(ime, item) DO UPDATE SET seen = seen + ?4, missed = missed + ?5,"
         " code = CASE WHEN ?3 = '' THEN code ELSE ?3 END");
+    sql::Statement advice = db_.prepare(
+        "INSERT INTO advice(exercise_id, item, typed, typed_count, shortest, code, kind, times)"
+        " VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const results::Advice& a : r.advice) {
+        advice.bind(1, id).bind(2, a.item).bind(3, a.typedKeys).bind(4, a.typedCount);
+        advice.bind(5, a.shortestKeys).bind(6, a.shortestCode).bind(7, a.kind).bind(8, a.times);
+        if (!advice.exec()) return false;
+    }
     for (const ItemTally& t : r.items) {
         if (t.missed > 0 &&
             !mistake.bind(1, id).bind(2, t.item).bind(3, t.code).bind(4, t.missed).exec())
@@ -381,6 +400,24 @@ std::vector<StoredExercise> HistoryStore::exercises() {
         out.push_back(std::move(e));
     }
     return out;
+}
+
+std::vector<results::Advice> HistoryStore::adviceOf(const std::vector<std::int64_t>& exercises) {
+    startDeadline();
+    std::vector<results::Advice> each;
+    sql::Statement s =
+        db_.prepare("SELECT item, typed, typed_count, shortest, code, kind, SUM(times) FROM advice"
+                    " WHERE exercise_id = ? GROUP BY item, typed");
+    for (const std::int64_t id : exercises) {
+        s.bind(1, id);
+        while (s.step())
+            each.push_back({s.text(0), s.text(1), static_cast<int>(s.integer(2)), s.text(3),
+                            s.text(4), s.text(5), static_cast<int>(s.integer(6))});
+        s.reset();
+    }
+    std::vector<results::Advice> all;
+    results::mergeAdvice(all, each);
+    return all;
 }
 
 std::vector<ItemTally> HistoryStore::mistakesOf(std::int64_t exercise) {

@@ -79,6 +79,8 @@ public:
 
     // Every exercise, newest first.
     std::vector<StoredExercise> exercises();
+    // The 编码建议 of the given exercises taken together, most keys saved first.
+    std::vector<results::Advice> adviceOf(const std::vector<std::int64_t>& exercises);
     // The mistakes of one exercise.
     std::vector<ItemTally> mistakesOf(std::int64_t exercise);
     // The items of `ime` (every method when empty) typed wrong at least once, the most

@@ -1,0 +1,23 @@
+#pragma once
+// 编码建议: where an exercise spent keys it need not have. Each commit is weighed by the
+// keys its code took (letters, paging, the key that chose it), not by typing mistakes;
+// a run of commits that one phrase code types at once is weighed as that phrase.
+
+#include "KeystrokeLog.h"
+#include "core/ime/ShortestWay.h"
+#include "core/results/Advice.h"
+
+#include <string>
+#include <vector>
+
+namespace kelvo::exercise {
+
+// The keys a commit's code took: its letters, a Page Down per page and the choosing key
+// (none where the code went in by itself or the next key pushed it).
+std::u16string keysOf(const ime::CommitEvent& commit);
+
+// Items typed with more keys than their shortest way, each way once with how often it
+// was typed so, most keys saved first.
+std::vector<results::Advice> adviseOn(const KeystrokeLog& log, ime::ShortestWay& way);
+
+} // namespace kelvo::exercise

@@ -1,0 +1,85 @@
+// 编码建议 and 简码练习 in the window: keys typed the long way through Kelvo's own
+// method show up after the exercise, in 学习记录, and a practice of them counts an item
+// only when it is typed its shortest way.
+#include "MainWindowFixture.h"
+#include "exercise/FiguresLine.h"
+#include "history/FrmHistory.h"
+#include "shell/MainMenu.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace kelvo::exercise {
+namespace {
+
+using testing::MainWindowFixture;
+
+// A method whose two characters each have a one-letter short code and a full code.
+struct CoachFixture : MainWindowFixture {
+    CoachFixture() : MainWindowFixture(false) {
+        testing::writeMethod(home, "s", testing::definition("短码", 4, "abcdefghijklmnopqrstuvwxy"),
+                             testing::entry("a", "工") + testing::entry("aaaa", "工") +
+                                 testing::entry("b", "了") + testing::entry("bbbb", "了"));
+        start();
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+    }
+    void keys(const char* letters) { QTest::keyClicks(&input(), QString::fromLatin1(letters)); }
+    const ExerciseState& state() { return window->exercises().state(); }
+    FiguresLine& figures() { return window->exercises().figuresLine(); }
+};
+
+TEST(CodeCoachingTest, KeysSpentTheLongWayAreAdvisedAndPractisedTheShortWay) {
+    CoachFixture f;
+    f.home.writeGbk("Samples/t.txt", "工了工");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.window->menu().MnuIO3->trigger();
+    f.keys("aaaa"); // 工 by its full code: 4 keys where a and Space take 2
+    f.keys("bbbb"); // 了 the same
+    f.keys("a ");   // 工 the short way
+    ASSERT_EQ(f.state().WriteMode, Kind::None) << "the article should be done";
+    EXPECT_EQ(f.state().CorrectCount, 0); // counts start again after the prompt
+    const QString line = f.figures().fullText();
+    EXPECT_TRUE(line.contains(QStringLiteral("码长 3.33/2.00"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("可省 4键"))) << line.toStdString();
+    EXPECT_TRUE(
+        f.figures().toolTip().contains(QStringLiteral("工：aaaa → a_（一级简码），省 2 键")))
+        << f.figures().toolTip().toStdString();
+
+    // A click on the line opens 学习记录 on its 编码建议 page; 简码练习 starts from there.
+    f.engine->CodesNum = 6;
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<historyui::FrmHistory*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr) << "no history window";
+        looked = true;
+        QTableWidget& advice = w->adviceTable();
+        ASSERT_EQ(advice.rowCount(), 2);
+        EXPECT_TRUE(advice.isVisible());
+        EXPECT_EQ(advice.item(0, 2)->text().size(), 2); // a_ or b_
+        EXPECT_EQ(advice.item(0, 6)->text(), QStringLiteral("2"));
+        w->findChild<QPushButton*>(QStringLiteral("cmdPractiseShortWays"))->click();
+    });
+    QTest::mouseClick(&f.figures(), Qt::LeftButton);
+    ASSERT_TRUE(looked);
+    ASSERT_EQ(f.state().TaskTitle, u"简码练习");
+    ASSERT_EQ(f.state().WriteMode, Kind::Characters);
+
+    // The due item typed by its full code is right text typed the long way: not counted.
+    const bool gong = f.model().SelText() == QStringLiteral("工");
+    f.keys(gong ? "aaaa" : "bbbb");
+    EXPECT_EQ(f.state().CorrectCount, 0);
+    EXPECT_EQ(f.model().SelStart(), 0);
+    f.keys(gong ? "a " : "b ");
+    EXPECT_EQ(f.state().CorrectCount, 1);
+    EXPECT_EQ(f.model().SelStart(), 3);
+}
+
+} // namespace
+} // namespace kelvo::exercise
