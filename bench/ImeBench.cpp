@@ -1,7 +1,9 @@
 // The engine against the literal reference on the generated wubi86 table.
 // Run with bench/run.sh (Release build).
+#include "core/exercise/ArticleFile.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/Marks.h"
+#include "core/ime/ShortestWay.h"
 #include "reference/ReferenceIME.h"
 
 #include <algorithm>
@@ -239,6 +241,39 @@ void BM_LoadManyTopics(benchmark::State& state) {
     std::filesystem::remove_all(home);
 }
 BENCHMARK(BM_LoadManyTopics)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// 理论码长 of a 10,000-character article as an exercise plans it when it starts: the
+// shipped samples run together, planned with a fresh planner (nothing cached).
+void BM_ShortestWay(benchmark::State& state) {
+    static const char* const kMethods[] = {"-wubi86.ini", "-pinyin.ini"};
+    IMEDriver engine(kHome);
+    for (int i = 0; i <= engine.IMECount(); ++i)
+        if (engine.PrIMEFile(i).ends_with(kMethods[state.range(0)])) engine.IMEFileIndex = i;
+    if (!engine.LoadIME()) {
+        state.SkipWithError("the method is missing");
+        return;
+    }
+    std::u16string text;
+    for (const auto& file : std::filesystem::directory_iterator(kHome / "Samples")) {
+        const kelvo::exercise::Article article = kelvo::exercise::readArticle(file.path());
+        text += article.text;
+    }
+    if (text.empty()) {
+        state.SkipWithError("no samples");
+        return;
+    }
+    while (text.size() < 10000)
+        text += text;
+    text.resize(10000);
+    double codeLength = 0;
+    for (auto _ : state) {
+        kelvo::ime::ShortestWay way(engine.table(), engine.MaxCode(), engine.UsedCodes(),
+                                    &engine.punctuation());
+        codeLength = way.through(text).codeLength();
+    }
+    state.counters["code_length"] = codeLength;
+}
+BENCHMARK(BM_ShortestWay)->ArgName("pinyin")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -30,7 +30,6 @@ FiguresLine::FiguresLine(QWidget* parent) : QLabel(parent) {
     setAccessibleName(QStringLiteral("打字码效"));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setContentsMargins(0, 0, 6, 0);
-    setFixedWidth(0);
     setVisible(false);
 }
 
@@ -89,9 +88,19 @@ void FiguresLine::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !adviceText_.isEmpty()) emit adviceRequested();
 }
 
+void FiguresLine::lieBeside(QMenuBar* bar) {
+    if (watchedBar_) watchedBar_->removeEventFilter(this);
+    watchedBar_ = bar;
+    // A child of the window, not the menu bar's corner: the menu bar shows its menus
+    // only to a screen reader.
+    setParent(bar->parentWidget());
+    bar->installEventFilter(this);
+    fit();
+}
+
 int FiguresLine::room() const {
-    auto* bar = qobject_cast<QMenuBar*>(parentWidget());
-    if (!bar) return width();
+    const QMenuBar* bar = watchedBar_;
+    if (!bar) return 0;
     // The menus' widths as the menu bar lays them out.
     const QStyle* style = bar->style();
     int used = 2 * (style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
@@ -111,11 +120,6 @@ int FiguresLine::room() const {
 }
 
 void FiguresLine::fit() {
-    if (auto* bar = parentWidget(); bar && bar != watchedBar_) {
-        if (watchedBar_) watchedBar_->removeEventFilter(this);
-        bar->installEventFilter(this);
-        watchedBar_ = bar;
-    }
     // As many figures, in order, as the room holds.
     const int available = room();
     const QFontMetrics metrics = fontMetrics();
@@ -128,17 +132,22 @@ void FiguresLine::fit() {
         fitting = next;
     }
     setText(fitting);
-    const int wanted = fitting.isEmpty() ? 0 : metrics.horizontalAdvance(fitting) + margins;
-    if (wanted == width() && isVisibleTo(parentWidget()) == (wanted > 0)) return;
-    setFixedWidth(wanted);
-    // The menu bar lays its corner out again when the corner is hidden or shown.
-    setVisible(false);
-    setVisible(wanted > 0);
+    if (fitting.isEmpty() || !watchedBar_) {
+        hide();
+        return;
+    }
+    // At the right end of the menu bar, in room its menus leave free.
+    const int wanted = metrics.horizontalAdvance(fitting) + margins;
+    const QRect bar = watchedBar_->geometry();
+    setGeometry(bar.right() + 1 - wanted, bar.top(), wanted, bar.height());
+    show();
+    raise();
 }
 
 bool FiguresLine::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watchedBar_ &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::ActionChanged ||
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+         event->type() == QEvent::Show || event->type() == QEvent::ActionChanged ||
          event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved))
         fit();
     return QLabel::eventFilter(watched, event);
@@ -146,7 +155,7 @@ bool FiguresLine::eventFilter(QObject* watched, QEvent* event) {
 
 void FiguresLine::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::FontChange) fit();
+    if (event->type() == QEvent::FontChange) fit();
 }
 
 } // namespace kelvo::exercise

@@ -1,13 +1,15 @@
 #pragma once
 // The typing figures (击键, 码长 beside 理论码长, 退格, ...) on one compact line in
-// the free room at the right of the menu bar: it never covers or moves a pane. A
-// narrow window shows the first figures only, or none; the whole set is in its
+// the free room at the right of the menu bar: it never covers a menu or moves a pane.
+// A narrow window shows the first figures only, or none; the whole set is in its
 // tooltip and its accessible description.
 
 #include "core/results/Advice.h"
 #include "core/results/TypingFigures.h"
 
 #include <QLabel>
+
+class QMenuBar;
 #include <vector>
 
 namespace kelvo::exercise {
@@ -16,6 +18,8 @@ class FiguresLine : public QLabel {
     Q_OBJECT
 public:
     explicit FiguresLine(QWidget* parent = nullptr);
+    // Lies over the free right end of `bar`, following its size and menus.
+    void lieBeside(QMenuBar* bar);
 
     // `heading` names what they are of ("" while typing, "上次" once it ended).
     void showFigures(const std::vector<results::FigureText>& figures, const QString& heading = {});
@@ -46,7 +50,7 @@ private:
     QString full_;
     QString adviceText_; // the tooltip's lines of advice
     int savable_ = 0;
-    QObject* watchedBar_ = nullptr;
+    QMenuBar* watchedBar_ = nullptr;
 };
 
 } // namespace kelvo::exercise

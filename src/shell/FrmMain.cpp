@@ -104,7 +104,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
         std::move(exerciseWiring));
     exercise::ExerciseView& view = exercises_->view();
-    menuBar()->setCornerWidget(&exercises_->figuresLine(), Qt::TopRightCorner);
+    exercises_->figuresLine().lieBeside(menuBar());
     connect(&exercises_->figuresLine(), &exercise::FiguresLine::adviceRequested, this,
             [this] { dialogs_->showHistory(true); });
     // The method's text goes straight into the exercise.

@@ -178,6 +178,48 @@ TEST(HistoryStoreTest, AFileOfTheFirstSchemaIsMigratedWithItsRecords) {
     EXPECT_EQ(check.integer("PRAGMA user_version", -1), kSchemaVersion);
 }
 
+// The second schema: the first with how often items came up, as the release before the
+// typing figures left it.
+constexpr const char* kSecondSchemaStep =
+    "CREATE TABLE item_stats(ime TEXT NOT NULL, item TEXT NOT NULL, code TEXT NOT NULL,"
+    " seen INTEGER NOT NULL, missed INTEGER NOT NULL, PRIMARY KEY(ime, item)) WITHOUT ROWID;"
+    "INSERT INTO item_stats VALUES('全拼', '的', 'de', 9, 3);"
+    "CREATE INDEX exercise_started ON exercise(started_at);"
+    "CREATE INDEX mistake_exercise ON mistake(exercise_id);"
+    "PRAGMA user_version=2;";
+
+TEST(HistoryStoreTest, AFileOfTheSecondSchemaGainsTheTypingFiguresEmpty) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    {
+        sql::Database v2;
+        ASSERT_EQ(v2.open(file.string(), sql::Database::Mode::ReadWriteCreate), 0);
+        ASSERT_TRUE(v2.run(kFirstSchema));
+        ASSERT_TRUE(v2.run(kSecondSchemaStep));
+    }
+    {
+        HistoryStore store(file);
+        ASSERT_EQ(store.problem(), StoreProblem::None);
+        const std::vector<StoredExercise> all = store.exercises();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].record.correct, 50);
+        EXPECT_FALSE(all[0].record.keys);
+        EXPECT_FALSE(all[0].record.idealCodeLength);
+        EXPECT_TRUE(store.adviceOf({all[0].id}).empty());
+        EXPECT_EQ(store.missedItems(u"全拼", 0).at(0).seen, 9); // kept as it was
+        ExerciseRecord typed = characters(kNoon20241105 + kDay, u"全拼");
+        typed.keys = results::KeyCounts{60, 20000, 0, 0, 0, 0};
+        typed.advice = {{u"的", u"de_", 3, u"d_", u"d", u"首选", 1}};
+        EXPECT_TRUE(store.add(typed));
+    }
+    sql::Database check;
+    check.open(file.string(), sql::Database::Mode::ReadOnly);
+    EXPECT_EQ(check.integer("PRAGMA user_version", -1), 3);
+    EXPECT_EQ(check.integer("SELECT COUNT(*) FROM exercise WHERE keys IS NULL", -1), 1);
+    EXPECT_EQ(check.integer("SELECT keys FROM exercise WHERE keys IS NOT NULL", -1), 60);
+    EXPECT_EQ(check.integer("SELECT COUNT(*) FROM advice", -1), 1);
+}
+
 TEST(HistoryStoreTest, FilesItCannotUseLeaveTheHistoryInMemoryAndUntouched) {
     testing::TestFolder home;
     struct Case {

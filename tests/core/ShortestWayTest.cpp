@@ -1,9 +1,11 @@
 #include "core/ime/ShortestWay.h"
 
+#include "support/BruteWay.h"
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace kelvo::ime {
 namespace {
@@ -86,6 +88,43 @@ TEST(ShortestWayTest, TheCheapestWayOfOneItemIsWhatCoachingShows) {
     EXPECT_EQ(step.code, u"trwu");
     EXPECT_EQ(step.keyCount, 4);
     EXPECT_EQ(p.way.cheapest(u"戊").kind, WayKind::NoCode);
+}
+
+// Random small tables and texts: the shortest path finds what trying every split finds.
+TEST(ShortestWayTest, FindsWhatTryingEverySplitFinds) {
+    std::mt19937 random(20261213);
+    const std::u16string characters = u"甲乙丙丁"; // 丁 never has a code
+    for (int round = 0; round < 400; ++round) {
+        const int maxCode = std::uniform_int_distribution(1, 3)(random);
+        std::vector<testing::PlainEntry> entries;
+        const int count = std::uniform_int_distribution(1, 14)(random);
+        for (int e = 0; e < count; ++e) {
+            testing::PlainEntry entry;
+            const int letters = std::uniform_int_distribution(1, maxCode)(random);
+            for (int l = 0; l < letters; ++l)
+                entry.code.push_back(std::uniform_int_distribution(0, 1)(random) ? u'a' : u'b');
+            const int length = std::uniform_int_distribution(1, 3)(random);
+            for (int c = 0; c < length; ++c)
+                entry.text.push_back(characters[std::uniform_int_distribution(0, 2)(random)]);
+            entries.push_back(std::move(entry));
+        }
+        std::u16string text;
+        for (int c = std::uniform_int_distribution(0, 7)(random); c > 0; --c)
+            text.push_back(characters[std::uniform_int_distribution(0, 3)(random)]);
+        const CodeTable table(testing::tableOf(entries), maxCode, u"ab");
+        ShortestWay way(table, maxCode, u"ab");
+        const Way found = way.through(text);
+        ASSERT_EQ(found.keys, testing::bruteKeys(entries, maxCode, text))
+            << "round " << round << ": " << u8(text) << " on " << u8(testing::tableOf(entries));
+        long long stepKeys = 0;
+        std::u16string stepText;
+        for (const WayStep& step : found.steps) {
+            stepKeys += step.keyCount;
+            stepText += step.text;
+        }
+        EXPECT_EQ(stepKeys, found.keys) << "round " << round;
+        EXPECT_EQ(stepText, text) << "round " << round;
+    }
 }
 
 } // namespace
