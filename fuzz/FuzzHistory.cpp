@@ -49,6 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)xlsxOf(missedItemsSheet(missed));
     std::mt19937_64 random(1);
     (void)weakPractice(missed, 20, random);
+    std::vector<std::int64_t> ids;
+    for (const StoredExercise& e : all)
+        ids.push_back(e.id);
+    const std::vector<kelvo::results::Advice> advice = store.adviceOf(ids);
+    (void)shortWayPractice(advice, shortWayItemLength(advice), 20, random);
 
     ExerciseRecord record;
     record.startedAt = 1730808000;

@@ -1,5 +1,6 @@
 #include "Exercises.h"
 
+#include "CodeMarks.h"
 #include "FrmQuitWork.h"
 #include "core/exercise/ArticleFile.h"
 #include "core/exercise/CodeAdvice.h"
@@ -204,7 +205,21 @@ void Exercises::beginRecord() {
             session_.setIdealCodeLength(
                 idealCodeLength(*shortestWay_, state_.WriteMode, toU16(view_.TextDisp().Text())));
     }
+    codeMarksChanged();
     showFigures();
+}
+
+void Exercises::codeMarksChanged() {
+    platform::RichTextBox& model = view_.TextDisp();
+    if (state_.WriteMode != Kind::Article || !shortestWay_) return;
+    if (!settings_.CodeMarks) {
+        clearCodeMarks(model);
+        return;
+    }
+    // The planner keeps what it looked up: the second plan of the same text is quick.
+    const std::u16string text = toU16(model.Text());
+    showCodeMarks(model, shortestWay_->through(std::u16string_view(text).substr(
+                             0, std::min(text.size(), kIdealTextLimit))));
 }
 
 void Exercises::showFigures(const QString& heading) {

@@ -87,6 +87,8 @@ public:
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
     void ErrHelp() { checks_.ErrHelp(); }
+    // 编码提示 was switched (the settings say which): a running article shows it or not.
+    void codeMarksChanged();
     // Text that the internal input method commits, typed into the input line.
     void insert(std::u16string_view text) override;
     bool articleRunning() const override { return state_.WriteMode == Kind::Article; }

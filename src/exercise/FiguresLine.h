@@ -49,7 +49,7 @@ private:
     QString heading_;
     QString full_;
     QString adviceText_; // the tooltip's lines of advice
-    int savable_ = 0;
+    long long savable_ = 0;
     QMenuBar* watchedBar_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -458,6 +459,38 @@ void RichTextBox::focusInEvent(QFocusEvent* event) {
 void RichTextBox::focusOutEvent(QFocusEvent* event) {
     QTextEdit::focusOutEvent(event);
     emit LostFocus();
+}
+
+void RichTextBox::setCharacterNotes(std::vector<std::pair<int, QString>> notes) {
+    std::sort(notes.begin(), notes.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    notes_ = std::move(notes);
+    viewport()->update();
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    if (notes_.empty()) return;
+    // Only the notes of the characters in view are placed.
+    const int first = cursorForPosition(QPoint(0, 0)).position();
+    const int last =
+        cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position();
+    auto note = std::lower_bound(notes_.begin(), notes_.end(), first,
+                                 [](const auto& n, int position) { return n.first < position; });
+    QPainter painter(viewport());
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, font().pointSizeF() * 0.6));
+    painter.setFont(small);
+    painter.setPen(palette().color(QPalette::Text));
+    QTextCursor at(document());
+    for (; note != notes_.end() && note->first <= last; ++note) {
+        at.setPosition(std::min(note->first + 1, document()->characterCount() - 1));
+        const QRect caret = cursorRect(at);
+        painter.drawText(
+            QPoint(caret.left() - painter.fontMetrics().horizontalAdvance(note->second),
+                   caret.top() + painter.fontMetrics().ascent() - 2),
+            note->second);
+    }
 }
 
 } // namespace kelvo::platform

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QTextEdit>
+#include <utility>
 #include <vector>
 
 namespace kelvo::platform {
@@ -101,6 +102,11 @@ public:
     // A system input method is composing on this line.
     bool composing() const { return composing_; }
 
+    // Small figures drawn at the top right of characters (by position), over the text:
+    // notes that are no part of it. Kept sorted; none clears them.
+    void setCharacterNotes(std::vector<std::pair<int, QString>> notes);
+    const std::vector<std::pair<int, QString>>& characterNotes() const { return notes_; }
+
     QString Tag;
 
 signals:
@@ -128,6 +134,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // A run of this many characters with no break between them (no space, no Chinese)
     // is wrapped anywhere: Qt looks for a word's end at every line of such a run,
@@ -135,6 +142,7 @@ protected:
     static constexpr int kLongestWord = 200;
 
 private:
+    std::vector<std::pair<int, QString>> notes_; // sorted by position
     int length() const;
     // Wraps anywhere while the box holds a run longer than kLongestWord.
     void wrapFor(const QString& text);

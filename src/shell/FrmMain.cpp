@@ -225,6 +225,10 @@ void FrmMain::wireMenuCommands() {
     connect(m.MnuSet, &QAction::triggered, this, [this] { dialogs_->showSettings(); });
     connect(m.mnuTestResult, &QAction::triggered, this, [this] { dialogs_->showResults(); });
     connect(m.MnuHistory, &QAction::triggered, this, [this] { dialogs_->showHistory(); });
+    connect(m.MnuCodeMarks, &QAction::toggled, this, [this](bool on) {
+        shared_.CodeMarks = on;
+        exercises_->codeMarksChanged();
+    });
     connect(m.MnuArea, &QAction::triggered, this, [this] { dialogs_->showAreaLookup(); });
     connect(m.MnuExit, &QAction::triggered, this, [this] {
         if (exercises_->state().running())

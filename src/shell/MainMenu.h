@@ -28,7 +28,8 @@ struct MainMenu {
     QMenu* MnuFunction; // "功能(&S)"
     QAction* MnuSet;
     QAction* mnuTestResult;
-    QAction* MnuHistory; // 学习记录
+    QAction* MnuHistory;   // 学习记录
+    QAction* MnuCodeMarks; // 编码提示, checked when on
     QAction* MnuIme;
     QMenu* MnuShowHelp;
     std::array<QAction*, 3> MnuShow;

@@ -67,6 +67,8 @@ void WindowSettings::load() {
     engine_.WordNum = s.WordNum;
     shared_.BackColors = s.shared.BackColors;
     shared_.ErrOptions = s.shared.ErrOptions;
+    shared_.CodeMarks = s.shared.CodeMarks;
+    menu_.MnuCodeMarks->setChecked(shared_.CodeMarks);
     input_.setChinesePunctuation(s.ChinesePunct);
 }
 

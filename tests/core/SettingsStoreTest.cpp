@@ -48,8 +48,12 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
         "BSize",         "BStrike",        "BUnder",         "CBold",       "CColor",
         "CItalic",       "CName",          "CSize",          "CStrike",     "CUnder",
         "CodeNum",       "WordNum",        "ErrBeep",        "ErrHelp",     "ErrDelete",
-        "ErrEsay",       "NoEye",          "ChinesePunct",   "IMEFileIndex"};
+        "ErrEsay",       "NoEye",          "ChinesePunct",   "CodeMarks",   "IMEFileIndex"};
     EXPECT_EQ(store.order, expected);
+    EXPECT_EQ(store.values["CodeMarks"], "False"); // 编码提示 is off unless chosen
+    s.shared.CodeMarks = true;
+    writeSettings(s, store);
+    EXPECT_TRUE(readSettings(store).shared.CodeMarks);
     EXPECT_EQ(store.values["WinHeight"], "7000.5");
     EXPECT_EQ(store.values["WinWidth"], "10395");
     EXPECT_EQ(store.values["WinMnuShow2"], "True");

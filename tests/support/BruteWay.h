@@ -43,20 +43,31 @@ inline long long keysOfEntry(const std::vector<PlainEntry>& entries, std::size_t
     return letters + rank / 9 + 1;
 }
 
+// Every entry that starts the rest of the text is tried, and what follows it; each rest
+// is worked out once (it is the same whatever came before).
 inline long long bruteKeys(const std::vector<PlainEntry>& entries, int maxCode,
-                           std::u16string_view text) {
+                           std::u16string_view text, std::vector<long long>& rests) {
     if (text.empty()) return 0;
+    long long& known = rests[text.size()];
+    if (known >= 0) return known;
     constexpr long long kNone = std::numeric_limits<long long>::max();
     long long best = kNone;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::u16string& t = entries[i].text;
         if (t.empty() || !text.starts_with(t)) continue;
-        const long long rest = bruteKeys(entries, maxCode, text.substr(t.size()));
+        const long long rest = bruteKeys(entries, maxCode, text.substr(t.size()), rests);
         best = std::min(best, keysOfEntry(entries, i, maxCode) + rest);
     }
     // What no entry starts here is typed as it is.
-    if (best == kNone) best = 1 + bruteKeys(entries, maxCode, text.substr(1));
+    if (best == kNone) best = 1 + bruteKeys(entries, maxCode, text.substr(1), rests);
+    known = best;
     return best;
+}
+
+inline long long bruteKeys(const std::vector<PlainEntry>& entries, int maxCode,
+                           std::u16string_view text) {
+    std::vector<long long> rests(text.size() + 1, -1);
+    return bruteKeys(entries, maxCode, text, rests);
 }
 
 } // namespace kelvo::testing

@@ -4,12 +4,15 @@
 #include "MainWindowFixture.h"
 #include "exercise/FiguresLine.h"
 #include "history/FrmHistory.h"
+#include "platform/RichTextBox.h"
 #include "shell/MainMenu.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -23,7 +26,9 @@ struct CoachFixture : MainWindowFixture {
     CoachFixture() : MainWindowFixture(false) {
         testing::writeMethod(home, "s", testing::definition("短码", 4, "abcdefghijklmnopqrstuvwxy"),
                              testing::entry("a", "工") + testing::entry("aaaa", "工") +
-                                 testing::entry("b", "了") + testing::entry("bbbb", "了"));
+                                 testing::entry("b", "了") + testing::entry("bbbb", "了") +
+                                 testing::entry("c", "丙") + testing::entry("c", "丁") +
+                                 testing::entry("abcd", "工了丙"));
         start();
         window->show();
         window->activateWindow();
@@ -79,6 +84,38 @@ TEST(CodeCoachingTest, KeysSpentTheLongWayAreAdvisedAndPractisedTheShortWay) {
     f.keys(gong ? "a " : "b ");
     EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(f.model().SelStart(), 3);
+}
+
+// 编码提示 marks the article's shortest way, and goes when it is switched off.
+TEST(CodeCoachingTest, CodeMarksTintUnderlineAndNumberTheModelText) {
+    CoachFixture f;
+    f.home.writeGbk("Samples/t.txt", "工了丙丁");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    QAction* marks = f.window->menu().MnuCodeMarks;
+    ASSERT_FALSE(marks->isChecked()); // off unless chosen
+    f.window->menu().MnuIO3->trigger();
+    const auto formatAt = [&](int position) {
+        QTextCursor at(f.model().document());
+        at.setPosition(position + 1);
+        return at.charFormat();
+    };
+    EXPECT_EQ(formatAt(0).background().style(), Qt::NoBrush);
+    marks->trigger();
+    // 工了丙 is one full code (abcd: 4 keys where a_ b_ c_ take 6): underlined and tinted.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(formatAt(i).fontUnderline()) << i;
+    EXPECT_NE(formatAt(0).background().style(), Qt::NoBrush);
+    EXPECT_FALSE(formatAt(3).fontUnderline());
+    // 丁's one-letter code has another tint than the four-letter phrase.
+    EXPECT_NE(formatAt(3).background().color(), formatAt(0).background().color());
+    // 丁 is candidate 2 of c: its key stands beside it.
+    const std::vector<std::pair<int, QString>> notes = {{3, QStringLiteral("2")}};
+    EXPECT_EQ(f.model().characterNotes(), notes);
+    EXPECT_EQ(f.model().Text(), QStringLiteral("工了丙丁")); // the text itself is untouched
+    marks->trigger();
+    EXPECT_EQ(formatAt(0).background().style(), Qt::NoBrush);
+    EXPECT_FALSE(formatAt(0).fontUnderline());
+    EXPECT_TRUE(f.model().characterNotes().empty());
 }
 
 } // namespace

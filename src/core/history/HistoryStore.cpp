@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -67,6 +69,16 @@ constexpr const char* kMigrations[] = {
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
 constexpr const char* kInMemory = ":memory:";
+
+// What a count read back may be at most: more than anyone types, little enough that the
+// sums over a whole history stay far from overflowing.
+constexpr std::int64_t kMostCount = std::int64_t{1} << 40;
+constexpr std::int64_t kMostAdviceKeys = 1000;
+constexpr std::int64_t kMostAdviceTimes = 1000000;
+
+std::int64_t bounded(std::int64_t value, std::int64_t most) {
+    return std::clamp<std::int64_t>(value, 0, most);
+}
 
 // The objects the migrations make; SQLite's own (sqlite_autoindex_…, sqlite_sequence)
 // come with them.
@@ -388,15 +400,17 @@ std::vector<StoredExercise> HistoryStore::exercises() {
         e.record.wrong = static_cast<std::int32_t>(s.integer(8));
         e.missedItems = static_cast<std::int32_t>(s.integer(9));
         if (!s.isNull(10)) {
+            // A copied file may hold any numbers: sums over many exercises must not overflow.
             results::KeyCounts& k = e.record.keys.emplace();
-            k.keys = s.integer(10);
-            k.typingMillis = s.integer(11);
-            k.codeBackspaces = static_cast<std::int32_t>(s.integer(12));
-            k.corrections = static_cast<std::int32_t>(s.integer(13));
-            k.picks = static_cast<std::int32_t>(s.integer(14));
-            k.phraseCharacters = s.integer(15);
+            k.keys = bounded(s.integer(10), kMostCount);
+            k.typingMillis = bounded(s.integer(11), kMostCount);
+            k.codeBackspaces = static_cast<std::int32_t>(bounded(s.integer(12), INT32_MAX));
+            k.corrections = static_cast<std::int32_t>(bounded(s.integer(13), INT32_MAX));
+            k.picks = static_cast<std::int32_t>(bounded(s.integer(14), INT32_MAX));
+            k.phraseCharacters = bounded(s.integer(15), kMostCount);
         }
-        if (!s.isNull(16)) e.record.idealCodeLength = s.real(16);
+        if (!s.isNull(16) && std::isfinite(s.real(16)) && s.real(16) >= 0)
+            e.record.idealCodeLength = s.real(16);
         out.push_back(std::move(e));
     }
     return out;
@@ -411,8 +425,10 @@ std::vector<results::Advice> HistoryStore::adviceOf(const std::vector<std::int64
     for (const std::int64_t id : exercises) {
         s.bind(1, id);
         while (s.step())
-            each.push_back({s.text(0), s.text(1), static_cast<int>(s.integer(2)), s.text(3),
-                            s.text(4), s.text(5), static_cast<int>(s.integer(6))});
+            each.push_back({s.text(0), s.text(1),
+                            static_cast<int>(bounded(s.integer(2), kMostAdviceKeys)), s.text(3),
+                            s.text(4), s.text(5),
+                            static_cast<int>(bounded(s.integer(6), kMostAdviceTimes))});
         s.reset();
     }
     std::vector<results::Advice> all;

@@ -1,6 +1,7 @@
 #include "Advice.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace kelvo::results {
 
@@ -10,7 +11,8 @@ void mergeAdvice(std::vector<Advice>& into, const std::vector<Advice>& more) {
             return a.item == advice.item && a.typedKeys == advice.typedKeys;
         });
         if (same != into.end())
-            same->times += advice.times;
+            same->times = static_cast<int>(
+                std::min<long long>(static_cast<long long>(same->times) + advice.times, INT32_MAX));
         else
             into.push_back(advice);
     }

@@ -15,7 +15,9 @@ struct Advice {
     std::u16string shortestCode;
     std::u16string kind; // what the short way is: 一级简码, 词组, ...
     int times = 0;       // how often it was typed that way
-    int saved() const { return (typedCount - static_cast<int>(shortestKeys.size())) * times; }
+    long long saved() const {
+        return (typedCount - static_cast<long long>(shortestKeys.size())) * times;
+    }
     bool operator==(const Advice&) const = default;
 };
 

@@ -40,6 +40,8 @@ struct SharedSettings {
     };
     std::array<bool, 5> ErrOptions{false, true, true, false, false};
     std::array<ColorValue, 4> BackColors{kButtonFace, k3DHighlight, k3DHighlight, kWhite};
+    // 编码提示: the model text marks the shortest way through it.
+    bool CodeMarks = false;
 };
 
 // Everything the store holds, as read at start.
