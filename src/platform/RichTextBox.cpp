@@ -308,22 +308,6 @@ bool RichTextBox::setTextRTF(std::string_view rtf) {
     return true;
 }
 
-bool RichTextBox::SaveFile(const QString& path, FileKind kind, int* error) const {
-    std::string bytes;
-    if (kind == FileKind::RichText) {
-        bytes = TextRTF();
-    } else {
-        QString content = Text();
-        content.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-        // Code page 936 as ever, and what it cannot hold in GB18030 rather than "?".
-        bytes = text::encodeGb18030(toU16(content));
-    }
-    const files::WriteResult written =
-        files::writeFileAtomically(std::filesystem::path(path.toStdString()), bytes);
-    if (error) *error = written.error;
-    return written.ok;
-}
-
 bool RichTextBox::Find(const QString& text) {
     const QTextCursor c = textCursor();
     const int from = c.selectionStart();

@@ -78,11 +78,6 @@ public:
     std::string TextRTF() const;
     bool setTextRTF(std::string_view rtf);
 
-    enum class FileKind { RichText, PlainText };
-    // Plain text is written in code page 936 (GB18030 for what it cannot hold), rich
-    // text as TextRTF; either file appears whole or not at all. `error` receives errno when it
-    // could not be written.
-    bool SaveFile(const QString& path, FileKind kind, int* error = nullptr) const;
     // While refused, a paste or a drop puts nothing into the box.
     void setPasteRefused(bool refused) { pasteRefused_ = refused; }
     bool pasteRefused() const { return pasteRefused_; }

@@ -1,5 +1,6 @@
 #include "FrmResult.h"
 
+#include "core/results/ReportExport.h"
 #include "platform/QtKeyEvents.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
@@ -166,16 +167,15 @@ void FrmResult::exportShown() {
         QStringLiteral("RTF 格式 (*.RTF *.rtf);;文本文件 (*.TXT *.txt);;所有文件 (*)"));
     if (!target || target->isEmpty()) return;
     const bool plain = target->right(3).compare(QLatin1String("TXT"), Qt::CaseInsensitive) == 0;
-    int error = 0;
-    if (!TextBox1_->SaveFile(*target,
-                             plain ? platform::RichTextBox::FileKind::PlainText
-                                   : platform::RichTextBox::FileKind::RichText,
-                             &error))
-        prompts_.message(
-            this,
-            QStringLiteral("成绩无法输出到 %1：%2。")
-                .arg(QDir::toNativeSeparators(*target), platform::describeWriteError(error)),
-            true);
+    const files::WriteResult written = results::exportReport(
+        target->toStdString(), TextBox1_->runs(),
+        plain ? results::ExportKind::PlainText : results::ExportKind::RichText);
+    if (!written.ok)
+        prompts_.message(this,
+                         QStringLiteral("成绩无法输出到 %1：%2。")
+                             .arg(QDir::toNativeSeparators(*target),
+                                  platform::describeWriteError(written.error)),
+                         true);
 }
 
 bool FrmResult::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #include "core/results/Report.h"
 
+#include "core/results/ReportExport.h"
 #include "core/results/ReportFile.h"
 #include "core/text/Utf.h"
 #include "support/TestFolder.h"
@@ -23,6 +24,21 @@ std::u16string line(const std::u16string& header, std::u16string_view label) {
         start = end + 1;
     }
     return u"";
+}
+
+// A shown report as a learner exports it; the plain text's bytes are what Python's own
+// gb18030 codec makes of "一\r\n𠀀" (the second character is not in code page 936).
+TEST(ReportExportTest, PlainTextIsCrLfGb18030AndRichTextIsTheRtf) {
+    const rtf::Document report{{u"一\n", rtf::Style{u"宋体", 12, 255}}, {u"𠀀", rtf::Style{}}};
+    EXPECT_EQ(exportBytes(report, ExportKind::PlainText), "\xD2\xBB\r\n\x95\x32\x82\x36");
+    EXPECT_EQ(exportBytes(report, ExportKind::RichText), rtf::write(report));
+    testing::TestFolder folder;
+    const files::WriteResult written =
+        exportReport(folder / "成绩.txt", report, ExportKind::PlainText);
+    EXPECT_TRUE(written.ok);
+    std::ifstream in(folder / "成绩.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\xD2\xBB\r\n\x95\x32\x82\x36");
+    EXPECT_FALSE(exportReport(folder / "none" / "a.txt", report, ExportKind::PlainText).ok);
 }
 
 TEST(ReportHeaderTest, ExternalTestOf90CharactersInAMinute) {

@@ -1,3 +1,4 @@
+#include "core/results/ReportExport.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/MenuItemArray.h"
 #include "platform/Pictures.h"
@@ -150,7 +151,6 @@ TEST(RichTextBoxTest, ALongRunWithoutBreaksIsWrappedAnywhere) {
 }
 
 TEST(RichTextBoxTest, FindsWithinTheSelection) {
-    testing::TestFolder folder;
     RichTextBox box;
     box.setText(QStringLiteral("第一行\r\n第二行，中文"));
     EXPECT_EQ(box.Text(), QStringLiteral("第一行\n第二行，中文"));
@@ -162,13 +162,9 @@ TEST(RichTextBoxTest, FindsWithinTheSelection) {
     EXPECT_TRUE(box.Find(QStringLiteral("中文")));
     EXPECT_EQ(box.SelStart(), 8);
     EXPECT_EQ(box.SelLength(), 2);
-    const QString out = QString::fromStdString((folder / "out.txt").string());
-    ASSERT_TRUE(box.SaveFile(out, RichTextBox::FileKind::PlainText));
-    QFile saved(out);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(
-        saved.readAll(),
-        QByteArray("\xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0\xA3\xAC\xD6\xD0\xCE\xC4"));
+    // What is shown is what a report's export writes.
+    EXPECT_EQ(results::exportBytes(box.runs(), results::ExportKind::PlainText),
+              "\xB5\xDA\xD2\xBB\xD0\xD0\r\n\xB5\xDA\xB6\xFE\xD0\xD0\xA3\xAC\xD6\xD0\xCE\xC4");
 }
 
 TEST(RichTextBoxTest, TextRtfKeepsTextBreaksFontsAndColours) {
