@@ -41,6 +41,27 @@ QTableWidgetItem* cell(const QString& text, bool number) {
     return item;
 }
 
+// A page of `tabs` with a line saying what it lists and a read-only table under it; the
+// table is named for screen readers as its tab is.
+QTableWidget* addListPage(QTabWidget& tabs, const QString& name, const QString& objectName,
+                          const QString& heading, const QStringList& headers) {
+    auto* page = new QWidget(&tabs);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(noMargins());
+    layout->addWidget(new QLabel(heading, page));
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), page);
+    table->setObjectName(objectName);
+    table->setAccessibleName(name);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table);
+    tabs.addTab(page, name);
+    return table;
+}
+
 } // namespace
 
 FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16string currentIme,
@@ -123,44 +144,18 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     tables_ = tables;
     tables->addTab(exerciseView_, QString());
 
-    auto* missedPage = new QWidget(tables);
-    auto* missedLayout = new QVBoxLayout(missedPage);
-    missedLayout->setContentsMargins(noMargins());
-    missedLayout->addWidget(new QLabel(
-        QStringLiteral("当前输入法（%1）最常打错的字词：").arg(toQString(ime_)), missedPage));
-    missedTable_ = new QTableWidget(0, 5, missedPage);
-    missedTable_->setObjectName(QStringLiteral("tblMissed"));
-    missedTable_->setAccessibleName(QStringLiteral("易错字"));
-    missedTable_->setHorizontalHeaderLabels({QStringLiteral("字词"), QStringLiteral("编码"),
-                                             QStringLiteral("打错次数"), QStringLiteral("出现次数"),
-                                             QStringLiteral("错误率")});
-    missedTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    missedTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    missedTable_->verticalHeader()->hide();
-    missedTable_->horizontalHeader()->setStretchLastSection(true);
-    missedLayout->addWidget(missedTable_);
-    tables->addTab(missedPage, QStringLiteral("易错字"));
-
-    auto* advicePage = new QWidget(tables);
-    auto* adviceLayout = new QVBoxLayout(advicePage);
-    adviceLayout->setContentsMargins(noMargins());
-    adviceLayout->addWidget(new QLabel(
+    missedTable_ =
+        addListPage(*tables, QStringLiteral("易错字"), QStringLiteral("tblMissed"),
+                    QStringLiteral("当前输入法（%1）最常打错的字词：").arg(toQString(ime_)),
+                    {QStringLiteral("字词"), QStringLiteral("编码"), QStringLiteral("打错次数"),
+                     QStringLiteral("出现次数"), QStringLiteral("错误率")});
+    adviceTable_ = addListPage(
+        *tables, QStringLiteral("编码建议"), QStringLiteral("tblAdvice"),
         QStringLiteral("当前输入法（%1）多花了键的字词，按可省的键排列：").arg(toQString(ime_)),
-        advicePage));
-    adviceTable_ = new QTableWidget(0, 7, advicePage);
-    adviceTable_->setObjectName(QStringLiteral("tblAdvice"));
-    adviceTable_->setAccessibleName(QStringLiteral("编码建议"));
-    adviceTable_->setHorizontalHeaderLabels({QStringLiteral("字词"), QStringLiteral("打法"),
-                                             QStringLiteral("最短打法"), QStringLiteral("类型"),
-                                             QStringLiteral("次数"), QStringLiteral("每次省键"),
-                                             QStringLiteral("共省键")});
-    adviceTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    adviceTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    adviceTable_->verticalHeader()->hide();
-    adviceTable_->horizontalHeader()->setStretchLastSection(true);
+        {QStringLiteral("字词"), QStringLiteral("打法"), QStringLiteral("最短打法"),
+         QStringLiteral("类型"), QStringLiteral("次数"), QStringLiteral("每次省键"),
+         QStringLiteral("共省键")});
     adviceTable_->setToolTip(QStringLiteral("打法中 _ 是空格，> 是向后翻页，+ 分开两次上屏"));
-    adviceLayout->addWidget(adviceTable_);
-    tables->addTab(advicePage, QStringLiteral("编码建议"));
     layout->addWidget(tables, 2);
 
     auto* buttons = new QHBoxLayout;
