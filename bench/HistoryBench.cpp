@@ -27,7 +27,8 @@ constexpr int kMistakesPerExercise = 20; // 200,000 in all
 constexpr std::int64_t kDay = 24 * 60 * 60;
 const std::u16string kCommon = u"的一是了我不人在他有这个上们来到时大地为子中你说生国年着就那和要";
 
-// An exercise of five minutes as a learner types it: 300 items met, some missed.
+// An exercise of five minutes as a learner types it: 300 items met, some missed, its
+// keys counted, and five items it typed the long way.
 history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int missed) {
     history::ExerciseRecord r;
     r.startedAt = at;
@@ -42,6 +43,11 @@ history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int miss
         r.items.push_back({std::u16string(1, kCommon[(i + random()) % kCommon.size()]),
                            misses ? u"abcd" : u"", 10, misses});
     }
+    r.keys = results::KeyCounts{700, 290000, 12, 8, 5, 60};
+    r.idealCodeLength = 2.2;
+    for (int i = 0; i < 5; ++i)
+        r.advice.push_back({std::u16string(1, kCommon[(i + random()) % kCommon.size()]), u"abcd",
+                            4, u"a_", u"a", u"一级简码", 1});
     return r;
 }
 
