@@ -46,8 +46,8 @@ history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int miss
     r.keys = results::KeyCounts{700, 290000, 12, 8, 5, 60};
     r.idealCodeLength = 2.2;
     for (int i = 0; i < 5; ++i)
-        r.advice.push_back({std::u16string(1, kCommon[(i + random()) % kCommon.size()]), u"abcd",
-                            4, u"a_", u"a", u"一级简码", 1});
+        r.advice.push_back({std::u16string(1, kCommon[(i + random()) % kCommon.size()]), u"abcd", 4,
+                            u"a_", u"a", u"一级简码", 1});
     return r;
 }
 

@@ -206,6 +206,7 @@ void Exercises::beginRecord() {
                 idealCodeLength(*shortestWay_, state_.WriteMode, toU16(view_.TextDisp().Text())));
     }
     codeMarksChanged();
+    figuresLine_->showAdvice({}); // the last exercise's advice goes with its figures
     showFigures();
 }
 
@@ -433,7 +434,8 @@ bool Exercises::requestStop() {
 void Exercises::onClockTick() {
     const TickFigures f = session_.tick(view_.modelLine().selStart());
     view_.progress().showFigures(f);
-    showFigures();
+    // Once the exercise has ended (its prompt open), the line keeps its last figures.
+    if (session_.recording()) showFigures();
     if (f.timed) {
         if (!f.timeUp)
             menu_.MnuTimer->setText(toQString(f.timerCaption));

@@ -37,12 +37,6 @@ void FiguresLine::showFigures(const std::vector<results::FigureText>& figures,
                               const QString& heading) {
     figures_ = figures;
     heading_ = heading;
-    // Advice belongs to the exercise that ended; a new one starts without.
-    if (heading_.isEmpty()) {
-        adviceText_.clear();
-        savable_ = 0;
-        setCursor(Qt::ArrowCursor);
-    }
     describe();
 }
 

@@ -21,7 +21,8 @@ public:
     // Lies over the free right end of `bar`, following its size and menus.
     void lieBeside(QMenuBar* bar);
 
-    // `heading` names what they are of ("" while typing, "上次" once it ended).
+    // `heading` names what they are of ("" while typing, "上次" once it ended); the
+    // advice shown stays until other advice (none for a new exercise) replaces it.
     void showFigures(const std::vector<results::FigureText>& figures, const QString& heading = {});
     void clearFigures();
     // The ended exercise's 编码建议: the keys it could have saved join the figures, the

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace kelvo::testing {
@@ -15,6 +16,7 @@ public:
     void message(QWidget*, const QString& text, bool) override { messages.push_back(text); }
     platform::Answer askYesNoCancel(QWidget*, const QString& text) override {
         questions.push_back(text);
+        if (whileAsked) whileAsked(); // what happens while the question waits
         platform::Answer a = answers.empty() ? platform::Answer::Cancel : answers.front();
         if (!answers.empty()) answers.pop_front();
         return a;
@@ -50,6 +52,7 @@ public:
 
     QStringList messages, questions, openFolders, saveTitles, saveFilters;
     std::deque<platform::Answer> answers;                  // Cancel once they run out
+    std::function<void()> whileAsked;                      // runs while a question waits
     std::deque<std::optional<QString>> files;              // cancelled once they run out
     std::deque<std::optional<QString>> saves;              // cancelled once they run out
     std::deque<std::optional<platform::FontChoice>> fonts; // cancelled once they run out

@@ -44,12 +44,21 @@ TEST(CodeCoachingTest, KeysSpentTheLongWayAreAdvisedAndPractisedTheShortWay) {
     f.home.writeGbk("Samples/t.txt", "工了工");
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
     f.prompts.answers = {platform::Answer::Cancel};
+    // The clock goes on ticking while the task-finished prompt waits for an answer.
+    QString duringPrompt;
+    f.prompts.whileAsked = [&] {
+        f.window->exercises().onClockTick();
+        duringPrompt = f.figures().fullText();
+    };
     f.window->menu().MnuIO3->trigger();
     f.keys("aaaa"); // 工 by its full code: 4 keys where a and Space take 2
     f.keys("bbbb"); // 了 the same
     f.keys("a ");   // 工 the short way
     ASSERT_EQ(f.state().WriteMode, Kind::None) << "the article should be done";
     EXPECT_EQ(f.state().CorrectCount, 0); // counts start again after the prompt
+    // What the line said while the prompt waited, a tick later, is what it says after.
+    EXPECT_TRUE(duringPrompt.startsWith(QStringLiteral("上次："))) << duringPrompt.toStdString();
+    EXPECT_TRUE(duringPrompt.contains(QStringLiteral("可省 4键"))) << duringPrompt.toStdString();
     const QString line = f.figures().fullText();
     EXPECT_TRUE(line.contains(QStringLiteral("码长 3.33/2.00"))) << line.toStdString();
     EXPECT_TRUE(line.contains(QStringLiteral("可省 4键"))) << line.toStdString();

@@ -37,6 +37,8 @@ public:
     // The desktop's input method committed text: its keys are not ours to see.
     void typedThroughSystemIme() { throughSystemIme_ = true; }
     bool throughSystemIme() const { return throughSystemIme_; }
+    // An exercise runs that has not ended yet.
+    bool recording() const { return recording_; }
 
     // One second of the exercise's clock passed.
     TickFigures tick(int modelSelStart) { return exercise::tick(state_, modelSelStart); }
