@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "Marks.h"
+#include "core/text/Cp936.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,7 +37,27 @@ ShortestWay::ShortestWay(const CodeTable& table, int maxCode, std::u16string_vie
     : table_(table), marks_(marks), maxCode_(maxCode), codeLetter_(65536, false) {
     for (char16_t c : usedCodes)
         codeLetter_[c] = true;
-    longestText_ = kLongestEntryText;
+    // One walk over the table: entry by entry, a code-length mark, the code, a
+    // text-length mark, the text. A table that does not read so is looked up in full.
+    longestFrom_.assign(65536, 0);
+    const std::u16string_view t = table_.text();
+    for (std::size_t i = 0; i < t.size();) {
+        const int codeLength = text::ansiValue(t[i]);
+        const std::size_t textMark = i + 1 + static_cast<std::size_t>(std::max(codeLength, 0));
+        if (codeLength <= 0 || textMark >= t.size()) {
+            longestFrom_.assign(65536, kLongestEntryText);
+            break;
+        }
+        const int textLength = textLengthOf(t[textMark]);
+        if (textLength <= 0 || textMark + 1 >= t.size()) {
+            longestFrom_.assign(65536, kLongestEntryText);
+            break;
+        }
+        std::uint8_t& longest = longestFrom_[t[textMark + 1]];
+        longest = static_cast<std::uint8_t>(
+            std::max(static_cast<int>(longest), std::min(textLength, kLongestEntryText)));
+        i = textMark + 1 + static_cast<std::size_t>(textLength);
+    }
 }
 
 const std::vector<ShortestWay::Option>& ShortestWay::optionsOf(std::u16string_view item) {
@@ -121,8 +142,7 @@ Way ShortestWay::through(std::u16string_view text) {
     std::vector<WayStep> choice(n);
     best[n] = 0;
     for (std::size_t i = n; i-- > 0;) {
-        const std::size_t longest =
-            std::min<std::size_t>(static_cast<std::size_t>(longestText_), n - i);
+        const std::size_t longest = std::min<std::size_t>(longestFrom_[text[i]], n - i);
         for (std::size_t k = 1; k <= longest; ++k) {
             const std::u16string_view item = text.substr(i, k);
             // Only Chinese text has codes worth a search; a line break never does.

@@ -78,7 +78,9 @@ private:
     const Punctuation* marks_;
     int maxCode_;
     std::vector<bool> codeLetter_;
-    int longestText_ = 1;
+    // The longest entry text that starts with each character: no longer text starting
+    // there is looked up.
+    std::vector<std::uint8_t> longestFrom_;
     std::unordered_map<std::u16string, std::vector<Option>> options_;
 };
 
