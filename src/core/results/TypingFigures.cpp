@@ -1,6 +1,7 @@
 #include "TypingFigures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace kelvo::results {
@@ -46,9 +47,9 @@ std::vector<FigureText> figureTexts(const TypingFigures& f, std::optional<double
                                     bool keysSeen) {
     const std::u16string none = u"—";
     const std::u16string ideal = theoretical ? decimal(*theoretical, 2) : none;
-    auto seen = [&](std::u16string value) { return keysSeen ? value : none; };
+    auto seen = [&](const std::u16string& value) { return keysSeen ? value : none; };
     auto percent = [](double share) {
-        return whole(static_cast<long long>(share * 100 + 0.5)) + u"%";
+        return whole(std::llround(share * 100)) + u"%";
     };
     return {{u"击键", seen(decimal(f.keysPerSecond, 2))},
             {u"码长", seen(decimal(f.codeLength, 2)) + u"/" + ideal},
