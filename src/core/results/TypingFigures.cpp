@@ -48,9 +48,7 @@ std::vector<FigureText> figureTexts(const TypingFigures& f, std::optional<double
     const std::u16string none = u"—";
     const std::u16string ideal = theoretical ? decimal(*theoretical, 2) : none;
     auto seen = [&](const std::u16string& value) { return keysSeen ? value : none; };
-    auto percent = [](double share) {
-        return whole(std::llround(share * 100)) + u"%";
-    };
+    auto percent = [](double share) { return whole(std::llround(share * 100)) + u"%"; };
     return {{u"击键", seen(decimal(f.keysPerSecond, 2))},
             {u"码长", seen(decimal(f.codeLength, 2)) + u"/" + ideal},
             {u"退格", seen(whole(f.codeBackspaces))},
