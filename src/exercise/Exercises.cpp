@@ -203,7 +203,8 @@ void Exercises::beginRecord() {
                              &engine_.punctuation());
         if (state_.WriteMode != Kind::FreeInput)
             session_.setIdealCodeLength(
-                idealCodeLength(*shortestWay_, state_.WriteMode, toU16(view_.TextDisp().Text())));
+                // The whole list: a long practice shows only a window of it in the box.
+                idealCodeLength(*shortestWay_, state_.WriteMode, view_.modelLine().text()));
     }
     codeMarksChanged();
     figuresLine_->showAdvice({}); // the last exercise's advice goes with its figures

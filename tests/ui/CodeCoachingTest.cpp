@@ -95,6 +95,19 @@ TEST(CodeCoachingTest, KeysSpentTheLongWayAreAdvisedAndPractisedTheShortWay) {
     EXPECT_EQ(f.model().SelStart(), 3);
 }
 
+// A long practice shows only a window of its list; its 理论码长 is that of the whole list.
+TEST(CodeCoachingTest, TheTheoreticalCodeLengthOfALongPracticeIsOfItsWholeList) {
+    CoachFixture f;
+    std::u16string list;
+    for (int i = 0; i < 900; ++i) // 工 takes a and Space; 戊 has no code: a key of its own
+        list += (list.empty() ? u"" : u"  ") + std::u16string(i < 450 ? u"工" : u"戊");
+    f.window->exercises().InitWriteFromList(u"长练习", [list] { return list; });
+    ASSERT_EQ(f.state().WriteMode, Kind::Characters);
+    ASSERT_TRUE(f.window->exercises().view().modelLine().windowed());
+    const QString line = f.figures().fullText();
+    EXPECT_TRUE(line.contains(QStringLiteral("/1.50"))) << line.toStdString();
+}
+
 // 编码提示 marks the article's shortest way, and goes when it is switched off.
 TEST(CodeCoachingTest, CodeMarksTintUnderlineAndNumberTheModelText) {
     CoachFixture f;
