@@ -96,6 +96,7 @@ void ImeMenus::switchTo(int index) {
     if (QAction* old = items_.MnuImeName->item(engine_.IMEFileIndex)) old->setChecked(false);
     if (QAction* chosen = items_.MnuImeName->item(index)) chosen->setChecked(true);
     engine_.IMEFileIndex = index;
+    if (wiring_.methodChosen) wiring_.methodChosen(index);
     engine_.LoadIME();
     LoadIMEMenu();
     reportProblems(false);

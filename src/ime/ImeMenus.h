@@ -47,6 +47,8 @@ public:
         std::function<void()> focusWindow;
         // Tells the learner something in a message box of the window.
         std::function<void(const QString&)> tellLearner;
+        // The learner chose the method of this catalogue index (the settings keep it).
+        std::function<void(int index)> methodChosen;
     };
     ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, const exercise::ExerciseState& state,
              exercise::ExerciseControl& exercises, ImeStatusBar& bar, Wiring wiring);

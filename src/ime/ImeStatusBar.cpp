@@ -51,6 +51,7 @@ void ImeStatusBar::showPunctuation(bool chinese) {
     LblPunct->setAccessibleName(LblPunct->text());
     LblPunct->adjustSize();
     placePunctuation();
+    emit punctuationSwitched(chinese);
 }
 
 void ImeStatusBar::resizeEvent(QResizeEvent* event) {

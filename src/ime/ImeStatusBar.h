@@ -38,6 +38,10 @@ public:
     void beep() override;
     void showPunctuation(bool chinese) override;
 
+signals:
+    // The internal method switched its punctuation (a click here, or Ctrl+.).
+    void punctuationSwitched(bool chinese);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -61,10 +61,10 @@ FrmSet::FrmSet(QWidget* owner, SettingsTargets targets, platform::UserPrompts& p
     showStyle(ModelText);
     CmbBackColor_->setCurrentIndex(WindowBack);
     showBackColor(WindowBack);
-    TxtTestNum_[0]->setText(QString::number(t_.CodesNum));
-    TxtTestNum_[1]->setText(QString::number(t_.WordNum));
+    TxtTestNum_[0]->setText(QString::number(t_.settings.now().CodeNum));
+    TxtTestNum_[1]->setText(QString::number(t_.settings.now().WordNum));
     for (std::size_t i = 0; i < ChkAuto_.size(); ++i)
-        ChkAuto_[i]->setChecked(t_.shared.ErrOptions[i]);
+        ChkAuto_[i]->setChecked(shared().ErrOptions[i]);
 
     setFixedSize(sizeHint());
     const QWidget* screenOf = owner ? owner : this;
@@ -84,8 +84,10 @@ QWidget* FrmSet::buildCounts() {
         label->setBuddy(field);
         grid->addWidget(label, i, 0);
         grid->addWidget(field, i, 1);
-        int& count = i == 0 ? t_.CodesNum : t_.WordNum;
-        connect(field, &CountField::countApplied, this, [&count](int applied) { count = applied; });
+        connect(field, &CountField::countApplied, this, [this, i](int applied) {
+            t_.settings.change(
+                [i, applied](StoredSettings& s) { (i == 0 ? s.CodeNum : s.WordNum) = applied; });
+        });
         TxtTestNum_[static_cast<std::size_t>(i)] = field;
     }
     return frame;
@@ -156,8 +158,9 @@ QWidget* FrmSet::buildOptions() {
         auto* box = new QCheckBox(QString::fromUtf8(captions[i]), frame);
         box->setObjectName(arrayName("ChkAuto", static_cast<int>(i)));
         row->addWidget(box);
-        connect(box, &QCheckBox::toggled, this,
-                [this, i](bool ticked) { t_.shared.ErrOptions[i] = ticked; });
+        connect(box, &QCheckBox::toggled, this, [this, i](bool ticked) {
+            changeShared([i, ticked](SharedSettings& s) { s.ErrOptions[i] = ticked; });
+        });
         ChkAuto_[i] = box;
     }
     return frame;
@@ -165,7 +168,7 @@ QWidget* FrmSet::buildOptions() {
 
 void FrmSet::showStyle(int index) {
     if (index < ModelText || index > WrongText) return;
-    const FontStyle& style = t_.shared.FontStyles[static_cast<std::size_t>(index)];
+    const FontStyle& style = shared().FontStyles[static_cast<std::size_t>(index)];
     QFont font(platform::toQString(style.Name));
     if (style.Size > 0) font.setPointSize(style.Size);
     font.setBold(style.Bold);
@@ -181,7 +184,7 @@ void FrmSet::showStyle(int index) {
 void FrmSet::editStyle() {
     const int index = CmbFont_->currentIndex();
     if (index < ModelText || index > WrongText) return;
-    FontStyle& style = t_.shared.FontStyles[static_cast<std::size_t>(index)];
+    FontStyle style = shared().FontStyles[static_cast<std::size_t>(index)];
     platform::FontChoice offered;
     offered.family = platform::toQString(style.Name);
     offered.pointSize = style.Size;
@@ -199,29 +202,40 @@ void FrmSet::editStyle() {
     style.Strike = chosen->strikeOut;
     style.Under = chosen->underline;
     style.Color = chosenValue(style.Color, chosen->color);
+    changeShared([index, &style](SharedSettings& s) {
+        s.FontStyles[static_cast<std::size_t>(index)] = style;
+    });
     showStyle(index);
 }
 
 void FrmSet::applyStyleToOthers() {
-    settings::applyStyleToOthers(t_.shared.FontStyles, CmbFont_->currentIndex());
+    const int from = CmbFont_->currentIndex();
+    changeShared([from](SharedSettings& s) { settings::applyStyleToOthers(s.FontStyles, from); });
 }
 
 void FrmSet::showBackColor(int index) {
     if (index < WindowBack || index > ProgressBack) return;
     fill(ShpBackColor_,
-         platform::colorFromValue(t_.shared.BackColors[static_cast<std::size_t>(index)]));
+         platform::colorFromValue(shared().BackColors[static_cast<std::size_t>(index)]));
 }
 
 void FrmSet::editBackColor() {
     const int index = CmbBackColor_->currentIndex();
     if (index < WindowBack || index > ProgressBack) return;
-    ColorValue& color = t_.shared.BackColors[static_cast<std::size_t>(index)];
+    const ColorValue color = shared().BackColors[static_cast<std::size_t>(index)];
     const std::optional<QColor> chosen =
         prompts_.chooseColor(this, platform::colorFromValue(color));
     if (!chosen) return;
-    color = chosenValue(color, *chosen);
+    const ColorValue value = chosenValue(color, *chosen);
+    changeShared([index, value](SharedSettings& s) {
+        s.BackColors[static_cast<std::size_t>(index)] = value;
+    });
     if (t_.SetBackColor) t_.SetBackColor(index);
     showBackColor(index);
+}
+
+void FrmSet::changeShared(const std::function<void(SharedSettings&)>& edit) {
+    t_.settings.change([&edit](StoredSettings& s) { edit(s.shared); });
 }
 
 void FrmSet::done(int result) {

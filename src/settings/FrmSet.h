@@ -1,9 +1,9 @@
 #pragma once
 // The settings dialog "设置:单字与词组选项". It has no OK or Cancel: every change goes
-// straight into the settings in memory (a background colour straight onto the main
+// straight into the learner's settings (a background colour straight onto the main
 // window); the store is written when the program ends.
 
-#include "core/settings/Settings.h"
+#include "core/settings/LearnerSettings.h"
 
 #include <QDialog>
 #include <array>
@@ -25,9 +25,7 @@ class CountField;
 
 // What the dialog edits, and how a background colour reaches the window.
 struct SettingsTargets {
-    SharedSettings& shared;
-    int& CodesNum; // characters per practice list
-    int& WordNum;  // phrases per practice list
+    LearnerSettings& settings;
     std::function<void(int index)> SetBackColor;
 };
 
@@ -49,6 +47,8 @@ private:
     void applyStyleToOthers();
     void showBackColor(int index);
     void editBackColor();
+    const SharedSettings& shared() const { return t_.settings.shared(); }
+    void changeShared(const std::function<void(SharedSettings&)>& edit);
 
     SettingsTargets t_;
     platform::UserPrompts& prompts_;

@@ -11,15 +11,17 @@ namespace kelvo::shell {
 
 DisplayCommands::DisplayCommands(QMainWindow& window, std::array<QAction*, 3> MnuShow,
                                  keyboard::KeyboardPane& keyboard, exercise::ProgressPane& progress,
-                                 std::function<void()> relayout)
+                                 std::function<void()> relayout,
+                                 std::function<void(int index, bool ticked)> ticked)
     : window_(window), MnuShow_(MnuShow), keyboard_(keyboard), progress_(progress),
-      relayout_(std::move(relayout)) {}
+      relayout_(std::move(relayout)), ticked_(std::move(ticked)) {}
 
 void DisplayCommands::MnuShowClick(int index) {
     if (index < KeyboardPaneItem || index > AlwaysOnTopItem) return;
     QAction* item = MnuShow_[static_cast<std::size_t>(index)];
     item->setChecked(!item->isChecked());
     const bool ticked = item->isChecked();
+    if (ticked_) ticked_(index, ticked);
     switch (index) {
     case KeyboardPaneItem: keyboard_.setOpen(ticked); break;
     case ProgressPaneItem: progress_.setOpen(ticked); break;

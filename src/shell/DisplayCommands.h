@@ -23,7 +23,8 @@ class DisplayCommands {
 public:
     DisplayCommands(QMainWindow& window, std::array<QAction*, 3> MnuShow,
                     keyboard::KeyboardPane& keyboard, exercise::ProgressPane& progress,
-                    std::function<void()> relayout);
+                    std::function<void()> relayout,
+                    std::function<void(int index, bool ticked)> ticked);
 
     // The command of MnuShow(i), i from 0 to 2.
     void MnuShowClick(int index);
@@ -45,6 +46,7 @@ private:
     keyboard::KeyboardPane& keyboard_;
     exercise::ProgressPane& progress_;
     std::function<void()> relayout_;
+    std::function<void(int index, bool ticked)> ticked_; // the learner's settings keep it
 };
 
 } // namespace kelvo::shell

@@ -100,7 +100,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         history_->record(record);
     };
     exercises_ = std::make_unique<exercise::Exercises>(
-        client_, MainIME_, shared_, imeBar_->input(),
+        client_, MainIME_, settings_.shared(), imeBar_->input(),
         exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
         std::move(exerciseWiring));
     exercise::ExerciseView& view = exercises_->view();
@@ -122,7 +122,13 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
                 activateWindow();
                 setFocus();
             },
-            [this](const QString& text) { dialogs_->tell(text); }});
+            [this](const QString& text) { dialogs_->tell(text); },
+            [this](int index) {
+                settings_.change([this, index](settings::StoredSettings& s) {
+                    s.IMEFileIndex = index;
+                    s.IMEFileName = std::filesystem::path(MainIME_.PrIMEFile(index)).filename();
+                });
+            }});
     connect(&view.bigDisplay(), &exercise::BigDisplayPane::switchClicked, imeMenus_.get(),
             &imeui::ImeMenus::toggle);
     // Said once the window shows (a layout is also built while it starts).
@@ -135,16 +141,26 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
 
     layout_ = std::make_unique<MainLayout>(LayoutParts{*this, *client_, *ImgMain_, *keyboard_,
                                                        *menu_->MnuShow[0], *imeBar_, view,
-                                                       exercises_->state(), shared_});
-    display_ = std::make_unique<DisplayCommands>(*this, menu_->MnuShow, *keyboard_, view.progress(),
-                                                 [this] { Relayout(); });
+                                                       exercises_->state(), settings_.shared()});
+    display_ = std::make_unique<DisplayCommands>(
+        *this, menu_->MnuShow, *keyboard_, view.progress(), [this] { Relayout(); },
+        [this](int index, bool ticked) {
+            settings_.change([index, ticked](settings::StoredSettings& s) {
+                if (index == ProgressPaneItem) s.WinMnuShow1 = ticked;
+                if (index == AlwaysOnTopItem) s.WinMnuShow2 = ticked;
+            });
+        });
     appearance_ = std::make_unique<WindowAppearance>(
-        AppearanceParts{*client_, *ImgMain_, *keyboard_, *imeBar_, view}, shared_,
+        AppearanceParts{*client_, *ImgMain_, *keyboard_, *imeBar_, view}, settings_.shared(),
         services_.programFolder);
-    settings_ = std::make_unique<WindowSettings>(*this, *menu_, *display_, MainIME_,
-                                                 imeBar_->input(), shared_, services_.store);
+    settingsFile_ = std::make_unique<WindowSettings>(*this, *display_, MainIME_, imeBar_->input(),
+                                                     settings_, services_.store);
+    settings_.listen([this](const settings::StoredSettings& now) { useSettings(now); });
+    connect(imeBar_, &imeui::ImeStatusBar::punctuationSwitched, this, [this](bool chinese) {
+        settings_.change([chinese](settings::StoredSettings& s) { s.ChinesePunct = chinese; });
+    });
     dialogs_ = std::make_unique<WindowDialogs>(
-        DialogParts{*this, services_, MainIME_, shared_, exercises_->state(), clock_, *menu_,
+        DialogParts{*this, services_, MainIME_, settings_, exercises_->state(), clock_, *menu_,
                     *display_, *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});
 
     // The layout pulls the panes' heights whenever one says it changed.
@@ -174,8 +190,15 @@ lookup::FrmArea* FrmMain::areaLookup() const {
 
 FrmMain::~FrmMain() = default;
 
+void FrmMain::useSettings(const settings::StoredSettings& now) {
+    // The engine draws practice lists of these lengths.
+    MainIME_.CodesNum = now.CodeNum;
+    MainIME_.WordNum = now.WordNum;
+    menu_->MnuCodeMarks->setChecked(now.shared.CodeMarks);
+}
+
 void FrmMain::Load() {
-    settings_->ReadWriteReg(0);
+    settingsFile_->ReadWriteReg(0);
     platform::traceStartup("settings read");
     appearance_->LoadGUI();
     keyboard_->LoadAllKey();
@@ -198,7 +221,7 @@ void FrmMain::Relayout() {
 }
 
 void FrmMain::saveSettings() {
-    settings_->ReadWriteReg(1);
+    settingsFile_->ReadWriteReg(1);
     if (services_.flushStore && !services_.flushStore()) dialogs_->warnSettingsNotSaved();
 }
 
@@ -226,7 +249,7 @@ void FrmMain::wireMenuCommands() {
     connect(m.mnuTestResult, &QAction::triggered, this, [this] { dialogs_->showResults(); });
     connect(m.MnuHistory, &QAction::triggered, this, [this] { dialogs_->showHistory(); });
     connect(m.MnuCodeMarks, &QAction::toggled, this, [this](bool on) {
-        shared_.CodeMarks = on;
+        settings_.change([on](settings::StoredSettings& s) { s.shared.CodeMarks = on; });
         exercises_->codeMarksChanged();
     });
     connect(m.MnuArea, &QAction::triggered, this, [this] { dialogs_->showAreaLookup(); });

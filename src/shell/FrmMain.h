@@ -7,7 +7,7 @@
 #include "core/exercise/ExerciseState.h"
 #include "core/exercise/TestSetup.h"
 #include "core/rtf/Rtf.h"
-#include "core/settings/Settings.h"
+#include "core/settings/LearnerSettings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -92,8 +92,8 @@ public:
     imeui::ImeMenus& imeMenus() { return *imeMenus_; }
     exercise::Exercises& exercises() { return *exercises_; }
     WindowAppearance& appearance() { return *appearance_; }
-    WindowSettings& windowSettings() { return *settings_; }
-    settings::SharedSettings& sharedSettings() { return shared_; }
+    WindowSettings& windowSettings() { return *settingsFile_; }
+    settings::LearnerSettings& learnerSettings() { return settings_; }
     QLabel& windowImage() { return *ImgMain_; }
     lookup::FrmArea* areaLookup() const; // nothing before its first opening
 
@@ -105,6 +105,8 @@ protected:
 
 private:
     void wireMenuCommands();
+    // Puts a change of the learner's settings where it is used.
+    void useSettings(const settings::StoredSettings& now);
     // ReadWriteReg(1) and the store written out.
     void saveSettings();
 
@@ -112,7 +114,7 @@ private:
     Services services_;
     exercise::SystemClock systemClock_;
     const exercise::Clock& clock_;
-    settings::SharedSettings shared_;
+    settings::LearnerSettings settings_; // the one owner of the learner's settings
     std::unique_ptr<MainMenu> menu_;
     QWidget* client_;
     QLabel* ImgMain_; // the window image, behind everything
@@ -123,7 +125,7 @@ private:
     std::unique_ptr<MainLayout> layout_;
     std::unique_ptr<DisplayCommands> display_;
     std::unique_ptr<WindowAppearance> appearance_;
-    std::unique_ptr<WindowSettings> settings_;
+    std::unique_ptr<WindowSettings> settingsFile_;
     std::unique_ptr<WindowDialogs> dialogs_;
     std::unique_ptr<historyui::HistoryKeeper> history_;
     std::unique_ptr<KeyPreview> keyPreview_;

@@ -38,7 +38,7 @@ void WindowDialogs::showSettings() {
     p_.display.DropTopMost();
     settings::FrmSet dialog(
         &p_.window,
-        settings::SettingsTargets{p_.shared, p_.engine.CodesNum, p_.engine.WordNum,
+        settings::SettingsTargets{p_.settings,
                                   [this](int index) { p_.appearance.SetBackColor(index); }},
         p_.services.prompts);
     dialog.exec();
@@ -92,7 +92,7 @@ void WindowDialogs::practiseShortWays(const std::vector<results::Advice>& advice
     const int length = history::shortWayItemLength(advice);
     if (length == 0) return;
     auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
-    const int count = length == 1 ? p_.engine.CodesNum : p_.engine.WordNum;
+    const int count = length == 1 ? p_.settings.now().CodeNum : p_.settings.now().WordNum;
     p_.exercises.InitShortWayPractice(
         u"简码练习",
         [advice, length, count, random] {
@@ -107,7 +107,7 @@ void WindowDialogs::practiseMissedCharacters() {
     p_.exercises.InitWriteFromList(u"易错字练习", [this, ime, random] {
         return history::weakPractice(
             p_.history.store().missedItems(ime, historyui::FrmHistory::kMissedShown),
-            p_.engine.CodesNum, *random);
+            p_.settings.now().CodeNum, *random);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "core/exercise/TestSetup.h"
 #include "core/results/Advice.h"
 #include "core/rtf/Rtf.h"
-#include "core/settings/Settings.h"
+#include "core/settings/LearnerSettings.h"
 
 #include <QString>
 #include <optional>
@@ -46,7 +46,7 @@ struct DialogParts {
     QWidget& window;
     const Services& services;
     ime::IMEDriver& engine;
-    settings::SharedSettings& shared;
+    settings::LearnerSettings& settings;
     const exercise::ExerciseState& exercise;
     const exercise::Clock& clock;
     MainMenu& menu;

@@ -1,14 +1,12 @@
 #include "WindowSettings.h"
 
 #include "DisplayCommands.h"
-#include "MainMenu.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
 #include "core/settings/SettingsStore.h"
 #include "core/window/WindowLayout.h"
 #include "platform/Twips.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -16,11 +14,11 @@
 
 namespace kelvo::shell {
 
-WindowSettings::WindowSettings(QMainWindow& window, MainMenu& menu, DisplayCommands& display,
+WindowSettings::WindowSettings(QMainWindow& window, DisplayCommands& display,
                                ime::IMEDriver& engine, ime::InternalInput& input,
-                               settings::SharedSettings& shared, settings::KeyValueStore& store)
-    : window_(window), menu_(menu), display_(display), engine_(engine), input_(input),
-      shared_(shared), store_(store) {}
+                               settings::LearnerSettings& settings, settings::KeyValueStore& store)
+    : window_(window), display_(display), engine_(engine), input_(input), settings_(settings),
+      store_(store) {}
 
 void WindowSettings::ReadWriteReg(int mode) {
     if (mode == 0)
@@ -31,6 +29,22 @@ void WindowSettings::ReadWriteReg(int mode) {
 
 void WindowSettings::load() {
     const settings::StoredSettings s = settings::readSettings(store_);
+    // The method's file name, when stored and still there, wins over its index: adding
+    // or removing a method moves the index.
+    int method = s.IMEFileIndex;
+    for (int i = 0; i <= engine_.IMECount() && !s.IMEFileName.empty(); ++i)
+        if (std::filesystem::path(engine_.PrIMEFile(i)).filename() == s.IMEFileName) {
+            method = i;
+            break;
+        }
+    if (method < 0 || method > engine_.IMECount()) method = 0;
+    engine_.IMEFileIndex = method;
+    settings_.change([this, &s, method](settings::StoredSettings& now) {
+        now = s;
+        now.IMEFileIndex = method;
+        if (method <= engine_.IMECount())
+            now.IMEFileName = std::filesystem::path(engine_.PrIMEFile(method)).filename();
+    });
     if (!s.WinMnuShow0) display_.MnuShowClick(0);
     if (!s.WinMnuShow1) display_.MnuShowClick(1);
     if (s.WinMnuShow2) display_.MnuShowClick(2);
@@ -51,47 +65,18 @@ void WindowSettings::load() {
     case 2: window_.setWindowState(Qt::WindowMaximized); break;
     default: window_.setWindowState(Qt::WindowNoState); break;
     }
-    engine_.IMEFileIndex = s.IMEFileIndex;
-    // The method's file name, when stored and still there, wins over its index: adding
-    // or removing a method moves the index.
-    for (int i = 0; i <= engine_.IMECount() && !s.IMEFileName.empty(); ++i)
-        if (std::filesystem::path(engine_.PrIMEFile(i)).filename() == s.IMEFileName) {
-            engine_.IMEFileIndex = i;
-            break;
-        }
-    if (engine_.IMEFileIndex < 0 || engine_.IMEFileIndex > engine_.IMECount())
-        engine_.IMEFileIndex = 0;
-    ShpHelpBColor = s.ShpHelpBColor;
-    shared_.FontStyles = s.shared.FontStyles;
-    engine_.CodesNum = s.CodeNum;
-    engine_.WordNum = s.WordNum;
-    shared_.BackColors = s.shared.BackColors;
-    shared_.ErrOptions = s.shared.ErrOptions;
-    shared_.CodeMarks = s.shared.CodeMarks;
-    menu_.MnuCodeMarks->setChecked(shared_.CodeMarks);
     input_.setChinesePunctuation(s.ChinesePunct);
 }
 
 void WindowSettings::save() {
-    settings::SavedSettings s;
     const bool minimised = window_.isMinimized();
     const bool maximised = window_.isMaximized();
-    s.windowNormal = !minimised && !maximised;
-    s.WinHeight = static_cast<float>(platform::toTwips(window_.height()));
-    s.WinWidth = static_cast<float>(platform::toTwips(window_.width()));
-    s.WinWindowState = static_cast<std::int16_t>(minimised ? 1 : maximised ? 2 : 0);
-    s.WinMnuShow1 = menu_.MnuShow[1]->isChecked();
-    s.WinMnuShow2 = menu_.MnuShow[2]->isChecked();
-    s.ShpHelpBColor = ShpHelpBColor;
-    s.LblHelpNFColor = 0;
-    s.CodeNum = engine_.CodesNum;
-    s.WordNum = engine_.WordNum;
-    s.IMEFileIndex = engine_.IMEFileIndex;
-    if (engine_.IMEFileIndex >= 0 && engine_.IMEFileIndex <= engine_.IMECount())
-        s.IMEFileName = std::filesystem::path(engine_.PrIMEFile(engine_.IMEFileIndex)).filename();
-    s.ChinesePunct = input_.chinesePunctuation();
-    s.shared = shared_;
-    settings::writeSettings(s, store_);
+    settings::WindowPlacement placement;
+    placement.normal = !minimised && !maximised;
+    placement.heightTwips = static_cast<float>(platform::toTwips(window_.height()));
+    placement.widthTwips = static_cast<float>(platform::toTwips(window_.width()));
+    placement.state = static_cast<std::int16_t>(minimised ? 1 : maximised ? 2 : 0);
+    settings::writeSettings(settings_.toSave(placement), store_);
 }
 
 } // namespace kelvo::shell

@@ -1,8 +1,9 @@
 #pragma once
-// Loading the settings into the window, the engine and the shared settings at
-// start, and saving them at close.
+// The learner's settings at the window's edges: read from the store at start and put
+// into the window, the engine and the panes; written to the store at close from the
+// learner's settings and the window's placement.
 
-#include "core/settings/Settings.h"
+#include "core/settings/LearnerSettings.h"
 
 class QMainWindow;
 
@@ -17,30 +18,25 @@ class KeyValueStore;
 namespace kelvo::shell {
 
 class DisplayCommands;
-struct MainMenu;
 
 class WindowSettings {
 public:
-    WindowSettings(QMainWindow& window, MainMenu& menu, DisplayCommands& display,
-                   ime::IMEDriver& engine, ime::InternalInput& input,
-                   settings::SharedSettings& shared, settings::KeyValueStore& store);
+    WindowSettings(QMainWindow& window, DisplayCommands& display, ime::IMEDriver& engine,
+                   ime::InternalInput& input, settings::LearnerSettings& settings,
+                   settings::KeyValueStore& store);
 
     // Mode 0 loads and applies; any other mode saves.
     void ReadWriteReg(int mode);
-
-    // A colour the window keeps for the settings store and nothing else reads.
-    settings::ColorValue ShpHelpBColor = 255;
 
 private:
     void load();
     void save();
 
     QMainWindow& window_;
-    MainMenu& menu_;
     DisplayCommands& display_;
     ime::IMEDriver& engine_;
     ime::InternalInput& input_;
-    settings::SharedSettings& shared_;
+    settings::LearnerSettings& settings_;
     settings::KeyValueStore& store_;
 };
 

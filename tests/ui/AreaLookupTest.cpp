@@ -68,7 +68,7 @@ struct WindowFixture : testing::MainWindowFixture {
 
 TEST(AreaLookupTest, F6DuringAPracticeLooksUpTheItemDueNext) {
     WindowFixture f;
-    f.engine->CodesNum = 10;
+    f.setListLength(10);
     f.window->menu().MnuCode->item(0)->trigger();
     const QString due = f.model().SelText();
     ASSERT_EQ(due.size(), 1);

@@ -67,7 +67,7 @@ TEST(CodeCoachingTest, KeysSpentTheLongWayAreAdvisedAndPractisedTheShortWay) {
         << f.figures().toolTip().toStdString();
 
     // A click on the line opens 学习记录 on its 编码建议 page; 简码练习 starts from there.
-    f.engine->CodesNum = 6;
+    f.setListLength(6);
     bool looked = false;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<historyui::FrmHistory*>(QApplication::activeModalWidget());

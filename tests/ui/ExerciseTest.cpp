@@ -57,7 +57,7 @@ void typeCurrentItem(ExerciseFixture& f) {
 
 TEST(ExerciseTest, CharacterPracticeSetsUpTheWindow) {
     ExerciseFixture f;
-    f.engine->CodesNum = 10;
+    f.setListLength(10);
     f.startCharacters();
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().ItemStep, 3);
@@ -79,7 +79,7 @@ TEST(ExerciseTest, CharacterPracticeSetsUpTheWindow) {
 
 TEST(ExerciseTest, PhrasePracticeStepsByThePhraseLength) {
     ExerciseFixture f;
-    f.engine->WordNum = 3;
+    f.setListLength(f.window->learnerSettings().now().CodeNum, 3);
     f.menu().MnuMulCode->item(0)->trigger();
     EXPECT_EQ(f.state().WriteMode, Kind::Phrases);
     EXPECT_EQ(f.state().TestMode, 4); // the topic's WordIndex
@@ -163,7 +163,7 @@ TEST(ExerciseTest, EscAfterTypingStillReachesTheWindow) {
 
 TEST(ExerciseTest, TypingTheItemsThroughTheWidgets) {
     ExerciseFixture f;
-    f.engine->CodesNum = 3;
+    f.setListLength(3);
     f.startCharacters();
     f.prompts.answers = {platform::Answer::Cancel};
     typeCurrentItem(f);
@@ -182,7 +182,7 @@ TEST(ExerciseTest, TypingTheItemsThroughTheWidgets) {
 
 TEST(ExerciseTest, YesOnAFinishedListRestartsTheTopicUnderItsTitle) {
     ExerciseFixture f;
-    f.engine->CodesNum = 1;
+    f.setListLength(1);
     f.startCharacters();
     f.prompts.answers = {platform::Answer::Yes};
     for (int second = 0; second < 30; ++second)
@@ -199,7 +199,7 @@ TEST(ExerciseTest, YesOnAFinishedListRestartsTheTopicUnderItsTitle) {
 
 TEST(ExerciseTest, NoOnAFinishedListEndsTheProgramKeepingTheSettings) {
     ExerciseFixture f;
-    f.engine->CodesNum = 1;
+    f.setListLength(1);
     f.startCharacters();
     f.prompts.answers = {platform::Answer::No};
     typeCurrentItem(f);
@@ -398,7 +398,7 @@ TEST(ExerciseTest, CodeTypingItemsAreTypedAsKeys) {
     f.start();
     f.window->show();
     EXPECT_FALSE(f.window->imeMenus().internalIMEOn()); // a code-typing method has no input method
-    f.engine->CodesNum = 5;
+    f.setListLength(5);
     f.window->menu().MnuCode->item(0)->trigger();
     platform::RichTextBox& model = f.model();
     platform::RichTextBox& input = f.input();

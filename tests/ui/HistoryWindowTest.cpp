@@ -82,7 +82,7 @@ TEST(HistoryRecordTest, EachKindIsKeptWhenSomethingWasTyped) {
     EXPECT_TRUE(f.kept().empty());
 
     // Characters: one right, one wrong attempt at the next item, then stopped.
-    f.engine->CodesNum = 5;
+    f.setListLength(5);
     f.menu().MnuCode->item(0)->trigger();
     commit(&f.input(), f.model().SelText());
     const QString missed = f.model().SelText();
@@ -224,7 +224,7 @@ TEST(HistoryWindowTest, PractiseMissedCharactersStartsAListOfThem) {
     f.prompts.answers = {platform::Answer::Cancel};
     f.articlePractice("中工工");
     commit(&f.input(), QStringLiteral("了了工"));
-    f.engine->CodesNum = 20;
+    f.setListLength(20);
     f.withHistoryWindow(
         [](FrmHistory& w) { w.findChild<QPushButton*>(QStringLiteral("cmdPractise"))->click(); });
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);

@@ -49,7 +49,7 @@ TEST(InputLineImeTest, F4TogglesTheStatusBar) {
 
 TEST(InputLineImeTest, CodesTypedKeyByKeyCompleteACharacterPractice) {
     ImeFixture f;
-    f.engine->CodesNum = 4;
+    f.setListLength(4);
     f.prompts.answers = {platform::Answer::Cancel};
     f.menu().MnuCode->item(0)->trigger(); // 一级简码: 工 (a) and 了 (b)
     for (int i = 0; i < 4; ++i) {
@@ -67,7 +67,7 @@ TEST(InputLineImeTest, CodesTypedKeyByKeyCompleteACharacterPractice) {
 
 TEST(InputLineImeTest, TheFiguresLineCountsEveryKeyTypedInThePractice) {
     ImeFixture f;
-    f.engine->CodesNum = 2;
+    f.setListLength(2);
     f.prompts.answers = {platform::Answer::Cancel};
     f.menu().MnuCode->item(0)->trigger(); // 一级简码: 工 (a) and 了 (b), a key and Space each
     const auto codeOf = [&] { return f.model().SelText() == QStringLiteral("工") ? "a" : "b"; };

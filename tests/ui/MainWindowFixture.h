@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace kelvo::testing {
 
@@ -55,6 +56,13 @@ struct MainWindowFixture {
         window->show();
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
+    }
+    // How many characters (or phrases) a practice list holds, as 基本设置 sets it.
+    void setListLength(int characters, std::optional<int> phrases = std::nullopt) {
+        window->learnerSettings().change([=](settings::StoredSettings& s) {
+            s.CodeNum = characters;
+            if (phrases) s.WordNum = *phrases;
+        });
     }
     // Three input methods a.ini (甲), b.ini (乙), c.ini (丙), each with two character
     // topics and a phrase topic.

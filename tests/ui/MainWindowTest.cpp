@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
+#include "core/keys/VirtualKeys.h"
 #include "ime/ImeMenus.h"
+#include "ime/ImeStatusBar.h"
 #include "keyboard/KeyboardPane.h"
 #include "platform/MenuItemArray.h"
 #include "platform/Twips.h"
@@ -184,6 +186,32 @@ TEST(MainWindowTest, CloseWritesTheSettingsAndEndsTheProgram) {
     EXPECT_EQ(f.store.values["LblHelpNFColor"], "0");
     EXPECT_EQ(f.store.values["BackColor0"], "-2147483633");
     EXPECT_EQ(f.store.order.back(), "IMEFileIndex");
+}
+
+// What the learner changes while Kelvo runs, by menu, key or click, is what the store
+// receives at close: one place holds it, nothing is gathered back from the panes.
+TEST(MainWindowTest, ChangesMadeWhileRunningAreWhatCloseWrites) {
+    MainWindowFixture f(false);
+    f.writeThreeMethods();
+    f.store.values["ShpHelpBColor"] = "4660";
+    f.start();
+    f.window->show();
+    f.window->menu().MnuImeName->item(2)->trigger();
+    f.window->menu().MnuShow[1]->trigger(); // the progress pane closed
+    f.window->menu().MnuCodeMarks->trigger();
+    f.window->imeBar().input().keyDown(vk::OemPeriod, vk::CtrlMask); // ASCII punctuation
+    const settings::StoredSettings& now = f.window->learnerSettings().now();
+    EXPECT_EQ(now.IMEFileName, "c.ini");
+    EXPECT_FALSE(now.WinMnuShow1);
+    EXPECT_TRUE(now.shared.CodeMarks);
+    EXPECT_FALSE(now.ChinesePunct);
+    f.window->close();
+    EXPECT_EQ(f.store.values["IMEFileName"], "c.ini");
+    EXPECT_EQ(f.store.values["IMEFileIndex"], "2");
+    EXPECT_EQ(f.store.values["WinMnuShow1"], "False");
+    EXPECT_EQ(f.store.values["CodeMarks"], "True");
+    EXPECT_EQ(f.store.values["ChinesePunct"], "False");
+    EXPECT_EQ(f.store.values["ShpHelpBColor"], "4660") << "kept as it was read";
 }
 
 TEST(MainWindowTest, MaximisedExitKeepsTheLastNormalSize) {

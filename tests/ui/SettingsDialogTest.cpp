@@ -26,9 +26,7 @@ using testing::ScriptedPrompts;
 struct DialogFixture {
     DialogFixture() {
         dialog = std::make_unique<FrmSet>(
-            nullptr,
-            SettingsTargets{shared, CodesNum, WordNum, [this](int i) { applied.push_back(i); }},
-            prompts);
+            nullptr, SettingsTargets{settings, [this](int i) { applied.push_back(i); }}, prompts);
         dialog->show();
         dialog->activateWindow();
         (void)QTest::qWaitForWindowActive(dialog.get());
@@ -49,9 +47,11 @@ struct DialogFixture {
         QTest::keyClick(count(i), Qt::Key_Delete);
     }
 
-    SharedSettings shared;
-    int CodesNum = 1000;
-    int WordNum = 1000;
+    int codes() const { return settings.now().CodeNum; }
+    int words() const { return settings.now().WordNum; }
+    const SharedSettings& shared() const { return settings.shared(); }
+
+    LearnerSettings settings;
     std::vector<int> applied; // SetBackColor calls
     ScriptedPrompts prompts;
     std::unique_ptr<FrmSet> dialog;
@@ -69,7 +69,7 @@ TEST(SettingsDialogTest, OpensOnTheCurrentSettings) {
     EXPECT_EQ(f.preview()->font().pointSize(), 26);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(f.find<QCheckBox>(QStringLiteral("ChkAuto(%1)").arg(i))->isChecked(),
-                  f.shared.ErrOptions[static_cast<std::size_t>(i)])
+                  f.shared().ErrOptions[static_cast<std::size_t>(i)])
             << i;
     EXPECT_EQ(f.dialog->minimumSize(), f.dialog->maximumSize()); // fixed size
 }
@@ -93,8 +93,8 @@ TEST(SettingsDialogTest, LeavingACountFieldHoldsItToItsLimits) {
         QTest::keyClicks(f.count(c.field), QString::fromUtf8(c.typed));
         f.count(1 - c.field)->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(f.count(c.field)->text(), QString::fromUtf8(c.shown)) << c.typed;
-        EXPECT_EQ(c.field == 0 ? f.CodesNum : f.WordNum, c.count) << c.typed;
-        EXPECT_EQ(c.field == 0 ? f.WordNum : f.CodesNum, 1000) << c.typed;
+        EXPECT_EQ(c.field == 0 ? f.codes() : f.words(), c.count) << c.typed;
+        EXPECT_EQ(c.field == 0 ? f.words() : f.codes(), 1000) << c.typed;
     }
 }
 
@@ -121,7 +121,7 @@ TEST(SettingsDialogTest, APastedWordBecomesTen) {
     EXPECT_EQ(f.count(1)->text(), QStringLiteral("很多"));
     f.count(0)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(f.count(1)->text(), QStringLiteral("10"));
-    EXPECT_EQ(f.WordNum, 10);
+    EXPECT_EQ(f.words(), 10);
 }
 
 TEST(SettingsDialogTest, TheMouseOverAFieldTakesTheFocusFromTheOther) {
@@ -131,7 +131,7 @@ TEST(SettingsDialogTest, TheMouseOverAFieldTakesTheFocusFromTheOther) {
     QApplication::sendEvent(f.count(1), &enter);
     EXPECT_TRUE(f.count(1)->hasFocus());
     EXPECT_EQ(f.count(0)->text(), QStringLiteral("10"));
-    EXPECT_EQ(f.CodesNum, 10);
+    EXPECT_EQ(f.codes(), 10);
 }
 
 TEST(SettingsDialogTest, ClosingAppliesTheCountInTheFocusedField) {
@@ -139,8 +139,8 @@ TEST(SettingsDialogTest, ClosingAppliesTheCountInTheFocusedField) {
     f.empty(1);
     QTest::keyClicks(f.count(1), QStringLiteral("250"));
     f.dialog->close();
-    EXPECT_EQ(f.WordNum, 250);
-    EXPECT_EQ(f.CodesNum, 1000); // the other field was not touched
+    EXPECT_EQ(f.words(), 250);
+    EXPECT_EQ(f.codes(), 1000); // the other field was not touched
 }
 
 TEST(SettingsDialogTest, TheFontChooserEditsTheChosenStyle) {
@@ -156,7 +156,7 @@ TEST(SettingsDialogTest, TheFontChooserEditsTheChosenStyle) {
     EXPECT_EQ(offered.pointSize, 26);
     EXPECT_TRUE(offered.bold);
     EXPECT_EQ(offered.color, QColor(255, 0, 0));
-    const FontStyle& style = f.shared.FontStyles[WrongText];
+    const FontStyle& style = f.shared().FontStyles[WrongText];
     EXPECT_EQ(style.Name, u"楷体_GB2312");
     EXPECT_EQ(style.Size, 10); // 10.5: a half goes to the even neighbour
     EXPECT_FALSE(style.Bold);
@@ -176,27 +176,30 @@ TEST(SettingsDialogTest, TheFontChooserEditsTheChosenStyle) {
 TEST(SettingsDialogTest, ACancelledOrUnchangedChooserKeepsTheStyle) {
     DialogFixture f;
     f.styles()->setCurrentIndex(CorrectText);
-    const FontStyle before = f.shared.FontStyles[CorrectText];
+    const FontStyle before = f.shared().FontStyles[CorrectText];
     f.click("CmdEditFont"); // cancelled
-    EXPECT_EQ(f.shared.FontStyles[CorrectText].Size, before.Size);
-    EXPECT_EQ(f.shared.FontStyles[CorrectText].Color, before.Color);
+    EXPECT_EQ(f.shared().FontStyles[CorrectText].Size, before.Size);
+    EXPECT_EQ(f.shared().FontStyles[CorrectText].Color, before.Color);
     // Given back as offered: the highlight stays the system's colour, not its RGB.
     f.prompts.fonts = {f.prompts.fontsOffered.at(0)};
     f.click("CmdEditFont");
-    EXPECT_EQ(f.shared.FontStyles[CorrectText].Color, kSelectionHighlight);
-    EXPECT_EQ(f.shared.FontStyles[CorrectText].Name, before.Name);
+    EXPECT_EQ(f.shared().FontStyles[CorrectText].Color, kSelectionHighlight);
+    EXPECT_EQ(f.shared().FontStyles[CorrectText].Name, before.Name);
 }
 
 TEST(SettingsDialogTest, ApplyToOthersKeepsEachStylesColour) {
     DialogFixture f;
-    f.shared.FontStyles[WrongText] = FontStyle{false, true, u"楷体_GB2312", 14, true, false, kRed};
+    f.settings.change([](StoredSettings& s) {
+        s.shared.FontStyles[WrongText] =
+            FontStyle{false, true, u"楷体_GB2312", 14, true, false, kRed};
+    });
     f.styles()->setCurrentIndex(WrongText);
     const QFont previewBefore = f.preview()->font();
     f.click("Command1");
-    EXPECT_EQ(f.shared.FontStyles[ModelText].Color, 0);
-    EXPECT_EQ(f.shared.FontStyles[CorrectText].Color, kSelectionHighlight);
+    EXPECT_EQ(f.shared().FontStyles[ModelText].Color, 0);
+    EXPECT_EQ(f.shared().FontStyles[CorrectText].Color, kSelectionHighlight);
     for (int i : {ModelText, CorrectText}) {
-        const FontStyle& s = f.shared.FontStyles[static_cast<std::size_t>(i)];
+        const FontStyle& s = f.shared().FontStyles[static_cast<std::size_t>(i)];
         EXPECT_EQ(s.Name, u"楷体_GB2312");
         EXPECT_EQ(s.Size, 14);
         EXPECT_TRUE(s.Italic);
@@ -215,19 +218,19 @@ TEST(SettingsDialogTest, ABackgroundColourReachesTheWindowAtOnce) {
     EXPECT_TRUE(f.applied.empty());
     f.prompts.colors = {QColor(255, 255, 0)};
     f.click("CmdEditBackColor");
-    EXPECT_EQ(f.shared.BackColors[InputBack], 0x00FFFF);
+    EXPECT_EQ(f.shared().BackColors[InputBack], 0x00FFFF);
     EXPECT_EQ(f.applied, std::vector<int>{InputBack});
     EXPECT_EQ(f.swatch()->palette().color(QPalette::Window), QColor(255, 255, 0));
-    EXPECT_EQ(f.shared.BackColors[ModelBack], k3DHighlight);
+    EXPECT_EQ(f.shared().BackColors[ModelBack], k3DHighlight);
 }
 
 TEST(SettingsDialogTest, CheckBoxesActAtOnce) {
     DialogFixture f;
     for (int i = 0; i < 5; ++i) {
         auto* box = f.find<QCheckBox>(QStringLiteral("ChkAuto(%1)").arg(i));
-        const bool before = f.shared.ErrOptions[static_cast<std::size_t>(i)];
+        const bool before = f.shared().ErrOptions[static_cast<std::size_t>(i)];
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        EXPECT_EQ(f.shared.ErrOptions[static_cast<std::size_t>(i)], !before) << i;
+        EXPECT_EQ(f.shared().ErrOptions[static_cast<std::size_t>(i)], !before) << i;
     }
 }
 
@@ -262,7 +265,8 @@ TEST(SettingsDialogTest, FromTheMenuItChangesTheWindowAndTheSavedSettings) {
     });
     f.window->menu().MnuSet->trigger();
     EXPECT_EQ(inputWhileOpen, QColor(255, 255, 0));
-    EXPECT_EQ(f.engine->CodesNum, 20);
+    EXPECT_EQ(f.window->learnerSettings().now().CodeNum, 20);
+    EXPECT_EQ(f.engine->CodesNum, 20) << "the engine draws lists of the learner's length";
 
     // The next character practice holds 20 items.
     f.window->menu().MnuCode->item(0)->trigger();
@@ -276,7 +280,7 @@ TEST(SettingsDialogTest, FromTheMenuItChangesTheWindowAndTheSavedSettings) {
 
 TEST(SettingsDialogTest, UntickingHintsStopsThemFromTheNextWrongCharacter) {
     WindowFixture f;
-    f.engine->CodesNum = 10;
+    f.setListLength(10);
     f.window->menu().MnuCode->item(0)->trigger();
     auto typeWrong = [&] {
         QInputMethodEvent event;
@@ -292,7 +296,7 @@ TEST(SettingsDialogTest, UntickingHintsStopsThemFromTheNextWrongCharacter) {
     f.window->menu().MnuSet->trigger();
     typeWrong();
     EXPECT_EQ(f.model().toolTip(), QString());
-    EXPECT_FALSE(f.window->sharedSettings().ErrOptions[ErrHelp]);
+    EXPECT_FALSE(f.window->learnerSettings().shared().ErrOptions[ErrHelp]);
 }
 
 TEST(SettingsDialogTest, TheWindowLeavesTheTopBandWhileItIsOpenAndComesBack) {

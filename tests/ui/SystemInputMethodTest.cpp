@@ -86,7 +86,8 @@ struct SystemImeFixture : MainWindowFixture {
 TEST(SystemImeTest, ACompositionIsShownButNeverChecked) {
     SystemImeFixture f;
     f.internalImeOff();
-    f.window->sharedSettings().ErrOptions[settings::ErrBeep] = true;
+    f.window->learnerSettings().change(
+        [](settings::StoredSettings& s) { s.shared.ErrOptions[settings::ErrBeep] = true; });
     f.article("周末的菜市场很热闹");
     QSignalSpy changes(&f.input(), &platform::RichTextBox::Change);
     for (const char* letters : {"z", "zh", "zhou", "zhoum", "zhoumo"})
