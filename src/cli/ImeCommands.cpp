@@ -226,9 +226,8 @@ int runImeCommand(const std::vector<std::string>& args,
     if (command == "plan") return printPlan(engine, params, out, err);
     if (command == "lookup") {
         if (params.size() != 1) return usageError(err, "lookup takes one TEXT");
-        out << utf8(engine.FindCodes(text::fromUtf8(params[0]))) << '\n'
-            << utf8(engine.MinLenCode()) << '\n'
-            << utf8(engine.MaxLenCode()) << '\n';
+        const ime::CodesFound found = engine.lookUpCodes(text::fromUtf8(params[0]));
+        out << utf8(found.hintLine) << '\n' << utf8(found.first) << '\n' << utf8(found.last) << '\n';
         return 0;
     }
     if (command == "candidates") {

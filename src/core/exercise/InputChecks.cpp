@@ -53,8 +53,7 @@ void InputChecks::itemCheck() {
     if (engine_.OpenIME()) {
         state_.ExpectedText = item;
     } else {
-        engine_.FindCodes(item);
-        state_.ExpectedText = engine_.MaxLenCode();
+        state_.ExpectedText = engine_.lookUpCodes(item).last;
     }
     state_.LastItemRight =
         state_.TypedText == state_.ExpectedText && (!hooks_.typedWell || hooks_.typedWell(item));
@@ -180,8 +179,9 @@ void InputChecks::ErrHelp() {
 
 InputChecks::Hint InputChecks::hintFor(const std::u16string& subject) const {
     Hint hint;
-    hint.text = engine_.FindCodes(subject);
-    hint.code = engine_.MinHelp() ? engine_.MinLenCode() : engine_.MaxLenCode();
+    ime::CodesFound found = engine_.lookUpCodes(subject);
+    hint.text = std::move(found.hintLine);
+    hint.code = std::move(engine_.MinHelp() ? found.first : found.last);
     // A Chinese punctuation mark has no code: the hint names the key that types it.
     if (hint.code.empty()) {
         if (const char16_t key = engine_.punctuation().keyFor(subject)) {

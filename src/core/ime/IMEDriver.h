@@ -26,6 +26,13 @@ struct IMEEntry {
     std::u16string DisplayName; // its "Name"
 };
 
+// What the reverse lookup finds of a text.
+struct CodesFound {
+    std::u16string hintLine; // "text - 一级简码: a 全码: abcd "
+    std::u16string first;    // the first code the table gives it (its shortest in order)
+    std::u16string last;     // the last one (its full code)
+};
+
 struct CodeGroup {
     bool Visible = false;
     // A character topic whose items are its entries' texts, whatever their code length.
@@ -107,7 +114,9 @@ public:
     std::u16string GetIMECode(int Index) const { return conversion_.GetIMECode(Index); }
     void PageDown() { conversion_.PageDown(); }
     void PageUp() { conversion_.PageUp(); }
-    // The code hint line of a text; sets MinLenCode and MaxLenCode.
+    // The codes of a text and its hint line.
+    CodesFound lookUpCodes(const std::u16string& text);
+    // The same, keeping the first and last code in MinLenCode and MaxLenCode.
     std::u16string FindCodes(const std::u16string& sString);
 
     // The Chinese punctuation of the loaded method: its own NAME.punct, else the

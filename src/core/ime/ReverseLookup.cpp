@@ -6,12 +6,19 @@
 namespace kelvo::ime {
 
 std::u16string IMEDriver::FindCodes(const std::u16string& sString) {
+    CodesFound found = lookUpCodes(sString);
+    minLenCode_ = std::move(found.first);
+    maxLenCode_ = std::move(found.last);
+    return std::move(found.hintLine);
+}
+
+CodesFound IMEDriver::lookUpCodes(const std::u16string& text) {
     loadTable();
-    minLenCode_.clear();
-    maxLenCode_.clear();
-    std::u16string_view s(sString);
+    CodesFound found;
+    std::u16string_view s(text);
     trimSpaces(s);
-    std::u16string out(s);
+    std::u16string& out = found.hintLine;
+    out = s;
     out.append(u" - ");
     const std::u16string_view source = table_.text();
     const char16_t mark = s.size() < 256 ? textLengthMark(static_cast<int>(s.size())) : 0xFFFF;
@@ -33,7 +40,7 @@ std::u16string IMEDriver::FindCodes(const std::u16string& sString) {
         std::u16string_view code =
             source.substr(static_cast<std::size_t>(b - 1), static_cast<std::size_t>(p - b));
         if (first) {
-            minLenCode_ = code;
+            found.first = code;
             first = false;
         }
         if (code.size() <= maxCode_) {
@@ -42,9 +49,9 @@ std::u16string IMEDriver::FindCodes(const std::u16string& sString) {
             out.append(code);
             out.push_back(u' ');
         }
-        maxLenCode_ = code;
+        found.last = code;
     }
-    return out;
+    return found;
 }
 
 } // namespace kelvo::ime
