@@ -123,12 +123,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
                 setFocus();
             },
             [this](const QString& text) { dialogs_->tell(text); },
-            [this](int index) {
-                settings_.change([this, index](settings::StoredSettings& s) {
-                    s.IMEFileIndex = index;
-                    s.IMEFileName = std::filesystem::path(MainIME_.PrIMEFile(index)).filename();
-                });
-            }});
+            [this](int index) { settingsFile_->recordMethod(index); }});
     connect(&view.bigDisplay(), &exercise::BigDisplayPane::switchClicked, imeMenus_.get(),
             &imeui::ImeMenus::toggle);
     // Said once the window shows (a layout is also built while it starts).
@@ -144,21 +139,13 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
                                                        exercises_->state(), settings_.shared()});
     display_ = std::make_unique<DisplayCommands>(
         *this, menu_->MnuShow, *keyboard_, view.progress(), [this] { Relayout(); },
-        [this](int index, bool ticked) {
-            settings_.change([index, ticked](settings::StoredSettings& s) {
-                if (index == ProgressPaneItem) s.WinMnuShow1 = ticked;
-                if (index == AlwaysOnTopItem) s.WinMnuShow2 = ticked;
-            });
-        });
+        [this](int index, bool ticked) { settingsFile_->recordTick(index, ticked); });
     appearance_ = std::make_unique<WindowAppearance>(
         AppearanceParts{*client_, *ImgMain_, *keyboard_, *imeBar_, view}, settings_.shared(),
         services_.programFolder);
     settingsFile_ = std::make_unique<WindowSettings>(*this, *display_, MainIME_, imeBar_->input(),
                                                      settings_, services_.store);
-    settings_.listen([this](const settings::StoredSettings& now) { useSettings(now); });
-    connect(imeBar_, &imeui::ImeStatusBar::punctuationSwitched, this, [this](bool chinese) {
-        settings_.change([chinese](settings::StoredSettings& s) { s.ChinesePunct = chinese; });
-    });
+    settingsFile_->follow(*menu_->MnuCodeMarks, *imeBar_);
     dialogs_ = std::make_unique<WindowDialogs>(
         DialogParts{*this, services_, MainIME_, settings_, exercises_->state(), clock_, *menu_,
                     *display_, *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});
@@ -189,13 +176,6 @@ lookup::FrmArea* FrmMain::areaLookup() const {
 }
 
 FrmMain::~FrmMain() = default;
-
-void FrmMain::useSettings(const settings::StoredSettings& now) {
-    // The engine draws practice lists of these lengths.
-    MainIME_.CodesNum = now.CodeNum;
-    MainIME_.WordNum = now.WordNum;
-    menu_->MnuCodeMarks->setChecked(now.shared.CodeMarks);
-}
 
 void FrmMain::Load() {
     settingsFile_->ReadWriteReg(0);
@@ -248,10 +228,7 @@ void FrmMain::wireMenuCommands() {
     connect(m.MnuSet, &QAction::triggered, this, [this] { dialogs_->showSettings(); });
     connect(m.mnuTestResult, &QAction::triggered, this, [this] { dialogs_->showResults(); });
     connect(m.MnuHistory, &QAction::triggered, this, [this] { dialogs_->showHistory(); });
-    connect(m.MnuCodeMarks, &QAction::toggled, this, [this](bool on) {
-        settings_.change([on](settings::StoredSettings& s) { s.shared.CodeMarks = on; });
-        exercises_->codeMarksChanged();
-    });
+    connect(m.MnuCodeMarks, &QAction::toggled, this, [this] { exercises_->codeMarksChanged(); });
     connect(m.MnuArea, &QAction::triggered, this, [this] { dialogs_->showAreaLookup(); });
     connect(m.MnuExit, &QAction::triggered, this, [this] {
         if (exercises_->state().running())

@@ -105,8 +105,6 @@ protected:
 
 private:
     void wireMenuCommands();
-    // Puts a change of the learner's settings where it is used.
-    void useSettings(const settings::StoredSettings& now);
     // ReadWriteReg(1) and the store written out.
     void saveSettings();
 

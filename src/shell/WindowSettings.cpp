@@ -5,8 +5,10 @@
 #include "core/ime/InternalInput.h"
 #include "core/settings/SettingsStore.h"
 #include "core/window/WindowLayout.h"
+#include "ime/ImeStatusBar.h"
 #include "platform/Twips.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -19,6 +21,35 @@ WindowSettings::WindowSettings(QMainWindow& window, DisplayCommands& display,
                                settings::LearnerSettings& settings, settings::KeyValueStore& store)
     : window_(window), display_(display), engine_(engine), input_(input), settings_(settings),
       store_(store) {}
+
+void WindowSettings::follow(QAction& codeMarksItem, imeui::ImeStatusBar& bar) {
+    settings_.listen([this, &codeMarksItem](const settings::StoredSettings& now) {
+        // The engine draws practice lists of these lengths.
+        engine_.CodesNum = now.CodeNum;
+        engine_.WordNum = now.WordNum;
+        codeMarksItem.setChecked(now.shared.CodeMarks);
+    });
+    QObject::connect(&codeMarksItem, &QAction::toggled, &bar, [this](bool on) {
+        settings_.change([on](settings::StoredSettings& s) { s.shared.CodeMarks = on; });
+    });
+    QObject::connect(&bar, &imeui::ImeStatusBar::punctuationSwitched, &bar, [this](bool chinese) {
+        settings_.change([chinese](settings::StoredSettings& s) { s.ChinesePunct = chinese; });
+    });
+}
+
+void WindowSettings::recordTick(int index, bool ticked) {
+    settings_.change([index, ticked](settings::StoredSettings& s) {
+        if (index == ProgressPaneItem) s.WinMnuShow1 = ticked;
+        if (index == AlwaysOnTopItem) s.WinMnuShow2 = ticked;
+    });
+}
+
+void WindowSettings::recordMethod(int index) {
+    settings_.change([this, index](settings::StoredSettings& s) {
+        s.IMEFileIndex = index;
+        s.IMEFileName = std::filesystem::path(engine_.PrIMEFile(index)).filename();
+    });
+}
 
 void WindowSettings::ReadWriteReg(int mode) {
     if (mode == 0)

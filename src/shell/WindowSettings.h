@@ -5,12 +5,16 @@
 
 #include "core/settings/LearnerSettings.h"
 
+class QAction;
 class QMainWindow;
 
 namespace kelvo::ime {
 class IMEDriver;
 class InternalInput;
 } // namespace kelvo::ime
+namespace kelvo::imeui {
+class ImeStatusBar;
+}
 namespace kelvo::settings {
 class KeyValueStore;
 }
@@ -27,6 +31,14 @@ public:
 
     // Mode 0 loads and applies; any other mode saves.
     void ReadWriteReg(int mode);
+
+    // The settings follow what the learner switches in these parts, and the parts and
+    // the engine show what the settings hold.
+    void follow(QAction& codeMarksItem, imeui::ImeStatusBar& bar);
+    // A display item's tick (F2, F3, F8) as the learner left it.
+    void recordTick(int index, bool ticked);
+    // The method of this catalogue index was chosen.
+    void recordMethod(int index);
 
 private:
     void load();
