@@ -1,5 +1,6 @@
 #include "KeyPicture.h"
 
+#include "FingerLegend.h"
 #include "platform/QtText.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -125,6 +126,22 @@ QRect KeyPicture::keyBox(int index) const {
     return it == keyAt_.end() ? QRect() : boxOf(keys_[it->second]);
 }
 
+void KeyPicture::setZonesShown(bool shown) {
+    if (shown == zonesShown_) return;
+    zonesShown_ = shown;
+    update();
+}
+
+bool KeyPicture::hasFingers() const {
+    return std::any_of(keys_.begin(), keys_.end(),
+                       [](const KeyRecord& key) { return key.Finger != 0; });
+}
+
+Finger KeyPicture::fingerOf(int index) const {
+    auto it = keyAt_.find(index);
+    return it == keyAt_.end() ? Finger::None : keyboard::fingerOf(keys_[it->second].Finger);
+}
+
 void KeyPicture::press(int index) {
     auto it = keyAt_.find(index);
     if (it == keyAt_.end() || !pressed_.insert(index).second) return; // a held key repeats
@@ -182,6 +199,28 @@ void KeyPicture::paintEvent(QPaintEvent* event) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
     p.setRenderHint(QPainter::Antialiasing);
+    if (zonesShown_) {
+        // Multiplied in: the key's face takes the tint, its dark legends stay dark.
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        p.setPen(Qt::NoPen);
+        for (const KeyRecord& key : keys_) {
+            const Zone zone = zoneOf(keyboard::fingerOf(key.Finger));
+            if (zone == Zone::None) continue;
+            const QRectF box = QRectF(boxOf(key)).adjusted(2, 2, -2, -2);
+            p.setBrush(zoneColor(zone));
+            p.drawRoundedRect(box, 3, 3);
+        }
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (const KeyRecord& key : keys_) {
+            const Zone zone = zoneOf(keyboard::fingerOf(key.Finger));
+            if (zone == Zone::None) continue;
+            const QRectF box = boxOf(key);
+            const qreal bar = std::max<qreal>(3, box.height() / 9);
+            p.setBrush(zoneMarkColor(zone));
+            p.drawRoundedRect(QRectF(box.left() + 3, box.bottom() - 2 - bar, box.width() - 6, bar),
+                              1.5, 1.5);
+        }
+    }
     for (int index : hinted_) {
         const KeyRecord& key = keys_[keyAt_.at(index)];
         drawOutline(p, boxOf(key), key.HelpShape, key.BorderWidth,

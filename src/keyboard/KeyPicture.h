@@ -5,6 +5,7 @@
 // every mark, so a layout of a hundred keys costs no hundreds of widgets; screen readers (and the
 // end-to-end tests) read the hint labels from its description.
 
+#include "core/keyboard/Fingers.h"
 #include "core/keyboard/KeyboardLayout.h"
 
 #include <QPixmap>
@@ -27,6 +28,14 @@ public:
     bool hasKey(int index) const { return keyAt_.count(index) != 0; }
     // Where a key lies on the picture, in pixels; empty for a key it does not have.
     QRect keyBox(int index) const;
+
+    // Finger zones: each key with a finger tinted by its zone.
+    void setZonesShown(bool shown);
+    bool zonesShown() const { return zonesShown_; }
+    // Whether the layout says the finger of any key.
+    bool hasFingers() const;
+    // The finger of key `index`; none for a key the layout gives none or does not have.
+    Finger fingerOf(int index) const;
 
     // Key-press outlines: drawn from key down to key up.
     void press(int index);
@@ -61,6 +70,7 @@ private:
     std::set<int> hinted_;
     std::map<int, std::u16string> labels_;
     QFont labelFont_;
+    bool zonesShown_ = false;
 };
 
 } // namespace kelvo::keyboard

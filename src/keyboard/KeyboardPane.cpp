@@ -1,5 +1,6 @@
 #include "KeyboardPane.h"
 
+#include "FingerLegend.h"
 #include "KeyPicture.h"
 #include "core/profile/ProfileFile.h"
 #include "core/window/WindowLayout.h"
@@ -58,6 +59,8 @@ KeyboardPane::KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> l
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
     PicKey = new KeyPicture(this);
+    legend_ = new FingerLegend(this);
+    legend_->hide();
     connect(items_.MnuKeyName, &platform::MenuItemArray::triggered, this, [this](int i) {
         // The menu flips a check mark by itself; the ticks are the command's to move.
         if (QAction* item = items_.MnuKeyName->item(i)) item->setChecked(!item->isChecked());
@@ -70,8 +73,31 @@ int KeyboardPane::pictureWidthTwips() const {
 }
 
 void KeyboardPane::setOpen(bool ticked) {
-    setHeightTwips(ticked ? static_cast<int>(toTwips(PicKey->height())) + window::kKeyboardMargin
-                          : 0);
+    setHeightTwips(ticked ? openHeightTwips() : 0);
+}
+
+int KeyboardPane::openHeightTwips() const {
+    const int legend = legend_->isVisibleTo(this) ? FingerLegend::kHeightPixels : 0;
+    return static_cast<int>(toTwips(PicKey->height() + legend)) + window::kKeyboardMargin;
+}
+
+void KeyboardPane::setFingerZones(bool shown) {
+    zonesWanted_ = shown;
+    showZones();
+}
+
+bool KeyboardPane::fingerZonesShown() const {
+    return PicKey->zonesShown();
+}
+
+void KeyboardPane::showZones() {
+    const bool shown = zonesWanted_ && PicKey->hasPicture() && PicKey->hasFingers();
+    PicKey->setZonesShown(shown);
+    legend_->setNextFinger(PicKey->fingerOf(nextKey_));
+    if (shown == legend_->isVisibleTo(this)) return;
+    legend_->setVisible(shown);
+    placePicture();
+    if (heightTwips() > 0) setHeightTwips(openHeightTwips());
 }
 
 void KeyboardPane::resizeEvent(QResizeEvent* event) {
@@ -83,6 +109,8 @@ void KeyboardPane::placePicture() {
     PicKey->move(toPixels(window::keyboardPictureLeft(static_cast<int>(toTwips(width())),
                                                       pictureWidthTwips())),
                  0);
+    legend_->setGeometry(PicKey->x(), PicKey->height(), PicKey->width(),
+                         FingerLegend::kHeightPixels);
 }
 
 void KeyboardPane::LoadAllKey() {
@@ -130,6 +158,8 @@ bool KeyboardPane::LoadKeyBoard() {
     const LayoutRead read = readLayout(profile::ProfileFile::load(file));
     // The marks of the keys read so far stand, whatever stopped the build.
     PicKey->setKeys(read.keys);
+    nextKey_ = -1;
+    showZones();
     if (!read.complete()) {
         const std::u16string where =
             platform::toU16(QString::fromStdString(file)) + u"|" + read.failedKey;
@@ -171,7 +201,8 @@ bool KeyboardPane::LoadKeyBoard() {
     PicKey->setAccessibleName(
         QStringLiteral("键盘：") +
         platform::toQString(layouts_[static_cast<std::size_t>(current_)].name));
-    setHeightTwips(static_cast<int>(toTwips(PicKey->height())) + window::kKeyboardMargin);
+    showZones();
+    setHeightTwips(openHeightTwips());
     show();
     const QColor back = platform::colorFromValue(read.BackColor);
     setBackground(back);
@@ -201,10 +232,18 @@ int KeyboardPane::CharKeyIndex(int code) const {
 
 void KeyboardPane::markKey(int key, int n) {
     PicKey->hint(key, n);
+    if (n == 1) {
+        nextKey_ = key;
+        legend_->setNextFinger(PicKey->fingerOf(key));
+    }
 }
 
 void KeyboardPane::unmarkKey(int key) {
     PicKey->clearHint(key);
+    if (key == nextKey_) {
+        nextKey_ = -1;
+        legend_->setNextFinger(Finger::None);
+    }
 }
 
 } // namespace kelvo::keyboard

@@ -22,6 +22,7 @@ class MenuItemArray;
 
 namespace kelvo::keyboard {
 
+class FingerLegend;
 class KeyPicture;
 
 // The menu items the keyboard drives.
@@ -56,6 +57,12 @@ public:
     int layoutLast() const { return static_cast<int>(layouts_.size()) - 1; }
     int layoutCurrent() const { return current_; }
 
+    // 手指分区: the keys tinted by finger and a legend under them, on a layout that says
+    // its keys' fingers.
+    void setFingerZones(bool shown);
+    bool fingerZonesShown() const;
+    FingerLegend& legend() { return *legend_; }
+
     // The key-press outline, from the window's key preview.
     void keyDown(int keyCode);
     void keyUp(int keyCode);
@@ -83,6 +90,9 @@ private:
     // Builds the pane from layouts_[current_]; false when a step failed.
     bool LoadKeyBoard();
     void placePicture();
+    // The pane's height when open: the picture, the legend when shown, a margin.
+    int openHeightTwips() const;
+    void showZones();
 
     std::vector<std::filesystem::path> layoutFolders_;
     KeyboardMenuItems items_;
@@ -90,6 +100,9 @@ private:
     std::vector<LayoutFile> layouts_;
     int current_ = -1; // LayoutCurrent
     KeyPicture* PicKey;
+    FingerLegend* legend_;
+    bool zonesWanted_ = false;
+    int nextKey_ = -1;                  // the key the first hint number marks
     std::set<std::u16string> reported_; // failures told to the log, once each
 };
 

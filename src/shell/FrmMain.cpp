@@ -145,7 +145,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         services_.programFolder);
     settingsFile_ = std::make_unique<WindowSettings>(*this, *display_, MainIME_, imeBar_->input(),
                                                      settings_, services_.store);
-    settingsFile_->follow(*menu_->MnuCodeMarks, *imeBar_);
+    settingsFile_->follow(*menu_, *imeBar_, *keyboard_);
     dialogs_ = std::make_unique<WindowDialogs>(
         DialogParts{*this, services_, MainIME_, settings_, exercises_->state(), clock_, *menu_,
                     *display_, *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});

@@ -60,6 +60,9 @@ MainMenu::MainMenu(QMenuBar* bar) {
     MnuCodeMarks->setToolTip(
         QStringLiteral("在文章中标出最省键的打法：一个编码能打出的词组加下划线，底色越深编码越长，"
                        "要选重的字词右上角标出候选序号"));
+    MnuFingerZones = item(MnuFunction, "MnuFingerZones", "手指分区(&Z)");
+    MnuFingerZones->setCheckable(true);
+    MnuFingerZones->setToolTip(QStringLiteral("键盘上的键按手指着色，并写出下一键用哪个手指"));
     MnuIme = item(MnuFunction, "MnuIme", "内部输入法", QKeySequence(Qt::Key_F4));
     MnuIme->setCheckable(true);
     MnuIme->setChecked(true);

@@ -28,8 +28,9 @@ struct MainMenu {
     QMenu* MnuFunction; // "功能(&S)"
     QAction* MnuSet;
     QAction* mnuTestResult;
-    QAction* MnuHistory;   // 学习记录
-    QAction* MnuCodeMarks; // 编码提示, checked when on
+    QAction* MnuHistory;     // 学习记录
+    QAction* MnuCodeMarks;   // 编码提示, checked when on
+    QAction* MnuFingerZones; // "手指分区(&Z)": the keyboard tinted by finger
     QAction* MnuIme;
     QMenu* MnuShowHelp;
     std::array<QAction*, 3> MnuShow;

@@ -1,11 +1,13 @@
 #include "WindowSettings.h"
 
 #include "DisplayCommands.h"
+#include "MainMenu.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
 #include "core/settings/SettingsStore.h"
 #include "core/window/WindowLayout.h"
 #include "ime/ImeStatusBar.h"
+#include "keyboard/KeyboardPane.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -22,15 +24,21 @@ WindowSettings::WindowSettings(QMainWindow& window, DisplayCommands& display,
     : window_(window), display_(display), engine_(engine), input_(input), settings_(settings),
       store_(store) {}
 
-void WindowSettings::follow(QAction& codeMarksItem, imeui::ImeStatusBar& bar) {
-    settings_.listen([this, &codeMarksItem](const settings::StoredSettings& now) {
+void WindowSettings::follow(MainMenu& menu, imeui::ImeStatusBar& bar,
+                            keyboard::KeyboardPane& keyboard) {
+    settings_.listen([this, &menu, &keyboard](const settings::StoredSettings& now) {
         // The engine draws practice lists of these lengths.
         engine_.CodesNum = now.CodeNum;
         engine_.WordNum = now.WordNum;
-        codeMarksItem.setChecked(now.shared.CodeMarks);
+        menu.MnuCodeMarks->setChecked(now.shared.CodeMarks);
+        menu.MnuFingerZones->setChecked(now.FingerZones);
+        keyboard.setFingerZones(now.FingerZones);
     });
-    QObject::connect(&codeMarksItem, &QAction::toggled, &bar, [this](bool on) {
+    QObject::connect(menu.MnuCodeMarks, &QAction::toggled, &bar, [this](bool on) {
         settings_.change([on](settings::StoredSettings& s) { s.shared.CodeMarks = on; });
+    });
+    QObject::connect(menu.MnuFingerZones, &QAction::toggled, &bar, [this](bool on) {
+        settings_.change([on](settings::StoredSettings& s) { s.FingerZones = on; });
     });
     QObject::connect(&bar, &imeui::ImeStatusBar::punctuationSwitched, &bar, [this](bool chinese) {
         settings_.change([chinese](settings::StoredSettings& s) { s.ChinesePunct = chinese; });

@@ -5,7 +5,6 @@
 
 #include "core/settings/LearnerSettings.h"
 
-class QAction;
 class QMainWindow;
 
 namespace kelvo::ime {
@@ -15,6 +14,9 @@ class InternalInput;
 namespace kelvo::imeui {
 class ImeStatusBar;
 }
+namespace kelvo::keyboard {
+class KeyboardPane;
+}
 namespace kelvo::settings {
 class KeyValueStore;
 }
@@ -22,6 +24,7 @@ class KeyValueStore;
 namespace kelvo::shell {
 
 class DisplayCommands;
+struct MainMenu;
 
 class WindowSettings {
 public:
@@ -34,7 +37,7 @@ public:
 
     // The settings follow what the learner switches in these parts, and the parts and
     // the engine show what the settings hold.
-    void follow(QAction& codeMarksItem, imeui::ImeStatusBar& bar);
+    void follow(MainMenu& menu, imeui::ImeStatusBar& bar, keyboard::KeyboardPane& keyboard);
     // A display item's tick (F2, F3, F8) as the learner left it.
     void recordTick(int index, bool ticked);
     // The method of this catalogue index was chosen.

@@ -92,6 +92,18 @@ TEST(LayoutReaderTest, KeyTotalTwoReadsThreeKeysWithTheLayoutWideDefaults) {
     EXPECT_EQ(r.keys[2].Left, 1200);
 }
 
+TEST(LayoutReaderTest, AKeysFingerIsReadAndAnythingElseIsNoFingerButStopsNothing) {
+    const LayoutRead r = readLayout(
+        layout("KeyTotal=5\n" + kShapes,
+               "Index0=65\nFinger0=1\nIndex1=66\nFinger1=9\nIndex2=67\n"
+               "Index3=68\nFinger3=10\nIndex4=69\nFinger4=index\nIndex5=70\nFinger5=&H4\n"));
+    ASSERT_TRUE(r.complete());
+    std::vector<std::int32_t> fingers;
+    for (const KeyRecord& key : r.keys)
+        fingers.push_back(key.Finger);
+    EXPECT_EQ(fingers, (std::vector<std::int32_t>{1, 9, 0, 0, 0, 4}));
+}
+
 TEST(LayoutReaderTest, BackColorAsAWordIsBlack) {
     EXPECT_EQ(
         readLayout(layout("KeyTotal=0\nBackColor=white\n" + kShapes, "Index0=65\n")).BackColor, 0);

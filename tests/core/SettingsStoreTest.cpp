@@ -48,12 +48,17 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
         "BSize",         "BStrike",        "BUnder",         "CBold",       "CColor",
         "CItalic",       "CName",          "CSize",          "CStrike",     "CUnder",
         "CodeNum",       "WordNum",        "ErrBeep",        "ErrHelp",     "ErrDelete",
-        "ErrEsay",       "NoEye",          "ChinesePunct",   "CodeMarks",   "IMEFileIndex"};
+        "ErrEsay",       "NoEye",          "ChinesePunct",   "CodeMarks",   "FingerZones",
+        "IMEFileIndex"};
     EXPECT_EQ(store.order, expected);
-    EXPECT_EQ(store.values["CodeMarks"], "False"); // 编码提示 is off unless chosen
+    // 编码提示 and 手指分区 are off unless chosen.
+    EXPECT_EQ(store.values["CodeMarks"], "False");
+    EXPECT_EQ(store.values["FingerZones"], "False");
     s.shared.CodeMarks = true;
+    s.FingerZones = true;
     writeSettings(s, store);
     EXPECT_TRUE(readSettings(store).shared.CodeMarks);
+    EXPECT_TRUE(readSettings(store).FingerZones);
     EXPECT_EQ(store.values["WinHeight"], "7000.5");
     EXPECT_EQ(store.values["WinWidth"], "10395");
     EXPECT_EQ(store.values["WinMnuShow2"], "True");

@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "exercise/FrmQuitWork.h"
+#include "keyboard/FingerLegend.h"
 #include "keyboard/KeyPicture.h"
 #include "platform/MenuItemArray.h"
 #include "platform/Twips.h"
@@ -167,6 +168,61 @@ TEST(KeyboardPaneTest, HintsNumberTheKeysOfACodeAndClear) {
     f.item(1)->trigger(); // 五笔: no keypad
     pane.markKey(pane.CharKeyIndex('1'), 1);
     EXPECT_EQ(pane.picture().label(97), u"");
+}
+
+// The colour of the picture's pixel at the middle of key `index`'s foot, as painted.
+QColor footOf(KeyPicture& picture, int index) {
+    const QImage shot = picture.grab().toImage();
+    const QRect box = picture.keyBox(index);
+    const qreal scale = shot.devicePixelRatio();
+    return shot.pixelColor((QPointF(box.center().x(), box.bottom() - 4) * scale).toPoint());
+}
+
+TEST(KeyboardPaneTest, FingerZonesTintTheShippedKeysWithALegendAndNameTheNextFinger) {
+    ShippedFixture f;
+    KeyboardPane& pane = f.window->keyboardPane();
+    const int closedHeight = pane.heightTwips();
+    const QColor plainF = footOf(pane.picture(), 'F');
+    f.window->menu().MnuFingerZones->trigger();
+    EXPECT_TRUE(f.window->learnerSettings().now().FingerZones);
+    ASSERT_TRUE(pane.fingerZonesShown());
+    EXPECT_TRUE(pane.legend().isVisible());
+    EXPECT_EQ(pane.heightTwips(),
+              closedHeight + static_cast<int>(platform::toTwips(FingerLegend::kHeightPixels)))
+        << "the pane makes room for its legend and says so";
+    // Each zone's keys carry its bar; keys of different fingers differ.
+    EXPECT_NE(footOf(pane.picture(), 'F'), plainF);
+    EXPECT_EQ(footOf(pane.picture(), 'F'), zoneMarkColor(Zone::Index));
+    EXPECT_EQ(footOf(pane.picture(), 'J'), zoneMarkColor(Zone::Index));
+    EXPECT_EQ(footOf(pane.picture(), 'A'), zoneMarkColor(Zone::Pinky));
+    EXPECT_EQ(footOf(pane.picture(), 'K'), zoneMarkColor(Zone::Middle));
+    EXPECT_EQ(footOf(pane.picture(), 'L'), zoneMarkColor(Zone::Ring));
+    EXPECT_EQ(footOf(pane.picture(), ' '), zoneMarkColor(Zone::Thumb));
+    EXPECT_EQ(pane.legend().accessibleName(),
+              QStringLiteral("手指分区：小指、无名指、中指、食指、拇指"));
+
+    // A hint names the finger of its first key, and only while it stands.
+    pane.markKey('G', 1);
+    pane.markKey('K', 2);
+    EXPECT_EQ(pane.legend().nextFinger(), Finger::LeftIndex);
+    EXPECT_TRUE(pane.legend().accessibleName().endsWith(QStringLiteral("下一键：左手食指")));
+    pane.unmarkKey('G');
+    pane.unmarkKey('K');
+    EXPECT_EQ(pane.legend().nextFinger(), Finger::None);
+
+    f.window->menu().MnuFingerZones->trigger();
+    EXPECT_FALSE(pane.fingerZonesShown());
+    EXPECT_FALSE(pane.legend().isVisible());
+    EXPECT_EQ(pane.heightTwips(), closedHeight);
+    EXPECT_EQ(footOf(pane.picture(), 'F'), plainF);
+}
+
+TEST(KeyboardPaneTest, ALayoutThatNamesNoFingersShowsNoZones) {
+    LayoutsFixture f;
+    f.window->learnerSettings().change([](settings::StoredSettings& s) { s.FingerZones = true; });
+    EXPECT_TRUE(f.window->menu().MnuFingerZones->isChecked());
+    EXPECT_FALSE(f.pane().fingerZonesShown());
+    EXPECT_FALSE(f.pane().legend().isVisibleTo(&f.pane()));
 }
 
 // The numbers of a key typed four times fit a badge inside the key: its neighbours and

@@ -6,6 +6,7 @@
 //   kelvo-kbgen --geometry us104.txt --name 标准键盘 OUT/10-standard
 //   kelvo-kbgen --geometry us104.txt --roots wubi86-roots.txt --name 五笔字型 OUT/20-wubi
 //   kelvo-kbgen --geometry us104.txt --strokes stroke-keys.txt --name 五笔画 OUT/30-stroke
+// With --fingers fingers.txt each key also says the finger that presses it.
 #include "GifWriter.h"
 #include "KeyDrawing.h"
 #include "KeyGeometry.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -31,8 +33,26 @@ std::string readAll(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// "4 左手食指: 52 53 82": the finger's number, its name, its keys' virtual-key codes.
+std::map<int, int> parseFingers(const std::string& text) {
+    std::map<int, int> fingerOfKey;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int finger = 0;
+        std::string name;
+        fields >> finger >> name;
+        for (int vk = 0; fields >> vk;)
+            fingerOfKey[vk] = finger;
+    }
+    return fingerOfKey;
+}
+
 // The layout file: the layout-wide values, then every key with marks.
-std::string layoutIni(const std::string& name, const std::vector<Key>& keys) {
+std::string layoutIni(const std::string& name, const std::vector<Key>& keys,
+                      const std::map<int, int>& fingers) {
     std::ostringstream ini;
     ini << "; A keyboard layout of Kelvo, drawn by kelvo-kbgen from data/KeyBoard.\r\n"
         << "[DefaultLayout]\r\n"
@@ -59,6 +79,8 @@ std::string layoutIni(const std::string& name, const std::vector<Key>& keys) {
             << "\r\nTop" << n << "=" << twips(box.top()) << "\r\n";
         if (box.width() != kUnit) ini << "Width" << n << "=" << twips(box.width()) << "\r\n";
         if (box.height() != kUnit) ini << "Height" << n << "=" << twips(box.height()) << "\r\n";
+        if (auto f = fingers.find(k.vk); f != fingers.end())
+            ini << "Finger" << n << "=" << f->second << "\r\n";
         ++n;
     }
     return kelvo::text::encodeCp936(kelvo::text::fromUtf8(ini.str()));
@@ -75,7 +97,7 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::string geometry, roots, strokes, name, out;
+    std::string geometry, roots, strokes, fingers, name, out;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -91,6 +113,8 @@ int main(int argc, char** argv) {
             roots = value();
         else if (arg == "--strokes")
             strokes = value();
+        else if (arg == "--fingers")
+            fingers = value();
         else if (arg == "--name")
             name = value();
         else
@@ -98,7 +122,8 @@ int main(int argc, char** argv) {
     }
     if (geometry.empty() || name.empty() || out.empty()) {
         std::cerr
-            << "usage: kelvo-kbgen --geometry FILE [--roots FILE|--strokes FILE] --name NAME OUT\n";
+            << "usage: kelvo-kbgen --geometry FILE [--roots FILE|--strokes FILE] [--fingers FILE] "
+               "--name NAME OUT\n";
         return 2;
     }
     std::string error;
@@ -114,7 +139,9 @@ int main(int argc, char** argv) {
     const QImage sharp = drawKeyboard(keys, labels, 2);
     if (!writeGif(picture, out + ".gif") ||
         !sharp.save(QString::fromStdString(out + "@2x.png"), "PNG") ||
-        !writeFile(out + ".ini", layoutIni(name, keys))) {
+        !writeFile(out + ".ini", layoutIni(name, keys,
+                                           fingers.empty() ? std::map<int, int>{}
+                                                           : parseFingers(readAll(fingers))))) {
         std::cerr << "kelvo-kbgen: cannot write " << out << ".ini/.gif/@2x.png\n";
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "KeyboardLayout.h"
 
+#include "Fingers.h"
 #include "core/files/DataFolders.h"
 #include "core/files/FileBytes.h"
 #include "core/profile/ProfileFile.h"
@@ -225,6 +226,11 @@ LayoutRead readLayout(const profile::ProfileFile& file) {
                                                     n));
             return out;
         }
+        // Finger zones are a picture's extra: a value that is no finger shows no zone and
+        // stops nothing.
+        const std::optional<std::int32_t> finger =
+            strictInteger(file.readString(keys, numbered(u"Finger", n), u"0"));
+        key.Finger = static_cast<std::int32_t>(fingerOf(finger.value_or(0)));
         out.keys.push_back(key);
     }
     return out;

@@ -44,6 +44,9 @@ struct KeyRecord {
     std::int32_t Index = 0; // the key's virtual-key code
     std::int32_t Left = 0;  // the box on the picture, twips
     std::int32_t Top = 0;
+    // The finger that presses it (see Fingers.h): 0, no finger, when the layout says
+    // none or something that is not one.
+    std::int32_t Finger = 0;
 };
 
 // Where a layout's build stopped.

@@ -35,6 +35,7 @@ SavedSettings LearnerSettings::toSave(const WindowPlacement& window) const {
     s.IMEFileIndex = now_.IMEFileIndex;
     s.IMEFileName = now_.IMEFileName;
     s.ChinesePunct = now_.ChinesePunct;
+    s.FingerZones = now_.FingerZones;
     s.shared = now_.shared;
     return s;
 }

@@ -60,6 +60,7 @@ struct StoredSettings {
     std::int32_t CodeNum = 1000;
     std::int32_t WordNum = 1000;
     bool ChinesePunct = true; // the internal input method types Chinese punctuation
+    bool FingerZones = false; // 手指分区: the keyboard tints its keys by finger
     SharedSettings shared;
 };
 
@@ -78,6 +79,7 @@ struct SavedSettings {
     std::int32_t IMEFileIndex = 0;
     std::string IMEFileName; // written when there is one
     bool ChinesePunct = true;
+    bool FingerZones = false;
     SharedSettings shared;
 };
 

@@ -92,7 +92,7 @@ bool isSettingKey(std::string_view key) {
         "WinMnuShow0",    "WinMnuShow1",  "WinMnuShow2", "WinHeight",     "WinWidth",
         "WinWindowState", "IMEFileIndex", "IMEFileName", "ShpHelpBColor", "LblHelpNFColor",
         "CodeNum",        "WordNum",      "BackColor0",  "BackColor1",    "BackColor2",
-        "BackColor3",     "ChinesePunct", "CodeMarks"};
+        "BackColor3",     "ChinesePunct", "CodeMarks",   "FingerZones"};
     if (std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys)) return true;
     if (std::find(std::begin(kErrKeys), std::end(kErrKeys), key) != std::end(kErrKeys)) return true;
     // The three text styles: A, B, C and an attribute.
@@ -137,6 +137,7 @@ StoredSettings readSettings(const KeyValueStore& store) {
         s.shared.ErrOptions[i] = r.boolean(kErrKeys[i], s.shared.ErrOptions[i]);
     s.ChinesePunct = r.boolean("ChinesePunct", s.ChinesePunct);
     s.shared.CodeMarks = r.boolean("CodeMarks", s.shared.CodeMarks);
+    s.FingerZones = r.boolean("FingerZones", s.FingerZones);
     return s;
 }
 
@@ -161,6 +162,7 @@ void writeSettings(const SavedSettings& s, KeyValueStore& store) {
         store.setValue(kErrKeys[i], booleanText(s.shared.ErrOptions[i]));
     store.setValue("ChinesePunct", booleanText(s.ChinesePunct));
     store.setValue("CodeMarks", booleanText(s.shared.CodeMarks));
+    store.setValue("FingerZones", booleanText(s.FingerZones));
     if (!s.IMEFileName.empty()) store.setValue("IMEFileName", s.IMEFileName);
     store.setValue("IMEFileIndex", std::to_string(s.IMEFileIndex));
 }

@@ -1,0 +1,72 @@
+// The shipped keyboard layouts, as the build draws them.
+#include "core/keyboard/Fingers.h"
+#include "core/keyboard/KeyboardLayout.h"
+#include "core/profile/ProfileFile.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace kelvo::keyboard {
+namespace {
+
+std::map<int, Finger> fingersOf(const std::string& base) {
+    const auto file = std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard" / (base + ".ini");
+    const LayoutRead read = readLayout(profile::ProfileFile::load(file.string()));
+    EXPECT_TRUE(read.complete()) << base;
+    std::map<int, Finger> fingers;
+    for (const KeyRecord& key : read.keys)
+        fingers[key.Index] = fingerOf(key.Finger);
+    return fingers;
+}
+
+TEST(GeneratedKeyboardsTest, EveryTypingKeyOfTheShippedLayoutsHasItsTouchTypingFinger) {
+    // Keys a learner types, with the finger touch typing gives each.
+    const std::map<int, Finger> expected = {
+        {'Q', Finger::LeftPinky},   {'A', Finger::LeftPinky},   {'Z', Finger::LeftPinky},
+        {'1', Finger::LeftPinky},   {'W', Finger::LeftRing},    {'S', Finger::LeftRing},
+        {'X', Finger::LeftRing},    {'E', Finger::LeftMiddle},  {'D', Finger::LeftMiddle},
+        {'C', Finger::LeftMiddle},  {'R', Finger::LeftIndex},   {'F', Finger::LeftIndex},
+        {'G', Finger::LeftIndex},   {'V', Finger::LeftIndex},   {'B', Finger::LeftIndex},
+        {'T', Finger::LeftIndex},   {'5', Finger::LeftIndex},   {'Y', Finger::RightIndex},
+        {'H', Finger::RightIndex},  {'J', Finger::RightIndex},  {'N', Finger::RightIndex},
+        {'M', Finger::RightIndex},  {'6', Finger::RightIndex},  {'I', Finger::RightMiddle},
+        {'K', Finger::RightMiddle}, {188, Finger::RightMiddle}, {'O', Finger::RightRing},
+        {'L', Finger::RightRing},   {190, Finger::RightRing},   {'P', Finger::RightPinky},
+        {186, Finger::RightPinky},  {191, Finger::RightPinky},  {222, Finger::RightPinky},
+        {'0', Finger::RightPinky},  {32, Finger::Thumb},
+    };
+    std::vector<int> typing;
+    for (int k = 'A'; k <= 'Z'; ++k)
+        typing.push_back(k);
+    for (int k = '0'; k <= '9'; ++k)
+        typing.push_back(k);
+    for (int k : {186, 187, 188, 189, 190, 191, 192, 219, 220, 221, 222, 32})
+        typing.push_back(k);
+    for (const char* base : {"10-standard", "20-wubi", "30-stroke"}) {
+        const std::map<int, Finger> fingers = fingersOf(base);
+        for (int key : typing) {
+            ASSERT_TRUE(fingers.count(key)) << base << " key " << key;
+            EXPECT_NE(fingers.at(key), Finger::None) << base << " key " << key;
+        }
+        for (const auto& [key, finger] : expected)
+            EXPECT_EQ(fingers.at(key), finger) << base << " key " << key;
+        // Keys no finger of the home position reaches have no zone.
+        for (int key : {112 /* F1 */, 38 /* up */, 97 /* keypad 1 */})
+            EXPECT_EQ(fingers.at(key), Finger::None) << base << " key " << key;
+    }
+}
+
+TEST(GeneratedKeyboardsTest, ZonesMirrorTheHandsAndEveryFingerIsNamed) {
+    for (int n = 1; n <= kLastFinger; ++n) {
+        const Finger finger = fingerOf(n);
+        EXPECT_FALSE(fingerName(finger).empty()) << n;
+        EXPECT_NE(zoneOf(finger), Zone::None) << n;
+        EXPECT_EQ(zoneOf(finger), zoneOf(fingerOf(kLastFinger + 1 - n))) << n;
+    }
+    for (int n : {-1, 0, 10, 255})
+        EXPECT_EQ(fingerOf(n), Finger::None) << n;
+}
+
+} // namespace
+} // namespace kelvo::keyboard
