@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int competes = 0;
     exercise::InputChecks checks(
         state, model, input, engine(), settings, marks,
-        {[&competes] { ++competes; }, [] {}, [](const std::u16string&) {}, [] {}, {}});
+        {[&competes] { ++competes; }, [] {}, [](const std::u16string&) {}, [] {}, {}, {}});
     state.WriteMode = static_cast<exercise::Kind>(in.ConsumeIntegralInRange(0, 4));
     state.TestMode = in.ConsumeIntegralInRange(0, 2);
     const int itemLength = in.ConsumeIntegralInRange(1, 3);

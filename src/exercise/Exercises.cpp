@@ -81,7 +81,10 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
                [this] { requestStop(); },
                [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
                [] { platform::beep(); },
-               {}}) {
+               {},
+               [this](const std::u16string& due, const std::u16string& typed) {
+                   session_.itemChecked(due, typed);
+               }}) {
     figuresLine_ = new FiguresLine(client);
     clock_ = new QTimer(this);
     clock_->setInterval(time_.tickMillis());

@@ -206,18 +206,54 @@ TEST(HistoryStoreTest, AFileOfTheSecondSchemaGainsTheTypingFiguresEmpty) {
         EXPECT_FALSE(all[0].record.keys);
         EXPECT_FALSE(all[0].record.idealCodeLength);
         EXPECT_TRUE(store.adviceOf({all[0].id}).empty());
+        EXPECT_TRUE(store.keyFiguresOf({all[0].id}).empty());
         EXPECT_EQ(store.missedItems(u"全拼", 0).at(0).seen, 9); // kept as it was
         ExerciseRecord typed = characters(kNoon20241105 + kDay, u"全拼");
         typed.keys = results::KeyCounts{60, 20000, 0, 0, 0, 0};
         typed.advice = {{u"的", u"de_", 3, u"d_", u"d", u"首选", 1}};
+        typed.keyFigures = {{'D', 30, 2, 29, 8700}, {'E', 30, 0, 30, 6000}};
         EXPECT_TRUE(store.add(typed));
+        const std::int64_t newest = store.exercises().front().id;
+        EXPECT_EQ(store.keyFiguresOf({newest, all[0].id}), typed.keyFigures);
     }
     sql::Database check;
     check.open(file.string(), sql::Database::Mode::ReadOnly);
-    EXPECT_EQ(check.integer("PRAGMA user_version", -1), 3);
+    EXPECT_EQ(check.integer("PRAGMA user_version", -1), kSchemaVersion);
+    EXPECT_EQ(check.integer("SELECT SUM(presses) FROM key_figures", -1), 60);
     EXPECT_EQ(check.integer("SELECT COUNT(*) FROM exercise WHERE keys IS NULL", -1), 1);
     EXPECT_EQ(check.integer("SELECT keys FROM exercise WHERE keys IS NOT NULL", -1), 60);
     EXPECT_EQ(check.integer("SELECT COUNT(*) FROM advice", -1), 1);
+}
+
+TEST(HistoryStoreTest, KeyFiguresOfSeveralExercisesAddUpAndHostileRowsAreHeldInBounds) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    {
+        HistoryStore store(file);
+        ExerciseRecord a = characters(kNoon20241105, u"五笔");
+        a.keyFigures = {{'A', 10, 1, 9, 2700}, {'G', 4, 0, 4, 800}};
+        ExerciseRecord b = characters(kNoon20241105 + kDay, u"五笔");
+        b.keyFigures = {{'A', 10, 3, 10, 3300}, {' ', 5, 0, 5, 500}};
+        ASSERT_TRUE(store.add(a));
+        ASSERT_TRUE(store.add(b));
+    }
+    {
+        // Rows no Kelvo writes: keys no keyboard has, errors beyond the presses.
+        sql::Database edit;
+        ASSERT_EQ(edit.open(file.string(), sql::Database::Mode::ReadWrite), 0);
+        ASSERT_TRUE(edit.run("INSERT INTO key_figures VALUES(1, 0, 5, 5, 5, 5);"
+                             "INSERT INTO key_figures VALUES(1, 99999, 5, 5, 5, 5);"
+                             "INSERT INTO key_figures VALUES(1, 66, 2, 9, 7, -40);"));
+    }
+    HistoryStore store(file);
+    std::vector<std::int64_t> ids;
+    for (const StoredExercise& e : store.exercises()) ids.push_back(e.id);
+    const std::vector<results::KeyFigure> all = store.keyFiguresOf(ids);
+    const std::vector<results::KeyFigure> expected = {
+        {' ', 5, 0, 5, 500}, {'A', 20, 4, 19, 6000}, {'B', 2, 2, 2, 0}, {'G', 4, 0, 4, 800}};
+    EXPECT_EQ(all, expected);
+    EXPECT_DOUBLE_EQ(all[1].errorRate(), 0.2);
+    EXPECT_NEAR(*all[1].meanMillis(), 6000.0 / 19, 1e-9);
 }
 
 TEST(HistoryStoreTest, FilesItCannotUseLeaveTheHistoryInMemoryAndUntouched) {

@@ -42,7 +42,10 @@ struct CheckFixture {
                   [this] { ++testEnds; },
                   [this](const std::u16string& s) { big = s; },
                   [this] { ++beeps; },
-                  {}}) {}
+                  {},
+                  [this](const std::u16string& due, const std::u16string& typed) {
+                      checked.push_back({due, typed});
+                  }}) {}
 
     void startItems(Kind kind, std::u16string text, int itemLength) {
         state.WriteMode = kind;
@@ -82,6 +85,7 @@ struct CheckFixture {
     RecordingMarks marks;
     InputChecks checks;
     int competes = 0, testEnds = 0, beeps = 0;
+    std::vector<std::pair<std::u16string, std::u16string>> checked; // due, typed
     std::u16string big;
 };
 

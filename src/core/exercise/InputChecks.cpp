@@ -55,6 +55,7 @@ void InputChecks::itemCheck() {
     } else {
         state_.ExpectedText = engine_.lookUpCodes(item).last;
     }
+    if (hooks_.itemChecked) hooks_.itemChecked(state_.ExpectedText, state_.TypedText);
     state_.LastItemRight =
         state_.TypedText == state_.ExpectedText && (!hooks_.typedWell || hooks_.typedWell(item));
     attempts_.count(item, state_.LastItemRight);

@@ -26,6 +26,8 @@ struct CheckHooks {
     // When set, an item typed right counts only if this says it was typed well (the
     // short-way practice asks for its shortest way).
     std::function<bool(const std::u16string& item)> typedWell;
+    // An item was checked: what was due (its code, for a code-typing method) and typed.
+    std::function<void(const std::u16string& due, const std::u16string& typed)> itemChecked;
 };
 
 class InputChecks {

@@ -27,6 +27,13 @@ struct LoggedCommit {
     int keyCount = 0;
 };
 
+// An item checked against its code: what was due and what was typed (code-typing methods,
+// whose items are typed as their codes' keys).
+struct LoggedItem {
+    std::u16string due;
+    std::u16string typed;
+};
+
 class KeystrokeLog {
 public:
     void key(std::int64_t millis, int keyCode, ime::KeyRole role) {
@@ -39,17 +46,23 @@ public:
             {millis, commit, keys_.size() - static_cast<std::size_t>(sinceCommit_), sinceCommit_});
         sinceCommit_ = 0;
     }
+    void item(std::u16string due, std::u16string typed) {
+        items_.push_back({std::move(due), std::move(typed)});
+    }
     void clear() {
         keys_.clear();
         commits_.clear();
+        items_.clear();
         sinceCommit_ = 0;
     }
     const std::vector<LoggedKey>& keys() const { return keys_; }
     const std::vector<LoggedCommit>& commits() const { return commits_; }
+    const std::vector<LoggedItem>& items() const { return items_; }
 
 private:
     std::vector<LoggedKey> keys_;
     std::vector<LoggedCommit> commits_;
+    std::vector<LoggedItem> items_;
     int sinceCommit_ = 0;
 };
 

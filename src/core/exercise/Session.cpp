@@ -28,6 +28,7 @@ std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts, co
     if (record_.typed() <= 0) return std::nullopt;
     if (keysSeen()) {
         record_.keys = countsOf(log_);
+        record_.keyFigures = keyFiguresOf(log_);
         if (adviceOf) record_.advice = adviceOf(log_);
     }
     record_.idealCodeLength = ideal_;

@@ -59,6 +59,11 @@ public:
     results::TypingFigures figures() const;
     bool keysSeen() const { return !throughSystemIme_; }
 
+    // An item was checked: what was due and what was typed.
+    void itemChecked(const std::u16string& due, const std::u16string& typed) {
+        if (recording_) log_.item(due, typed);
+    }
+
     void keyPressed(int keyCode, ime::KeyRole role) override;
     void committed(const ime::CommitEvent& commit) override;
 

@@ -2,6 +2,7 @@
 // What the learning history keeps of one exercise that ended with something typed.
 
 #include "core/results/Advice.h"
+#include "core/results/KeyFigures.h"
 #include "core/results/Report.h"
 #include "core/results/TypingFigures.h"
 
@@ -41,6 +42,8 @@ struct ExerciseRecord {
     std::optional<double> idealCodeLength;
     // Items typed with more keys than their shortest way (none when the keys were not seen).
     std::vector<results::Advice> advice;
+    // Each key's presses, errors and times (none when the keys were not seen).
+    std::vector<results::KeyFigure> keyFigures;
     bool operator==(const ExerciseRecord&) const = default;
 
     std::int32_t typed() const { return correct + wrong; }

@@ -65,6 +65,16 @@ constexpr const char* kMigrations[] = {
     "  kind TEXT NOT NULL,"
     "  times INTEGER NOT NULL);"
     "CREATE INDEX advice_exercise ON advice(exercise_id);",
+    // 3 -> 4: each key's presses, errors and times, for the keyboard of 学习记录 and
+    // 弱键练习; older exercises have none.
+    "CREATE TABLE key_figures("
+    "  exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
+    "  key INTEGER NOT NULL,"
+    "  presses INTEGER NOT NULL,"
+    "  errors INTEGER NOT NULL,"
+    "  timed INTEGER NOT NULL,"
+    "  interval_ms INTEGER NOT NULL,"
+    "  PRIMARY KEY(exercise_id, key)) WITHOUT ROWID;",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
@@ -75,6 +85,7 @@ constexpr const char* kInMemory = ":memory:";
 constexpr std::int64_t kMostCount = std::int64_t{1} << 40;
 constexpr std::int64_t kMostAdviceKeys = 1000;
 constexpr std::int64_t kMostAdviceTimes = 1000000;
+constexpr std::int64_t kMostKey = 32767; // virtual-key codes, as the layouts give them
 
 std::int64_t bounded(std::int64_t value, std::int64_t most) {
     return std::clamp<std::int64_t>(value, 0, most);
@@ -84,8 +95,9 @@ std::int64_t bounded(std::int64_t value, std::int64_t most) {
 // come with them.
 constexpr const char* kOwnObjects[] = {"exercise",         "mistake",          "item_stats",
                                        "exercise_started", "mistake_exercise", "advice",
-                                       "advice_exercise"};
-constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats", "advice"};
+                                       "advice_exercise",  "key_figures"};
+constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats", "advice",
+                                      "key_figures"};
 // SQLite calls the deadline's check every this many of its steps.
 constexpr int kStepsBetweenChecks = 1000;
 
@@ -363,6 +375,13 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
         advice.bind(5, a.shortestKeys).bind(6, a.shortestCode).bind(7, a.kind).bind(8, a.times);
         if (!advice.exec()) return false;
     }
+    sql::Statement keys =
+        db_.prepare("INSERT INTO key_figures(exercise_id, key, presses, errors, timed, interval_ms)"
+                    " VALUES(?, ?, ?, ?, ?, ?)");
+    for (const results::KeyFigure& k : r.keyFigures) {
+        keys.bind(1, id).bind(2, k.key).bind(3, k.presses).bind(4, k.errors);
+        if (!keys.bind(5, k.timedPresses).bind(6, k.intervalMillis).exec()) return false;
+    }
     for (const ItemTally& t : r.items) {
         if (t.missed > 0 &&
             !mistake.bind(1, id).bind(2, t.item).bind(3, t.code).bind(4, t.missed).exec())
@@ -433,6 +452,35 @@ std::vector<results::Advice> HistoryStore::adviceOf(const std::vector<std::int64
     }
     std::vector<results::Advice> all;
     results::mergeAdvice(all, each);
+    return all;
+}
+
+std::vector<results::KeyFigure>
+HistoryStore::keyFiguresOf(const std::vector<std::int64_t>& exercises) {
+    startDeadline();
+    std::vector<results::KeyFigure> each;
+    sql::Statement s = db_.prepare(
+        "SELECT key, presses, errors, timed, interval_ms FROM key_figures WHERE exercise_id = ?");
+    for (const std::int64_t id : exercises) {
+        s.bind(1, id);
+        while (s.step()) {
+            const std::int64_t key = s.integer(0);
+            if (key < 1 || key > kMostKey) continue; // no key a keyboard has
+            results::KeyFigure f{static_cast<int>(key), bounded(s.integer(1), kMostCount),
+                                 bounded(s.integer(2), kMostCount),
+                                 bounded(s.integer(3), kMostCount),
+                                 bounded(s.integer(4), kMostCount)};
+            // Errors and timed presses are presses: no rate above 100 %.
+            f.errors = std::min(f.errors, f.presses);
+            f.timedPresses = std::min(f.timedPresses, f.presses);
+            each.push_back(f);
+        }
+        s.reset();
+    }
+    std::sort(each.begin(), each.end(),
+              [](const results::KeyFigure& a, const results::KeyFigure& b) { return a.key < b.key; });
+    std::vector<results::KeyFigure> all;
+    results::mergeKeyFigures(all, each);
     return all;
 }
 

@@ -15,7 +15,7 @@
 namespace kelvo::history {
 
 // The schema version this program writes; older files are migrated forward.
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 enum class StoreProblem {
     None,
@@ -81,6 +81,8 @@ public:
     std::vector<StoredExercise> exercises();
     // The 编码建议 of the given exercises taken together, most keys saved first.
     std::vector<results::Advice> adviceOf(const std::vector<std::int64_t>& exercises);
+    // Each key's figures over the given exercises taken together, in key order.
+    std::vector<results::KeyFigure> keyFiguresOf(const std::vector<std::int64_t>& exercises);
     // The mistakes of one exercise.
     std::vector<ItemTally> mistakesOf(std::int64_t exercise);
     // The items of `ime` (every method when empty) typed wrong at least once, the most

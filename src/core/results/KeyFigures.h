@@ -1,0 +1,46 @@
+#pragma once
+// The learner's figures of each key: how often it was pressed, how often in error, and
+// how long it took after the key before. What 学习记录's 按键 page colours the keyboard
+// by and what 弱键练习 draws on.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kelvo::results {
+
+struct KeyFigure {
+    int key = 0;                      // the virtual-key code
+    std::int64_t presses = 0;         // counted presses (a key due but missed is one)
+    std::int64_t errors = 0;          // presses taken back, or due and missed
+    std::int64_t timedPresses = 0;    // presses with a time from the key before
+    std::int64_t intervalMillis = 0;  // those times added up
+    bool operator==(const KeyFigure&) const = default;
+
+    double errorRate() const {
+        return presses > 0 ? static_cast<double>(errors) / static_cast<double>(presses) : 0.0;
+    }
+    std::optional<double> meanMillis() const {
+        if (timedPresses == 0) return std::nullopt;
+        return static_cast<double>(intervalMillis) / static_cast<double>(timedPresses);
+    }
+};
+
+// Figures of several exercises taken together, kept in key order.
+void mergeKeyFigures(std::vector<KeyFigure>& into, const std::vector<KeyFigure>& more);
+
+enum class KeyMeasure { ErrorRate, MeanTime };
+
+// A key needs this many presses before its figures say anything of it.
+constexpr std::int64_t kFewestPressesJudged = 5;
+
+// The keys that do worst by `measure`, worst first, at most `count`; keys with fewer
+// than kFewestPressesJudged presses are left out.
+std::vector<KeyFigure> weakestKeys(const std::vector<KeyFigure>& figures, KeyMeasure measure,
+                                   std::size_t count);
+
+// How much a key needs practice, 1 for a key that does as well as the others, more for
+// one that does worse: what 弱键练习 weights its draw by.
+double practiceWeight(const KeyFigure& figure, const std::vector<KeyFigure>& all);
+
+} // namespace kelvo::results
