@@ -1,4 +1,5 @@
 #include "support/MethodFiles.h"
+#include "core/ime/TableEntries.h"
 #include "support/TableText.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,29 @@ TEST(ConversionTest, SameCodeTwiceGivesTheSameOrder) {
     m->PrCurrentCode(u"ab");
     m->PageDown();
     EXPECT_EQ(m->IMEHelpText(), first);
+}
+
+} // namespace
+} // namespace kelvo::ime
+
+namespace kelvo::ime {
+namespace {
+
+TEST(TableEntriesTest, EveryEntryInOrderUpToWhereTheTableStopsReading) {
+    using testing::entry;
+    const std::u16string table =
+        entry("a", "工") + entry("trwu", "我们") + entry("abcd", "七个字的长词组");
+    const std::vector<TableEntry> entries = tableEntries(table);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].code, u"a");
+    EXPECT_EQ(entries[0].text, u"工");
+    EXPECT_EQ(entries[1].code, u"trwu");
+    EXPECT_EQ(entries[1].text, u"我们");
+    EXPECT_EQ(entries[2].text, u"七个字的长词组") << "a space marks seven characters";
+    // Cut inside the last entry, or garbage after a good one: the good ones only.
+    EXPECT_EQ(tableEntries(table.substr(0, table.size() - 2)).size(), 2u);
+    EXPECT_EQ(tableEntries(entry("a", "工") + u"\u4e00\u4e00").size(), 1u);
+    EXPECT_TRUE(tableEntries(u"").empty());
 }
 
 } // namespace

@@ -640,6 +640,35 @@ TEST(ShortWayPracticeTest, TakesTheLengthThatSavesMostAndDrawsByKeysSaved) {
     EXPECT_EQ(shortWayPractice(advice, 3, 5, random), u"");
 }
 
+TEST(WeakKeyPracticeTest, ItemsOfTheWeakKeysAreDrawnAsOftenAsTheirWeightsSay) {
+    // G is slow and often wrong, the others do alike.
+    const std::vector<results::KeyFigure> figures = {{'A', 40, 0, 40, 8000},
+                                                     {'F', 40, 0, 40, 8000},
+                                                     {'G', 40, 12, 40, 24000},
+                                                     {'H', 40, 0, 40, 8000}};
+    const std::vector<CodedItem> items = {
+        {u"王", u"gggg"}, {u"工", u"aaaa"}, {u"地", u"fbn"}, {u"目", u"hhhh"}, {u"无", u""}};
+    const std::vector<double> weights = weakKeyWeights(items, figures);
+    ASSERT_EQ(weights.size(), items.size());
+    EXPECT_DOUBLE_EQ(weights[1], 1.0); // A: as the others
+    EXPECT_GT(weights[0], 8.0);        // G: heaviest by far
+    EXPECT_DOUBLE_EQ(weights[2], 1.0); // F, and B and N with no figures: weight 1
+    EXPECT_DOUBLE_EQ(weights[4], 1.0); // no key to go by
+
+    std::mt19937_64 random(11);
+    constexpr int kDraws = 20000;
+    const std::u16string list = weakKeyPractice(items, figures, kDraws, random);
+    ASSERT_EQ(list.size(), kDraws * 3u - 2) << "single characters, two spaces apart";
+    std::map<char16_t, int> drawn;
+    for (std::size_t i = 0; i < list.size(); i += 3) ++drawn[list[i]];
+    double total = 0;
+    for (double w : weights) total += w;
+    EXPECT_NEAR(drawn[u'王'] / double(kDraws), weights[0] / total, 0.015);
+    EXPECT_NEAR(drawn[u'工'] / double(kDraws), weights[1] / total, 0.015);
+    EXPECT_EQ(weakKeyPractice(items, {}, 5, random), u"") << "no figures, no practice";
+    EXPECT_EQ(weakKeyPractice({}, figures, 5, random), u"");
+}
+
 TEST(HistoryCsvTest, QuotesFieldsThatHoldCommasQuotesOrLineBreaks) {
     struct Case {
         std::u16string text;

@@ -36,13 +36,6 @@ bool isPress(ime::KeyRole role) {
            role == ime::KeyRole::Pick;
 }
 
-// The key a due code character is typed with: digits on the digit row, where a learner
-// types them (the hints mark the keypad's).
-int dueKeyOf(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c;
-    return keyboard::CharKeyIndex(c < 0x80 ? c : -1);
-}
-
 // Typed text that still stands, newest last: a single key, or the keys of a commit.
 struct Standing {
     std::vector<std::size_t> keys; // into the log's keys
@@ -66,12 +59,14 @@ std::vector<results::KeyFigure> keyFiguresOf(const KeystrokeLog& log) {
     auto takeBack = [&](Standing& s) {
         if (s.takenBack) return;
         s.takenBack = true;
-        for (std::size_t k : s.keys) ++figure(keys[k].keyCode).errors;
+        for (std::size_t k : s.keys)
+            ++figure(keys[k].keyCode).errors;
     };
     std::size_t nextCommit = 0;
     auto commitsAfter = [&](std::size_t keysSoFar) {
         for (; nextCommit < commits.size() &&
-               commits[nextCommit].firstKey + static_cast<std::size_t>(commits[nextCommit].keyCount) ==
+               commits[nextCommit].firstKey +
+                       static_cast<std::size_t>(commits[nextCommit].keyCount) ==
                    keysSoFar;
              ++nextCommit) {
             const LoggedCommit& c = commits[nextCommit];
@@ -125,7 +120,7 @@ std::vector<results::KeyFigure> keyFiguresOf(const KeystrokeLog& log) {
     for (const LoggedItem& item : log.items())
         for (std::size_t j = 0; j < item.due.size(); ++j) {
             if (j < item.typed.size() && item.typed[j] == item.due[j]) continue;
-            const int due = dueKeyOf(item.due[j]);
+            const int due = keyboard::keyOfCodeLetter(item.due[j]);
             if (due <= 0) continue;
             results::KeyFigure& f = figure(due);
             ++f.presses;
@@ -133,7 +128,8 @@ std::vector<results::KeyFigure> keyFiguresOf(const KeystrokeLog& log) {
         }
     std::vector<results::KeyFigure> out;
     out.reserve(byKey.size());
-    for (const auto& [key, f] : byKey) out.push_back(f);
+    for (const auto& [key, f] : byKey)
+        out.push_back(f);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "Progress.h"
 
+#include "core/keyboard/KeyboardLayout.h"
 #include "core/text/Utf.h"
 
 #include <algorithm>
@@ -162,6 +163,47 @@ std::u16string shortWayPractice(const std::vector<results::Advice>& advice, int 
     for (int i = 0; i < count; ++i) {
         if (i > 0) list += u"  ";
         list += items[draw(random)]->item;
+    }
+    return list;
+}
+
+} // namespace kelvo::history
+
+namespace kelvo::history {
+
+std::vector<double> weakKeyWeights(const std::vector<CodedItem>& items,
+                                   const std::vector<results::KeyFigure>& figures) {
+    std::map<int, double> weightOf;
+    for (const results::KeyFigure& f : figures)
+        weightOf[f.key] = results::practiceWeight(f, figures);
+    std::vector<double> weights;
+    weights.reserve(items.size());
+    for (const CodedItem& item : items) {
+        double sum = 0;
+        int keys = 0;
+        for (char16_t letter : item.code) {
+            const int key = keyboard::keyOfCodeLetter(letter);
+            if (key <= 0) continue;
+            const auto found = weightOf.find(key);
+            sum += found == weightOf.end() ? 1.0 : found->second;
+            ++keys;
+        }
+        const double mean = keys > 0 ? sum / keys : 1.0;
+        weights.push_back(mean * mean * mean);
+    }
+    return weights;
+}
+
+std::u16string weakKeyPractice(const std::vector<CodedItem>& items,
+                               const std::vector<results::KeyFigure>& figures, int count,
+                               std::mt19937_64& random) {
+    if (items.empty() || figures.empty() || count < 1) return {};
+    const std::vector<double> weights = weakKeyWeights(items, figures);
+    std::discrete_distribution<std::size_t> draw(weights.begin(), weights.end());
+    std::u16string list;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) list += u"  ";
+        list += items[draw(random)].text;
     }
     return list;
 }

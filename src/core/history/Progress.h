@@ -71,4 +71,21 @@ int shortWayItemLength(const std::vector<results::Advice>& advice);
 std::u16string shortWayPractice(const std::vector<results::Advice>& advice, int itemLength,
                                 int count, std::mt19937_64& random);
 
+// An item a practice may draw, with the code that types it.
+struct CodedItem {
+    std::u16string text;
+    std::u16string code;
+};
+
+// 弱键练习: `count` items drawn from `items` (as a practice list, "字  字") with weights by
+// how much the keys of their codes need practice: the mean practice weight of its code's
+// keys, cubed, so that the weakest keys come up clearly more often. Empty when there are
+// no items or no key figures to go by.
+std::u16string weakKeyPractice(const std::vector<CodedItem>& items,
+                               const std::vector<results::KeyFigure>& figures, int count,
+                               std::mt19937_64& random);
+// The weights that draw uses, one per item.
+std::vector<double> weakKeyWeights(const std::vector<CodedItem>& items,
+                                   const std::vector<results::KeyFigure>& figures);
+
 } // namespace kelvo::history

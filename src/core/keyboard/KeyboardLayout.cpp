@@ -118,6 +118,11 @@ int CharKeyIndex(int code) {
     return kCharKeys[static_cast<std::size_t>(code - 32)];
 }
 
+int keyOfCodeLetter(char16_t letter) {
+    if (letter >= u'0' && letter <= u'9') return letter;
+    return letter < 0x80 ? CharKeyIndex(letter) : -1;
+}
+
 std::optional<std::int32_t> strictInteger(std::u16string_view text) {
     const std::u16string_view s = trimmed(text);
     if (s.empty()) return std::nullopt;

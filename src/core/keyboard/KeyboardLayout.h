@@ -21,6 +21,11 @@ namespace kelvo::keyboard {
 // digit row. -1 outside 32 to 126.
 int CharKeyIndex(int code);
 
+// The key a code letter is typed with as a learner types it: digits on the digit row
+// (CharKeyIndex gives the keypad's, which the hints mark), the rest as CharKeyIndex;
+// -1 for no key.
+int keyOfCodeLetter(char16_t letter);
+
 // Shapes of a key's outlines; a square or circle takes the smaller side of the box
 // and is centred in it.
 enum Shape {
