@@ -156,6 +156,8 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
          QStringLiteral("类型"), QStringLiteral("次数"), QStringLiteral("每次省键"),
          QStringLiteral("共省键")});
     adviceTable_->setToolTip(QStringLiteral("打法中 _ 是空格，> 是向后翻页，+ 分开两次上屏"));
+    keysPage_ = new KeysPage(tables, toQString(ime_));
+    tables->addTab(keysPage_, QStringLiteral("按键"));
     layout->addWidget(tables, 2);
 
     auto* buttons = new QHBoxLayout;
@@ -189,6 +191,10 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
         accept();
         emit shortWayPracticeRequested();
     });
+    connect(keysPage_, &KeysPage::weakKeyPracticeRequested, this, [this] {
+        accept();
+        emit weakKeyPracticeRequested();
+    });
     connect(exportAll, &QPushButton::clicked, this, &FrmHistory::exportExercises);
     connect(exportMissed, &QPushButton::clicked, this, &FrmHistory::exportMissed);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -212,11 +218,18 @@ void FrmHistory::fillMissedTable() {
     practise_->setEnabled(anyCharacter);
 }
 
-void FrmHistory::fillAdviceTable() {
-    // Of the current method only: another method's codes would be no advice here.
+std::vector<std::int64_t> FrmHistory::chosenOfCurrentMethod() const {
     std::vector<std::int64_t> ids;
     for (const history::StoredExercise& e : sorted_->accepted())
         if (e.record.ime == ime_) ids.push_back(e.id);
+    return ids;
+}
+
+void FrmHistory::fillCurrentMethodPages() {
+    // Of the current method only: another method's codes would be no advice here, nor
+    // its keys on this method's keyboard.
+    const std::vector<std::int64_t> ids = chosenOfCurrentMethod();
+    keysPage_->setFigures(store_.keyFiguresOf(ids));
     advice_ = store_.adviceOf(ids);
     adviceTable_->setRowCount(static_cast<int>(advice_.size()));
     for (int row = 0; row < static_cast<int>(advice_.size()); ++row) {
@@ -255,7 +268,7 @@ void FrmHistory::applyChoice() {
     const history::ChartFilter filter = chosenFilter();
     sorted_->setFilter(filter);
     tables_->setTabText(0, QStringLiteral("练习记录(%1)").arg(sorted_->rowCount()));
-    fillAdviceTable();
+    fillCurrentMethodPages();
 
     const std::int64_t today = today_;
     const std::vector<history::Series> series = history::dailyFigures(table_->exercises(), filter);

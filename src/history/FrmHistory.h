@@ -6,6 +6,7 @@
 // CSV).
 
 #include "ExerciseTable.h"
+#include "KeysPage.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/Progress.h"
 #include "core/history/Sheet.h"
@@ -44,6 +45,11 @@ public:
     QTableWidget& adviceTable() { return *adviceTable_; }
     // Opens on the 编码建议 page.
     void showAdvice();
+    // The keyboard the 按键 page colours: the current method's layout.
+    void setKeyboard(KeyboardImage image) { keysPage_->setKeyboard(std::move(image)); }
+    KeysPage& keysPage() { return *keysPage_; }
+    // Each key's figures: the chosen kind and period, current input method.
+    const std::vector<results::KeyFigure>& keyFigures() const { return keysPage_->figures(); }
     // The advice listed: the chosen kind and period, current input method.
     const std::vector<results::Advice>& advice() const { return advice_; }
     // The lines the chart of `figure` draws (-1 when the charts cannot be shown).
@@ -58,13 +64,17 @@ signals:
     void weakPracticeRequested();
     // "简码练习": the window closes and the shell starts a practice of the listed items.
     void shortWayPracticeRequested();
+    // "弱键练习": the window closes and the shell starts a practice of the weakest keys.
+    void weakKeyPracticeRequested();
 
 private:
     history::ChartFilter chosenFilter() const;
     QString choiceText() const; // "单字练习，最近 30 天"
     void applyChoice();
     void fillMissedTable();
-    void fillAdviceTable();
+    void fillCurrentMethodPages();
+    // The exercises of the chosen kind and period typed with the current method.
+    std::vector<std::int64_t> chosenOfCurrentMethod() const;
     void saveTable(const QString& title, const QString& name, const history::Sheet& sheet);
 
     history::HistoryStore& store_;
@@ -75,6 +85,7 @@ private:
     std::vector<results::Advice> advice_;
     QTableWidget* adviceTable_ = nullptr;
     QPushButton* practiseShortWays_ = nullptr;
+    KeysPage* keysPage_ = nullptr;
     ExerciseTable* table_;
     ExerciseFilter* sorted_;
     QTabWidget* tables_;

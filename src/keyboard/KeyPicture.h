@@ -25,6 +25,8 @@ public:
     void setPicture(const QPixmap& picture);
     void setKeys(std::vector<KeyRecord> keys);
     bool hasPicture() const { return !picture_.isNull(); }
+    const QPixmap& pixmap() const { return picture_; }
+    const std::vector<KeyRecord>& keys() const { return keys_; }
     bool hasKey(int index) const { return keyAt_.count(index) != 0; }
     // Where a key lies on the picture, in pixels; empty for a key it does not have.
     QRect keyBox(int index) const;

@@ -6,10 +6,13 @@
 #include "WindowAppearance.h"
 #include "core/history/Progress.h"
 #include "core/ime/IMEDriver.h"
+#include "core/ime/TableEntries.h"
+#include "core/lookup/AreaCode.h"
 #include "exercise/Exercises.h"
 #include "history/FrmHistory.h"
 #include "history/HistoryKeeper.h"
 #include "ime/ImeMenus.h"
+#include "keyboard/KeyPicture.h"
 #include "keyboard/KeyboardPane.h"
 #include "lookup/FrmArea.h"
 #include "platform/Desktop.h"
@@ -24,10 +27,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <map>
 #include <memory>
 #include <random>
 
 namespace kelvo::shell {
+
+namespace {
+
+// A character of GB2312's first level (areas 16 to 55): the 3,755 in common use.
+bool isCommonCharacter(char16_t c) {
+    constexpr int kFirstLevelFrom = 1601, kFirstLevelTo = 5589;
+    const int code = lookup::areaCode(c);
+    return code >= kFirstLevelFrom && code <= kFirstLevelTo;
+}
+
+} // namespace
 
 void WindowDialogs::tell(const QString& text, bool information) {
     p_.display.DropTopMost();
@@ -78,14 +93,19 @@ void WindowDialogs::showHistory(bool advice) {
     historyui::FrmHistory window(&p_.window, p_.history.store(), p_.engine.IMEName(),
                                  p_.services.prompts, p_.clock.wallSeconds());
     if (advice) window.showAdvice();
-    bool practise = false, shortWays = false;
+    const keyboard::KeyPicture& keys = p_.keyboard.picture();
+    if (keys.hasPicture()) window.setKeyboard({keys.pixmap(), keys.keys()});
+    bool practise = false, shortWays = false, weakKeys = false;
     QObject::connect(&window, &historyui::FrmHistory::weakPracticeRequested, &window,
                      [&practise] { practise = true; });
     QObject::connect(&window, &historyui::FrmHistory::shortWayPracticeRequested, &window,
                      [&shortWays] { shortWays = true; });
+    QObject::connect(&window, &historyui::FrmHistory::weakKeyPracticeRequested, &window,
+                     [&weakKeys] { weakKeys = true; });
     window.exec();
     if (practise) practiseMissedCharacters();
     if (shortWays) practiseShortWays(window.advice());
+    if (weakKeys) practiseWeakKeys(window.keyFigures());
 }
 
 void WindowDialogs::practiseShortWays(const std::vector<results::Advice>& advice) {
@@ -99,6 +119,26 @@ void WindowDialogs::practiseShortWays(const std::vector<results::Advice>& advice
             return history::shortWayPractice(advice, length, count, *random);
         },
         length);
+}
+
+void WindowDialogs::practiseWeakKeys(const std::vector<results::KeyFigure>& figures) {
+    // The characters a practice may draw: with Kelvo's method the common ones (GB2312's
+    // first level) by their full code; with a code-typing method every item it has.
+    auto items = std::make_shared<std::vector<history::CodedItem>>();
+    std::map<std::u16string_view, std::size_t> itemOf;
+    for (const ime::TableEntry& entry : ime::tableEntries(p_.engine.table().text())) {
+        if (entry.text.size() != 1 || entry.code.empty()) continue;
+        if (p_.engine.OpenIME() && !isCommonCharacter(entry.text.front())) continue;
+        const auto [at, added] = itemOf.try_emplace(entry.text, items->size());
+        if (added)
+            items->push_back({std::u16string(entry.text), std::u16string(entry.code)});
+        else if (entry.code.size() > (*items)[at->second].code.size())
+            (*items)[at->second].code = entry.code;
+    }
+    auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
+    p_.exercises.InitWriteFromList(u"弱键练习", [this, items, figures, random] {
+        return history::weakKeyPractice(*items, figures, p_.settings.now().CodeNum, *random);
+    });
 }
 
 void WindowDialogs::practiseMissedCharacters() {

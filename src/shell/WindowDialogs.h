@@ -8,6 +8,7 @@
 #include "core/exercise/ExerciseState.h"
 #include "core/exercise/TestSetup.h"
 #include "core/results/Advice.h"
+#include "core/results/KeyFigures.h"
 #include "core/rtf/Rtf.h"
 #include "core/settings/LearnerSettings.h"
 
@@ -90,6 +91,7 @@ private:
     // 简码练习 of the advice's items of the length that saves most.
     void practiseShortWays(const std::vector<results::Advice>& advice);
     void practiseMissedCharacters();
+    void practiseWeakKeys(const std::vector<results::KeyFigure>& figures);
 
     DialogParts p_;
     lookup::FrmArea* areaLookup_ = nullptr; // made on first use, a child of the window

@@ -123,6 +123,27 @@ int keyOfCodeLetter(char16_t letter) {
     return letter < 0x80 ? CharKeyIndex(letter) : -1;
 }
 
+std::u16string keyName(int index) {
+    if ((index >= 'A' && index <= 'Z') || (index >= '0' && index <= '9'))
+        return std::u16string(1, static_cast<char16_t>(index));
+    switch (index) {
+    case 32: return u"空格";
+    case 186: return u";";
+    case 187: return u"=";
+    case 188: return u",";
+    case 189: return u"-";
+    case 190: return u".";
+    case 191: return u"/";
+    case 192: return u"`";
+    case 219: return u"[";
+    case 220: return u"\\";
+    case 221: return u"]";
+    case 222: return u"'";
+    default: break;
+    }
+    return u"键 " + decimal(index);
+}
+
 std::optional<std::int32_t> strictInteger(std::u16string_view text) {
     const std::u16string_view s = trimmed(text);
     if (s.empty()) return std::nullopt;

@@ -26,6 +26,10 @@ int CharKeyIndex(int code);
 // -1 for no key.
 int keyOfCodeLetter(char16_t letter);
 
+// The name a learner knows key `index` by: "A", "1", ";", "空格"; "键 N" for a key
+// without a short name.
+std::u16string keyName(int index);
+
 // Shapes of a key's outlines; a square or circle takes the smaller side of the box
 // and is centred in it.
 enum Shape {

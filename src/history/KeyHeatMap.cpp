@@ -1,0 +1,174 @@
+#include "KeyHeatMap.h"
+
+#include "platform/QtText.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace kelvo::historyui {
+
+namespace {
+
+// Twips of the picture per pixel, as the layouts place their keys.
+constexpr double kTwipsPerPixel = 15;
+// Error rates from 0 to this are coloured from green to red.
+constexpr double kWorstErrorRate = 0.2;
+// Mean times from this share of the keys' mean (green) to this share (red).
+constexpr double kFastShare = 0.8, kSlowShare = 1.6;
+constexpr int kTintAlpha = 150;
+
+QColor badnessColor(double t) {
+    // Green, through yellow, to red.
+    const QColor good(0x43, 0xA0, 0x47), middle(0xFD, 0xD8, 0x35), bad(0xE5, 0x39, 0x35);
+    auto mix = [](const QColor& a, const QColor& b, double u) {
+        return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * u),
+                                static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * u),
+                                static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * u));
+    };
+    QColor c = t < 0.5 ? mix(good, middle, t * 2) : mix(middle, bad, (t - 0.5) * 2);
+    c.setAlpha(kTintAlpha);
+    return c;
+}
+
+bool judged(const results::KeyFigure& f, results::KeyMeasure measure) {
+    if (f.presses < results::kFewestPressesJudged) return false;
+    return measure == results::KeyMeasure::ErrorRate ||
+           f.timedPresses >= results::kFewestPressesJudged;
+}
+
+} // namespace
+
+KeyHeatMap::KeyHeatMap(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("keyHeatMap"));
+    setAccessibleName(QStringLiteral("按键图"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void KeyHeatMap::setKeyboard(KeyboardImage image) {
+    image_ = std::move(image);
+    setFigures(figures_, measure_);
+    updateGeometry();
+}
+
+const results::KeyFigure* KeyHeatMap::figureOf(int index) const {
+    auto at = std::lower_bound(figures_.begin(), figures_.end(), index,
+                               [](const results::KeyFigure& f, int key) { return f.key < key; });
+    return at != figures_.end() && at->key == index ? &*at : nullptr;
+}
+
+QString KeyHeatMap::describe(const results::KeyFigure& f) {
+    QString text = platform::toQString(keyboard::keyName(f.key)) +
+                   QStringLiteral("：按 %1 次，错 %2 次（%3%）")
+                       .arg(f.presses)
+                       .arg(f.errors)
+                       .arg(f.errorRate() * 100, 0, 'f', 1);
+    if (const std::optional<double> mean = f.meanMillis())
+        text += QStringLiteral("，平均 %1 毫秒").arg(std::lround(*mean));
+    if (f.presses < results::kFewestPressesJudged) text += QStringLiteral("（次数太少，不评判）");
+    return text;
+}
+
+void KeyHeatMap::setFigures(std::vector<results::KeyFigure> figures, results::KeyMeasure measure) {
+    figures_ = std::move(figures);
+    measure_ = measure;
+    double sum = 0;
+    int timed = 0;
+    for (const results::KeyFigure& f : figures_)
+        if (judged(f, results::KeyMeasure::MeanTime)) {
+            sum += *f.meanMillis();
+            ++timed;
+        }
+    meanMillis_ = timed > 0 ? sum / timed : 0;
+    // A label for each key of the picture that has figures.
+    qDeleteAll(labels_);
+    labels_.clear();
+    for (const keyboard::KeyRecord& key : image_.keys) {
+        const results::KeyFigure* f = figureOf(key.Index);
+        if (!f) continue;
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("key%1").arg(key.Index));
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setToolTip(describe(*f));
+        label->setAccessibleName(describe(*f));
+        label->setProperty("keyIndex", key.Index);
+        label->show();
+        labels_.push_back(label);
+    }
+    placeLabels();
+    update();
+}
+
+std::optional<double> KeyHeatMap::badnessOf(int index) const {
+    const results::KeyFigure* f = figureOf(index);
+    if (!f || !judged(*f, measure_)) return std::nullopt;
+    if (measure_ == results::KeyMeasure::ErrorRate)
+        return std::clamp(f->errorRate() / kWorstErrorRate, 0.0, 1.0);
+    if (meanMillis_ <= 0) return 0.0;
+    const double share = *f->meanMillis() / meanMillis_;
+    return std::clamp((share - kFastShare) / (kSlowShare - kFastShare), 0.0, 1.0);
+}
+
+QSize KeyHeatMap::sizeHint() const {
+    return hasKeyboard() ? image_.picture.deviceIndependentSize().toSize() : QSize(400, 120);
+}
+
+int KeyHeatMap::heightForWidth(int width) const {
+    const QSizeF size = image_.picture.deviceIndependentSize();
+    if (size.isEmpty()) return 120;
+    return static_cast<int>(std::ceil(width * size.height() / size.width()));
+}
+
+QRectF KeyHeatMap::pictureRect() const {
+    const QSizeF size = image_.picture.deviceIndependentSize();
+    if (size.isEmpty()) return {};
+    const double scale = std::min({width() / size.width(), height() / size.height(), 1.0});
+    const QSizeF shown = size * scale;
+    return {(width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
+            shown.height()};
+}
+
+QRectF KeyHeatMap::keyRect(const keyboard::KeyRecord& key) const {
+    const QRectF picture = pictureRect();
+    const double scale = picture.width() / image_.picture.deviceIndependentSize().width();
+    return {picture.left() + key.Left / kTwipsPerPixel * scale,
+            picture.top() + key.Top / kTwipsPerPixel * scale, key.Width / kTwipsPerPixel * scale,
+            key.Height / kTwipsPerPixel * scale};
+}
+
+void KeyHeatMap::placeLabels() {
+    for (QLabel* label : labels_) {
+        const int index = label->property("keyIndex").toInt();
+        for (const keyboard::KeyRecord& key : image_.keys)
+            if (key.Index == index) label->setGeometry(keyRect(key).toRect());
+    }
+}
+
+void KeyHeatMap::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeLabels();
+}
+
+void KeyHeatMap::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!hasKeyboard()) {
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("没有键盘图片：请在“功能 → 选择键盘”中选一个键盘"));
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(pictureRect(), image_.picture, QRectF(image_.picture.rect()));
+    p.setPen(Qt::NoPen);
+    for (const keyboard::KeyRecord& key : image_.keys) {
+        const results::KeyFigure* f = figureOf(key.Index);
+        if (!f) continue;
+        const std::optional<double> badness = badnessOf(key.Index);
+        // Too few presses to judge: grey, so that it is not taken for a good key.
+        p.setBrush(badness ? badnessColor(*badness) : QColor(0x9E, 0x9E, 0x9E, 110));
+        p.drawRoundedRect(keyRect(key).adjusted(2, 2, -2, -2), 3, 3);
+    }
+}
+
+} // namespace kelvo::historyui

@@ -1,0 +1,60 @@
+#pragma once
+// The keyboard of 学习记录's 按键 page: the layout's picture with each key coloured by the
+// learner's figure of it, green for the best to red for the worst. Each key with figures
+// is also a small transparent label over the picture: its figures on hover, and for
+// screen readers.
+
+#include "core/keyboard/KeyboardLayout.h"
+#include "core/results/KeyFigures.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+
+namespace kelvo::historyui {
+
+// A keyboard to colour: the picture the keyboard pane shows and its keys' boxes.
+struct KeyboardImage {
+    QPixmap picture;
+    std::vector<keyboard::KeyRecord> keys;
+};
+
+class KeyHeatMap : public QWidget {
+    Q_OBJECT
+public:
+    explicit KeyHeatMap(QWidget* parent);
+
+    void setKeyboard(KeyboardImage image);
+    void setFigures(std::vector<results::KeyFigure> figures, results::KeyMeasure measure);
+    bool hasKeyboard() const { return !image_.picture.isNull(); }
+    // How bad key `index` is by the measure shown, 0 (best) to 1 (worst); none for a key
+    // without enough presses to judge.
+    std::optional<double> badnessOf(int index) const;
+    // What the key's label says, "G：按 50 次，错 6 次（12.0%），平均 420 毫秒".
+    static QString describe(const results::KeyFigure& figure);
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Where the picture is drawn: as large as fits, centred.
+    QRectF pictureRect() const;
+    QRectF keyRect(const keyboard::KeyRecord& key) const;
+    void placeLabels();
+    const results::KeyFigure* figureOf(int index) const;
+
+    KeyboardImage image_;
+    std::vector<results::KeyFigure> figures_;
+    results::KeyMeasure measure_ = results::KeyMeasure::ErrorRate;
+    double meanMillis_ = 0; // over the judged keys, for the time scale
+    std::vector<QLabel*> labels_;
+};
+
+} // namespace kelvo::historyui
