@@ -28,7 +28,8 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 const std::u16string kCommon = u"的一是了我不人在他有这个上们来到时大地为子中你说生国年着就那和要";
 
 // An exercise of five minutes as a learner types it: 300 items met, some missed, its
-// keys counted, and five items it typed the long way.
+// keys counted with the figures of the 30 keys it used, and five items it typed the
+// long way.
 history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int missed) {
     history::ExerciseRecord r;
     r.startedAt = at;
@@ -45,6 +46,12 @@ history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int miss
     }
     r.keys = results::KeyCounts{700, 290000, 12, 8, 5, 60};
     r.idealCodeLength = 2.2;
+    for (int key : {32, 186, 188, 190, 191}) r.keyFigures.push_back({key, 20, 1, 19, 5000});
+    for (int key = 'A'; key <= 'Y'; ++key)
+        r.keyFigures.push_back({key, 25, static_cast<std::int64_t>(random() % 3), 24,
+                                static_cast<std::int64_t>(4000 + random() % 4000)});
+    std::sort(r.keyFigures.begin(), r.keyFigures.end(),
+              [](const auto& a, const auto& b) { return a.key < b.key; });
     for (int i = 0; i < 5; ++i)
         r.advice.push_back({std::u16string(1, kCommon[(i + random()) % kCommon.size()]), u"abcd", 4,
                             u"a_", u"a", u"一级简码", 1});
@@ -104,6 +111,41 @@ void BM_OpenHistoryWindow(benchmark::State& state) {
     state.counters["mistakes"] = kExercises * kMistakesPerExercise;
 }
 BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 学习记录's 按键 page over every exercise kept: the keys' figures read and added up, the
+// keyboard coloured and drawn.
+void BM_KeyHeatMap(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
+    fill(file);
+    testing::ScriptedPrompts prompts;
+    history::HistoryStore store(file);
+    historyui::FrmHistory window(nullptr, store, u"五笔字型86版", prompts, std::time(nullptr));
+    historyui::KeyboardImage keyboard{QPixmap(912, 272), {}};
+    keyboard.picture.fill(Qt::white);
+    for (int key = 'A'; key <= 'Z'; ++key) {
+        keyboard::KeyRecord record;
+        record.Index = key;
+        record.Left = (key - 'A') * 35 * 15;
+        record.Top = 150 * 15;
+        record.Width = record.Height = 32 * 15;
+        keyboard.keys.push_back(record);
+    }
+    window.setKeyboard(keyboard);
+    std::vector<std::int64_t> ids;
+    for (const history::StoredExercise& e : store.exercises()) ids.push_back(e.id);
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        window.keysPage().setFigures(store.keyFiguresOf(ids));
+        const QPixmap drawn = window.keysPage().heatMap().grab();
+        millis.push_back(millisSince(start));
+        if (drawn.isNull() || window.keyFigures().size() != 30) state.SkipWithError("no keys");
+    }
+    medianAndWorst(state, millis);
+    state.counters["exercises"] = static_cast<double>(ids.size());
+}
+BENCHMARK(BM_KeyHeatMap)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
