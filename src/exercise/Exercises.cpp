@@ -191,6 +191,7 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
     menu_.MnuStop->setText(QStringLiteral("终止") + toQString(state_.TaskTitle) +
                            QStringLiteral("(&E)"));
     beginRecord();
+    emit started();
 }
 
 void Exercises::beginRecord() {

@@ -107,6 +107,8 @@ public:
 signals:
     // The exercise kind changed: the window lays the lines out again.
     void arrangementChanged();
+    // An exercise started (its title in state().TaskTitle).
+    void started();
 
 private:
     void showCaption();

@@ -60,6 +60,9 @@ void ImeMenus::LoadIMEMenu() {
     fillTopics(false);
     platform::setMenuShown(items_.MnuWord1, engine_.CodesMsgTotal() >= 0);
     platform::setMenuShown(items_.MnuWord2, engine_.WordMsgTotal() >= 0);
+    // The drill types keys: a method whose items are typed as their codes.
+    items_.MnuFingeringDrill->setVisible(engine_.MaxCode() != 0 && !engine_.OpenIME() &&
+                                         engine_.CodesMsgTotal() >= 0);
 
     const bool offered = engine_.MaxCode() != 0 && engine_.OpenIME();
     items_.MnuIme->setChecked(offered);

@@ -29,6 +29,7 @@ class ImeStatusBar;
 struct ImeMenuItems {
     QMenu* MnuWord1;                  // "单字练习(&O)"
     platform::MenuItemArray* MnuCode; //   its topics
+    QAction* MnuFingeringDrill;       //   智能指法, for a code-typing method
     QMenu* MnuWord2;                  // "词组练习(&M)"
     platform::MenuItemArray* MnuMulCode;
     QAction* MnuIme; // "内部输入法", F4

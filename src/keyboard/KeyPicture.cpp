@@ -142,6 +142,12 @@ Finger KeyPicture::fingerOf(int index) const {
     return it == keyAt_.end() ? Finger::None : keyboard::fingerOf(keys_[it->second].Finger);
 }
 
+void KeyPicture::setGreyedKeys(std::set<int> keys) {
+    if (keys == greyed_) return;
+    greyed_ = std::move(keys);
+    update();
+}
+
 void KeyPicture::press(int index) {
     auto it = keyAt_.find(index);
     if (it == keyAt_.end() || !pressed_.insert(index).second) return; // a held key repeats
@@ -221,6 +227,12 @@ void KeyPicture::paintEvent(QPaintEvent* event) {
                               1.5, 1.5);
         }
     }
+    // Greyed keys: still there to see, plainly not part of what is practised.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x60, 0x60, 0x60, 150));
+    for (int index : greyed_)
+        if (auto it = keyAt_.find(index); it != keyAt_.end())
+            p.drawRoundedRect(QRectF(boxOf(keys_[it->second])).adjusted(1, 1, -1, -1), 3, 3);
     for (int index : hinted_) {
         const KeyRecord& key = keys_[keyAt_.at(index)];
         drawOutline(p, boxOf(key), key.HelpShape, key.BorderWidth,

@@ -39,6 +39,10 @@ public:
     // The finger of key `index`; none for a key the layout gives none or does not have.
     Finger fingerOf(int index) const;
 
+    // Keys greyed over, as a drill greys the keys not yet in it; empty: none.
+    void setGreyedKeys(std::set<int> keys);
+    bool greyed(int index) const { return greyed_.count(index) != 0; }
+
     // Key-press outlines: drawn from key down to key up.
     void press(int index);
     void release(int index);
@@ -73,6 +77,7 @@ private:
     std::map<int, std::u16string> labels_;
     QFont labelFont_;
     bool zonesShown_ = false;
+    std::set<int> greyed_;
 };
 
 } // namespace kelvo::keyboard

@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QScreen>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcKeyboard, "kelvo.keyboard")
 
@@ -48,6 +50,24 @@ const char* describe(LayoutFailure failure) {
     return "";
 }
 
+// "智能指法：F J D K S ｜ 未达标：D 67%  S 40% ｜ 下一个：L"
+QString drillText(const exercise::DrillState& drill) {
+    QStringList in, short_;
+    for (const exercise::DrillKey& key : drill.in) {
+        const QString name = platform::toQString(keyboard::keyName(key.key));
+        in << name;
+        if (!key.mastered())
+            short_ << QStringLiteral("%1 %2%").arg(name).arg(std::lround(key.progress * 100));
+    }
+    QString text = QStringLiteral("智能指法：%1").arg(in.join(QLatin1Char(' ')));
+    if (!short_.isEmpty())
+        text += QStringLiteral(" ｜ 未达标：") + short_.join(QStringLiteral("  "));
+    text += drill.next ? QStringLiteral(" ｜ 下一个：") +
+                             platform::toQString(keyboard::keyName(drill.next->key))
+                       : QStringLiteral(" ｜ 所有键都已加入");
+    return text;
+}
+
 } // namespace
 
 KeyboardPane::KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> layoutFolders,
@@ -61,6 +81,11 @@ KeyboardPane::KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> l
     PicKey = new KeyPicture(this);
     legend_ = new FingerLegend(this);
     legend_->hide();
+    drillNote_ = new QLabel(this);
+    drillNote_->setObjectName(QStringLiteral("lblDrill"));
+    drillNote_->setFixedHeight(kNoteHeightPixels);
+    drillNote_->setIndent(4);
+    drillNote_->hide();
     connect(items_.MnuKeyName, &platform::MenuItemArray::triggered, this, [this](int i) {
         // The menu flips a check mark by itself; the ticks are the command's to move.
         if (QAction* item = items_.MnuKeyName->item(i)) item->setChecked(!item->isChecked());
@@ -78,7 +103,30 @@ void KeyboardPane::setOpen(bool ticked) {
 
 int KeyboardPane::openHeightTwips() const {
     const int legend = legend_->isVisibleTo(this) ? FingerLegend::kHeightPixels : 0;
-    return static_cast<int>(toTwips(PicKey->height() + legend)) + window::kKeyboardMargin;
+    const int note = drillNote_->isVisibleTo(this) ? kNoteHeightPixels : 0;
+    return static_cast<int>(toTwips(PicKey->height() + legend + note)) + window::kKeyboardMargin;
+}
+
+void KeyboardPane::showDrill(const std::optional<exercise::DrillState>& drill) {
+    std::set<int> greyed;
+    if (drill) {
+        for (const KeyRecord& key : PicKey->keys())
+            greyed.insert(key.Index);
+        for (const exercise::DrillKey& key : drill->in)
+            greyed.erase(key.key);
+        drillNote_->setText(drillText(*drill));
+        drillNote_->setAccessibleName(drillNote_->text());
+        drillNote_->setToolTip(QStringLiteral("一个键按满 %1 次、正确 %2% 以上、平均 %3 "
+                                              "毫秒以内就达标；已练的键都达标后加入下一个键")
+                                   .arg(exercise::kDrillTarget.presses)
+                                   .arg(std::lround(exercise::kDrillTarget.accuracy * 100))
+                                   .arg(std::lround(exercise::kDrillTarget.meanMillis)));
+    }
+    PicKey->setGreyedKeys(std::move(greyed));
+    if (drill.has_value() == drillNote_->isVisibleTo(this)) return;
+    drillNote_->setVisible(drill.has_value());
+    placePicture();
+    if (heightTwips() > 0) setHeightTwips(openHeightTwips());
 }
 
 void KeyboardPane::setFingerZones(bool shown) {
@@ -111,6 +159,9 @@ void KeyboardPane::placePicture() {
                  0);
     legend_->setGeometry(PicKey->x(), PicKey->height(), PicKey->width(),
                          FingerLegend::kHeightPixels);
+    const int noteTop =
+        PicKey->height() + (legend_->isVisibleTo(this) ? FingerLegend::kHeightPixels : 0);
+    drillNote_->setGeometry(PicKey->x(), noteTop, PicKey->width(), kNoteHeightPixels);
 }
 
 void KeyboardPane::LoadAllKey() {

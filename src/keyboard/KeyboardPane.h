@@ -3,6 +3,7 @@
 // folder listed in the keyboard menu, the pane built from the chosen one, the
 // outline of a held key, and the hint marks of the keys of a code.
 
+#include "core/exercise/FingeringDrill.h"
 #include "core/exercise/KeyMarks.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "platform/DockedPane.h"
@@ -14,6 +15,7 @@
 #include <string>
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace kelvo::platform {
@@ -63,6 +65,12 @@ public:
     bool fingerZonesShown() const;
     FingerLegend& legend() { return *legend_; }
 
+    // 智能指法: the keys not yet in the drill greyed, and a line under the keyboard saying
+    // which keys are in, how close each is to the target and which comes next. None:
+    // the keyboard as it was.
+    void showDrill(const std::optional<exercise::DrillState>& drill);
+    QLabel& drillNote() { return *drillNote_; }
+
     // The key-press outline, from the window's key preview.
     void keyDown(int keyCode);
     void keyUp(int keyCode);
@@ -78,6 +86,8 @@ public:
     // Room the rest of the window needs below the keyboard, in pixels: a picture that
     // leaves less of the screen is refused, so that the window stays on it.
     static constexpr int kRoomBelowPixels = 320;
+    // The drill's line under the keyboard.
+    static constexpr int kNoteHeightPixels = 22;
 
 signals:
     // A layout cannot be shown, for the learner: why, once per layout.
@@ -101,6 +111,7 @@ private:
     int current_ = -1; // LayoutCurrent
     KeyPicture* PicKey;
     FingerLegend* legend_;
+    QLabel* drillNote_;
     bool zonesWanted_ = false;
     int nextKey_ = -1;                  // the key the first hint number marks
     std::set<std::u16string> reported_; // failures told to the log, once each

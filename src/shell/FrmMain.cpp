@@ -112,8 +112,9 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     exercises_->setKeyMarks(*keyboard_);
 
     imeMenus_ = std::make_unique<imeui::ImeMenus>(
-        imeui::ImeMenuItems{menu_->MnuWord1, menu_->MnuCode, menu_->MnuWord2, menu_->MnuMulCode,
-                            menu_->MnuIme, menu_->MnuSet, menu_->MnuImeName, menu_->MnuIMESet},
+        imeui::ImeMenuItems{menu_->MnuWord1, menu_->MnuCode, menu_->MnuFingeringDrill,
+                            menu_->MnuWord2, menu_->MnuMulCode, menu_->MnuIme, menu_->MnuSet,
+                            menu_->MnuImeName, menu_->MnuIMESet},
         MainIME_, exercises_->state(), *exercises_, *imeBar_,
         imeui::ImeMenus::Wiring{
             [this](const std::u16string& name) { keyboard_->selectLayoutFor(name); },
@@ -228,6 +229,8 @@ void FrmMain::wireMenuCommands() {
     connect(m.MnuSet, &QAction::triggered, this, [this] { dialogs_->showSettings(); });
     connect(m.mnuTestResult, &QAction::triggered, this, [this] { dialogs_->showResults(); });
     connect(m.MnuHistory, &QAction::triggered, this, [this] { dialogs_->showHistory(); });
+    connect(m.MnuFingeringDrill, &QAction::triggered, this,
+            [this] { dialogs_->startFingeringDrill(); });
     connect(m.MnuCodeMarks, &QAction::toggled, this, [this] { exercises_->codeMarksChanged(); });
     connect(m.MnuArea, &QAction::triggered, this, [this] { dialogs_->showAreaLookup(); });
     connect(m.MnuExit, &QAction::triggered, this, [this] {

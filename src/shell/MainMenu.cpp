@@ -33,6 +33,11 @@ void separator(QMenu* menu, const char* name) {
 
 MainMenu::MainMenu(QMenuBar* bar) {
     MnuWord1 = submenu(bar, "MnuWord(1)", "单字练习(&O)");
+    // Offered by a method whose items are typed as their keys (指法练习).
+    MnuFingeringDrill = item(MnuWord1, "MnuFingeringDrill", "智能指法(&Z)");
+    MnuFingeringDrill->setToolTip(
+        QStringLiteral("从基准键 F J D K 练起，每个键都又快又准了才加下一个键"));
+    MnuFingeringDrill->setVisible(false);
     separator(MnuWord1, "MnuLine");
     MnuCode = new platform::MenuItemArray(MnuWord1, QStringLiteral("MnuCode"), MnuWord1);
     bar->addMenu(MnuWord1);

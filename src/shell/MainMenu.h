@@ -19,7 +19,8 @@ struct MainMenu {
 
     QMenu* MnuWord1; // "单字练习(&O)"
     platform::MenuItemArray* MnuCode;
-    QMenu* MnuWord2; // "词组练习(&M)"
+    QAction* MnuFingeringDrill; // "智能指法(&Z)", for code-typing methods
+    QMenu* MnuWord2;            // "词组练习(&M)"
     platform::MenuItemArray* MnuMulCode;
     QMenu* mnufile; // "文章录入(&F)"
     QAction* MnuIO3;

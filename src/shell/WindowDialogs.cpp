@@ -4,6 +4,7 @@
 #include "FrmMain.h"
 #include "MainMenu.h"
 #include "WindowAppearance.h"
+#include "core/exercise/FingeringDrill.h"
 #include "core/history/Progress.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/TableEntries.h"
@@ -139,6 +140,30 @@ void WindowDialogs::practiseWeakKeys(const std::vector<results::KeyFigure>& figu
     p_.exercises.InitWriteFromList(u"弱键练习", [this, items, figures, random] {
         return history::weakKeyPractice(*items, figures, p_.settings.now().CodeNum, *random);
     });
+}
+
+void WindowDialogs::startFingeringDrill() {
+    auto items = std::make_shared<std::vector<history::CodedItem>>();
+    for (const ime::TableEntry& entry : ime::tableEntries(p_.engine.table().text()))
+        if (entry.text.size() == 1 && entry.code.size() == 1)
+            items->push_back({std::u16string(entry.text), std::u16string(entry.code)});
+    if (!drillWatched_) {
+        drillWatched_ = true;
+        QObject::connect(&p_.exercises, &exercise::Exercises::started, &p_.window, [this] {
+            if (p_.exercise.TaskTitle != exercise::kFingeringDrillTitle)
+                p_.keyboard.showDrill(std::nullopt);
+        });
+    }
+    const std::u16string ime = p_.engine.IMEName();
+    auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
+    p_.exercises.InitWriteFromList(
+        std::u16string(exercise::kFingeringDrillTitle), [this, items, ime, random] {
+            // Each round as the rounds before left the keys.
+            const exercise::DrillState drill = exercise::drillState(
+                p_.history.store().keyFiguresOfTopic(ime, exercise::kFingeringDrillTitle));
+            p_.keyboard.showDrill(drill);
+            return exercise::drillPractice(drill, *items, p_.settings.now().CodeNum, *random);
+        });
 }
 
 void WindowDialogs::practiseMissedCharacters() {

@@ -87,6 +87,10 @@ public:
     // A message of the window, above it.
     void tell(const QString& text, bool information = true);
 
+    // 智能指法 with the loaded code-typing method: the drill as the history leaves it,
+    // drawn again for each round; the keyboard shows it while it runs.
+    void startFingeringDrill();
+
 private:
     // 简码练习 of the advice's items of the length that saves most.
     void practiseShortWays(const std::vector<results::Advice>& advice);
@@ -96,6 +100,7 @@ private:
     DialogParts p_;
     lookup::FrmArea* areaLookup_ = nullptr; // made on first use, a child of the window
     bool warnedAboutSettings_ = false;
+    bool drillWatched_ = false;     // the keyboard drops the drill when another exercise starts
     bool toldReportFolder_ = false; // reports go to the learner's folder: said once
 };
 

@@ -96,8 +96,7 @@ std::int64_t bounded(std::int64_t value, std::int64_t most) {
 constexpr const char* kOwnObjects[] = {"exercise",         "mistake",          "item_stats",
                                        "exercise_started", "mistake_exercise", "advice",
                                        "advice_exercise",  "key_figures"};
-constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats", "advice",
-                                      "key_figures"};
+constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats", "advice", "key_figures"};
 // SQLite calls the deadline's check every this many of its steps.
 constexpr int kStepsBetweenChecks = 1000;
 
@@ -477,11 +476,23 @@ HistoryStore::keyFiguresOf(const std::vector<std::int64_t>& exercises) {
         }
         s.reset();
     }
-    std::sort(each.begin(), each.end(),
-              [](const results::KeyFigure& a, const results::KeyFigure& b) { return a.key < b.key; });
+    std::sort(
+        each.begin(), each.end(),
+        [](const results::KeyFigure& a, const results::KeyFigure& b) { return a.key < b.key; });
     std::vector<results::KeyFigure> all;
     results::mergeKeyFigures(all, each);
     return all;
+}
+
+std::vector<results::KeyFigure> HistoryStore::keyFiguresOfTopic(std::u16string_view ime,
+                                                                std::u16string_view topic) {
+    startDeadline();
+    std::vector<std::int64_t> ids;
+    sql::Statement s = db_.prepare("SELECT id FROM exercise WHERE ime = ? AND topic = ?");
+    s.bind(1, ime).bind(2, topic);
+    while (s.step())
+        ids.push_back(s.integer(0));
+    return keyFiguresOf(ids);
 }
 
 std::vector<ItemTally> HistoryStore::mistakesOf(std::int64_t exercise) {

@@ -83,6 +83,9 @@ public:
     std::vector<results::Advice> adviceOf(const std::vector<std::int64_t>& exercises);
     // Each key's figures over the given exercises taken together, in key order.
     std::vector<results::KeyFigure> keyFiguresOf(const std::vector<std::int64_t>& exercises);
+    // Each key's figures over every exercise of `ime` filed under `topic`, in key order.
+    std::vector<results::KeyFigure> keyFiguresOfTopic(std::u16string_view ime,
+                                                      std::u16string_view topic);
     // The mistakes of one exercise.
     std::vector<ItemTally> mistakesOf(std::int64_t exercise);
     // The items of `ime` (every method when empty) typed wrong at least once, the most
