@@ -54,6 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ids.push_back(e.id);
     const std::vector<kelvo::results::Advice> advice = store.adviceOf(ids);
     (void)shortWayPractice(advice, shortWayItemLength(advice), 20, random);
+    // Each key's figures, added up, judged and drawn by; none may leave its bounds.
+    const std::vector<kelvo::results::KeyFigure> keys = store.keyFiguresOf(ids);
+    for (const kelvo::results::KeyFigure& k : keys)
+        if (k.errors > k.presses || k.timedPresses > k.presses || k.errors < 0 ||
+            k.intervalMillis < 0 || !(k.errorRate() >= 0 && k.errorRate() <= 1))
+            std::abort();
+    (void)kelvo::results::weakestKeys(keys, kelvo::results::KeyMeasure::MeanTime, 5);
+    (void)weakKeyPractice({{u"工", u"a"}, {u"了", u"b"}}, keys, 20, random);
+    (void)store.keyFiguresOfTopic(u"指法练习", u"智能指法");
 
     ExerciseRecord record;
     record.startedAt = 1730808000;
@@ -61,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     record.kind = 1;
     record.correct = 1;
     record.items = {{u"中", u"zhong", 1, 0}};
+    record.keyFigures = {{'Z', 1, 0, 1, 200}};
     if (!store.add(record) && !store.inMemory()) std::abort();
     return 0;
 }
