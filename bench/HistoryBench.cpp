@@ -46,7 +46,8 @@ history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int miss
     }
     r.keys = results::KeyCounts{700, 290000, 12, 8, 5, 60};
     r.idealCodeLength = 2.2;
-    for (int key : {32, 186, 188, 190, 191}) r.keyFigures.push_back({key, 20, 1, 19, 5000});
+    for (int key : {32, 186, 188, 190, 191})
+        r.keyFigures.push_back({key, 20, 1, 19, 5000});
     for (int key = 'A'; key <= 'Y'; ++key)
         r.keyFigures.push_back({key, 25, static_cast<std::int64_t>(random() % 3), 24,
                                 static_cast<std::int64_t>(4000 + random() % 4000)});
@@ -133,7 +134,8 @@ void BM_KeyHeatMap(benchmark::State& state) {
     }
     window.setKeyboard(keyboard);
     std::vector<std::int64_t> ids;
-    for (const history::StoredExercise& e : store.exercises()) ids.push_back(e.id);
+    for (const history::StoredExercise& e : store.exercises())
+        ids.push_back(e.id);
     std::vector<double> millis;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -227,7 +227,9 @@ int runImeCommand(const std::vector<std::string>& args,
     if (command == "lookup") {
         if (params.size() != 1) return usageError(err, "lookup takes one TEXT");
         const ime::CodesFound found = engine.lookUpCodes(text::fromUtf8(params[0]));
-        out << utf8(found.hintLine) << '\n' << utf8(found.first) << '\n' << utf8(found.last) << '\n';
+        out << utf8(found.hintLine) << '\n'
+            << utf8(found.first) << '\n'
+            << utf8(found.last) << '\n';
         return 0;
     }
     if (command == "candidates") {

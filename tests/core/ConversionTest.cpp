@@ -1,5 +1,5 @@
-#include "support/MethodFiles.h"
 #include "core/ime/TableEntries.h"
+#include "support/MethodFiles.h"
 #include "support/TableText.h"
 
 #include <gtest/gtest.h>

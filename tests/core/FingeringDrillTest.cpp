@@ -1,4 +1,5 @@
 #include "core/exercise/FingeringDrill.h"
+
 #include "core/keyboard/KeyboardLayout.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ KeyFigure round(char16_t letter, std::int64_t presses, std::int64_t errors, std:
 
 std::u16string lettersOf(const DrillState& state) {
     std::u16string out;
-    for (const DrillKey& k : state.in) out += k.letter;
+    for (const DrillKey& k : state.in)
+        out += k.letter;
     return out;
 }
 
@@ -39,7 +41,8 @@ TEST(FingeringDrillTest, TheNextKeyJoinsOnlyWhenEveryKeyInReachesTheTarget) {
     sl.push_back(round(u's', 20, 0, 500));
     sl.push_back(round(u'l', 20, 0, 500));
     std::vector<KeyFigure> all;
-    for (char16_t letter : kDrillOrder) all.push_back(round(letter, 30, 0, 400));
+    for (char16_t letter : kDrillOrder)
+        all.push_back(round(letter, 30, 0, 400));
     const Case cases[] = {
         {"a first drill", {}, u"fjdk", u's'},
         {"the home keys mastered", homeMastered, u"fjdks", u'l'},
@@ -83,7 +86,8 @@ TEST(FingeringDrillTest, ThePracticeDrawsTheKeysInTheUnmasteredMostOften) {
     const std::u16string list = drillPractice(state, items, kDraws, random);
     ASSERT_EQ(list.size(), kDraws * 3u - 2);
     std::map<char16_t, int> drawn;
-    for (std::size_t i = 0; i < list.size(); i += 3) ++drawn[list[i]];
+    for (std::size_t i = 0; i < list.size(); i += 3)
+        ++drawn[list[i]];
     EXPECT_EQ(drawn.size(), 5u) << "keys not yet in are never drawn";
     // S weighs 4 (1 + 3 for no progress), each mastered key 1: S is half the list.
     EXPECT_NEAR(drawn[u'ｓ'] / double(kDraws), 0.5, 0.02);

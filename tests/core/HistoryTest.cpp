@@ -247,7 +247,8 @@ TEST(HistoryStoreTest, KeyFiguresOfSeveralExercisesAddUpAndHostileRowsAreHeldInB
     }
     HistoryStore store(file);
     std::vector<std::int64_t> ids;
-    for (const StoredExercise& e : store.exercises()) ids.push_back(e.id);
+    for (const StoredExercise& e : store.exercises())
+        ids.push_back(e.id);
     const std::vector<results::KeyFigure> all = store.keyFiguresOf(ids);
     const std::vector<results::KeyFigure> expected = {
         {' ', 5, 0, 5, 500}, {'A', 20, 4, 19, 6000}, {'B', 2, 2, 2, 0}, {'G', 4, 0, 4, 800}};
@@ -660,9 +661,11 @@ TEST(WeakKeyPracticeTest, ItemsOfTheWeakKeysAreDrawnAsOftenAsTheirWeightsSay) {
     const std::u16string list = weakKeyPractice(items, figures, kDraws, random);
     ASSERT_EQ(list.size(), kDraws * 3u - 2) << "single characters, two spaces apart";
     std::map<char16_t, int> drawn;
-    for (std::size_t i = 0; i < list.size(); i += 3) ++drawn[list[i]];
+    for (std::size_t i = 0; i < list.size(); i += 3)
+        ++drawn[list[i]];
     double total = 0;
-    for (double w : weights) total += w;
+    for (double w : weights)
+        total += w;
     EXPECT_NEAR(drawn[u'王'] / double(kDraws), weights[0] / total, 0.015);
     EXPECT_NEAR(drawn[u'工'] / double(kDraws), weights[1] / total, 0.015);
     EXPECT_EQ(weakKeyPractice(items, {}, 5, random), u"") << "no figures, no practice";

@@ -10,11 +10,11 @@
 namespace kelvo::results {
 
 struct KeyFigure {
-    int key = 0;                      // the virtual-key code
-    std::int64_t presses = 0;         // counted presses (a key due but missed is one)
-    std::int64_t errors = 0;          // presses taken back, or due and missed
-    std::int64_t timedPresses = 0;    // presses with a time from the key before
-    std::int64_t intervalMillis = 0;  // those times added up
+    int key = 0;                     // the virtual-key code
+    std::int64_t presses = 0;        // counted presses (a key due but missed is one)
+    std::int64_t errors = 0;         // presses taken back, or due and missed
+    std::int64_t timedPresses = 0;   // presses with a time from the key before
+    std::int64_t intervalMillis = 0; // those times added up
     bool operator==(const KeyFigure&) const = default;
 
     double errorRate() const {
