@@ -10,6 +10,7 @@
 #include "core/ime/InternalInput.h"
 #include "core/keys/VirtualKeys.h"
 #include "core/results/Report.h"
+#include "core/settings/Looks.h"
 #include "core/text/Encoding.h"
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
@@ -262,7 +263,7 @@ bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
     // The demo style: bold, face, italic, size and colour (no strike-through or underline).
     view_.TextDisp().show();
     model.showItems(toQString(practice), state_.ItemStep,
-                    charFormatOf(settings_.FontStyles[settings::ModelText], false));
+                    charFormatOf(settings::shownStyle(settings_, settings::ModelText), false));
     model.setSelStart(0);
     model.setSelLength(state_.ItemStep - 2);
     view_.bigDisplay().setOpen(true);
@@ -323,7 +324,9 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
         model.setSelStart(0);
         model.setSelLength(model.documentLength());
         view_.modelLine().setSelStyle(
-            settings::FontStyle{false, false, u"宋体", 12, false, false, 0}, false);
+            settings::FontStyle{false, false, u"宋体", 12, false, false,
+                                settings::styleColor(settings::ModelText, 0, settings_.look)},
+            false);
         model.show();
         model.setSelStart(0);
         model.setSelLength(1);

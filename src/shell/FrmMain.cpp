@@ -7,6 +7,7 @@
 #include "MainMenu.h"
 #include "WindowAppearance.h"
 #include "WindowDialogs.h"
+#include "WindowLook.h"
 #include "WindowSettings.h"
 #include "core/history/Progress.h"
 #include "core/ime/IMEDriver.h"
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -147,6 +149,12 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     settingsFile_ = std::make_unique<WindowSettings>(*this, *display_, MainIME_, imeBar_->input(),
                                                      settings_, services_.store);
     settingsFile_->follow(*menu_, *imeBar_, *keyboard_);
+    look_ = new WindowLook(
+        settings_, *appearance_,
+        services_.desktopBus.isEmpty()
+            ? QDBusConnection::sessionBus()
+            : QDBusConnection::connectToBus(services_.desktopBus, QStringLiteral("kelvo-desktop")),
+        this);
     dialogs_ = std::make_unique<WindowDialogs>(
         DialogParts{*this, services_, MainIME_, settings_, exercises_->state(), clock_, *menu_,
                     *display_, *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});

@@ -51,6 +51,7 @@ class MainLayout;
 class WindowAppearance;
 class KeyPreview;
 class WindowDialogs;
+class WindowLook;
 class WindowSettings;
 struct MainMenu;
 
@@ -73,6 +74,8 @@ struct Services {
     std::vector<std::filesystem::path> dataFolders{};
     // Time for the exercises, the history and the reports; none: the system's.
     const exercise::Clock* clock = nullptr;
+    // The D-Bus where the desktop's colour scheme is asked; empty: the session bus.
+    QString desktopBus{};
 };
 
 class FrmMain : public QMainWindow {
@@ -92,6 +95,7 @@ public:
     imeui::ImeMenus& imeMenus() { return *imeMenus_; }
     exercise::Exercises& exercises() { return *exercises_; }
     WindowAppearance& appearance() { return *appearance_; }
+    WindowLook& look() { return *look_; }
     WindowSettings& windowSettings() { return *settingsFile_; }
     settings::LearnerSettings& learnerSettings() { return settings_; }
     QLabel& windowImage() { return *ImgMain_; }
@@ -124,6 +128,7 @@ private:
     std::unique_ptr<DisplayCommands> display_;
     std::unique_ptr<WindowAppearance> appearance_;
     std::unique_ptr<WindowSettings> settingsFile_;
+    WindowLook* look_;
     std::unique_ptr<WindowDialogs> dialogs_;
     std::unique_ptr<historyui::HistoryKeeper> history_;
     std::unique_ptr<KeyPreview> keyPreview_;

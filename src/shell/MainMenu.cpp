@@ -1,8 +1,10 @@
 #include "MainMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <string>
 
 namespace kelvo::shell {
 
@@ -82,6 +84,18 @@ MainMenu::MainMenu(QMenuBar* bar) {
     MnuShow[0]->setVisible(false);
     MnuShow[1]->setChecked(true);
     MnuFunction->addMenu(MnuShowHelp);
+
+    MnuLook = submenu(MnuFunction, "MnuLook", "外观(&A)");
+    auto* looks = new QActionGroup(MnuLook);
+    const char* lookCaptions[] = {"跟随系统(&F)", "浅色(&L)", "深色(&D)", "高对比度(&H)"};
+    for (std::size_t i = 0; i < MnuLookItem.size(); ++i) {
+        const std::string name = "MnuLookItem(" + std::to_string(i) + ")";
+        MnuLookItem[i] = item(MnuLook, name.c_str(), lookCaptions[i]);
+        MnuLookItem[i]->setCheckable(true);
+        looks->addAction(MnuLookItem[i]);
+    }
+    MnuLookItem[0]->setChecked(true);
+    MnuFunction->addMenu(MnuLook);
 
     MnuKey = submenu(MnuFunction, "MnuKey", "选择键盘(&K)");
     separator(MnuKey, "keyline");

@@ -35,6 +35,8 @@ struct MainMenu {
     QAction* MnuIme;
     QMenu* MnuShowHelp;
     std::array<QAction*, 3> MnuShow;
+    QMenu* MnuLook; // "外观(&A)": 跟随系统, 浅色, 深色, 高对比度, one ticked
+    std::array<QAction*, 4> MnuLookItem;
     QMenu* MnuKey;
     platform::MenuItemArray* MnuKeyName;
     QMenu* MnuIMESet;

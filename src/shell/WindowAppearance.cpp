@@ -1,5 +1,6 @@
 #include "WindowAppearance.h"
 
+#include "core/settings/Looks.h"
 #include "core/settings/Settings.h"
 #include "exercise/ExerciseView.h"
 #include "ime/ImeStatusBar.h"
@@ -40,10 +41,16 @@ void WindowAppearance::loadWindowImage() {
     }
 }
 
+void WindowAppearance::reapplyColors() {
+    for (int i = WindowColor; i <= ProgressColor; ++i)
+        SetBackColor(i);
+}
+
 void WindowAppearance::SetBackColor(int index) {
     if (index < WindowColor || index > ProgressColor) return;
-    const QColor color =
-        platform::colorFromValue(settings_.BackColors[static_cast<std::size_t>(index)]);
+    const QColor color = platform::colorFromValue(
+        settings::backColor(static_cast<settings::BackColorIndex>(index),
+                            settings_.BackColors[static_cast<std::size_t>(index)], settings_.look));
     switch (index) {
     case WindowColor:
         platform::paintBackground(&p_.client, color);

@@ -39,6 +39,8 @@ public:
     void LoadGUI();
     // Applies BackColors(index) to the objects that take it; other indexes do nothing.
     void SetBackColor(int index);
+    // The four background colours again, as the look now shows them.
+    void reapplyColors();
     bool hasWindowImage() const { return hasImage_; }
 
 private:

@@ -4,6 +4,7 @@
 #include "MainMenu.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
+#include "core/settings/Looks.h"
 #include "core/settings/SettingsStore.h"
 #include "core/window/WindowLayout.h"
 #include "ime/ImeStatusBar.h"
@@ -32,6 +33,8 @@ void WindowSettings::follow(MainMenu& menu, imeui::ImeStatusBar& bar,
         engine_.WordNum = now.WordNum;
         menu.MnuCodeMarks->setChecked(now.shared.CodeMarks);
         menu.MnuFingerZones->setChecked(now.FingerZones);
+        menu.MnuLookItem[static_cast<std::size_t>(settings::lookChoiceOf(now.LookChosen))]
+            ->setChecked(true);
         keyboard.setFingerZones(now.FingerZones);
     });
     QObject::connect(menu.MnuCodeMarks, &QAction::toggled, &bar, [this](bool on) {
@@ -40,6 +43,11 @@ void WindowSettings::follow(MainMenu& menu, imeui::ImeStatusBar& bar,
     QObject::connect(menu.MnuFingerZones, &QAction::toggled, &bar, [this](bool on) {
         settings_.change([on](settings::StoredSettings& s) { s.FingerZones = on; });
     });
+    for (std::size_t i = 0; i < menu.MnuLookItem.size(); ++i)
+        QObject::connect(menu.MnuLookItem[i], &QAction::triggered, &bar, [this, i] {
+            settings_.change(
+                [i](settings::StoredSettings& s) { s.LookChosen = static_cast<std::int32_t>(i); });
+        });
     QObject::connect(&bar, &imeui::ImeStatusBar::punctuationSwitched, &bar, [this](bool chinese) {
         settings_.change([chinese](settings::StoredSettings& s) { s.ChinesePunct = chinese; });
     });

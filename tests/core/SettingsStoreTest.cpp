@@ -49,14 +49,19 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
         "CItalic",       "CName",          "CSize",          "CStrike",     "CUnder",
         "CodeNum",       "WordNum",        "ErrBeep",        "ErrHelp",     "ErrDelete",
         "ErrEsay",       "NoEye",          "ChinesePunct",   "CodeMarks",   "FingerZones",
-        "IMEFileIndex"};
+        "Look",          "IMEFileIndex"};
     EXPECT_EQ(store.order, expected);
     // 编码提示 and 手指分区 are off unless chosen.
     EXPECT_EQ(store.values["CodeMarks"], "False");
     EXPECT_EQ(store.values["FingerZones"], "False");
+    EXPECT_EQ(store.values["Look"], "0"); // 跟随系统
     s.shared.CodeMarks = true;
     s.FingerZones = true;
+    s.LookChosen = 3;
     writeSettings(s, store);
+    EXPECT_EQ(readSettings(store).LookChosen, 3);
+    store.values["Look"] = "9";
+    EXPECT_EQ(readSettings(store).LookChosen, 0) << "no such look: the desktop's";
     EXPECT_TRUE(readSettings(store).shared.CodeMarks);
     EXPECT_TRUE(readSettings(store).FingerZones);
     EXPECT_EQ(store.values["WinHeight"], "7000.5");

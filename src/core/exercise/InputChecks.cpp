@@ -2,6 +2,7 @@
 
 #include "core/ime/IMEDriver.h"
 #include "core/keys/VirtualKeys.h"
+#include "core/settings/Looks.h"
 #include "core/text/Cp936.h"
 
 #include <algorithm>
@@ -61,13 +62,13 @@ void InputChecks::itemCheck() {
     attempts_.count(item, state_.LastItemRight);
     input_.clear();
     if (state_.LastItemRight) {
-        model_.setSelStyle(settings_.FontStyles[settings::CorrectText], true);
+        model_.setSelStyle(settings::shownStyle(settings_, settings::CorrectText), true);
         state_.CorrectCount += length;
         ClearHelp();
     } else {
         ErrHelp();
         if (!settings_.ErrOptions[settings::ErrEsay]) return;
-        model_.setSelStyle(settings_.FontStyles[settings::WrongText], true);
+        model_.setSelStyle(settings::shownStyle(settings_, settings::WrongText), true);
         state_.WrongCount += length;
     }
     model_.setSelStart(static_cast<long long>(model_.selStart()) + state_.ItemStep);
@@ -134,7 +135,7 @@ void InputChecks::characterCheck() {
             continue;
         }
         state_.WrongCount += 1;
-        setColor(input_, state_.WrongColor);
+        setColor(input_, settings::shownWrongColor(state_.WrongColor, settings_.look));
         // One hint per change, for its first wrong Chinese character.
         if (!hinted && text::ansiValue(expected) < 0 && state_.TestMode != Mode::SpeedTest) {
             hinted = true;

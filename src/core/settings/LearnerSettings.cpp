@@ -36,6 +36,7 @@ SavedSettings LearnerSettings::toSave(const WindowPlacement& window) const {
     s.IMEFileName = now_.IMEFileName;
     s.ChinesePunct = now_.ChinesePunct;
     s.FingerZones = now_.FingerZones;
+    s.LookChosen = now_.LookChosen;
     s.shared = now_.shared;
     return s;
 }

@@ -31,6 +31,9 @@ enum FontStyleIndex { ModelText = 0, CorrectText = 1, WrongText = 2 };
 enum ErrOption { ErrBeep = 0, ErrHelp = 1, ErrDelete = 2, ErrEsay = 3, NoEye = 4 };
 enum BackColorIndex { WindowBack = 0, ModelBack = 1, InputBack = 2, ProgressBack = 3 };
 
+// The look shown (Looks.h): what the colours the learner left at their defaults become.
+enum class Look : std::int8_t { Light, Dark, HighContrast };
+
 // The in-memory settings shared by the program.
 struct SharedSettings {
     std::array<FontStyle, 3> FontStyles{
@@ -42,6 +45,8 @@ struct SharedSettings {
     std::array<ColorValue, 4> BackColors{kButtonFace, k3DHighlight, k3DHighlight, kWhite};
     // 编码提示: the model text marks the shortest way through it.
     bool CodeMarks = false;
+    // The look shown now; not stored (the learner's choice is StoredSettings::Look).
+    Look look = Look::Light;
 };
 
 // Everything the store holds, as read at start.
@@ -61,6 +66,8 @@ struct StoredSettings {
     std::int32_t WordNum = 1000;
     bool ChinesePunct = true; // the internal input method types Chinese punctuation
     bool FingerZones = false; // 手指分区: the keyboard tints its keys by finger
+    std::int32_t LookChosen =
+        0; // 外观 (stored as Look): 0 follows the desktop, 1 light, 2 dark, 3 high contrast
     SharedSettings shared;
 };
 
@@ -80,6 +87,7 @@ struct SavedSettings {
     std::string IMEFileName; // written when there is one
     bool ChinesePunct = true;
     bool FingerZones = false;
+    std::int32_t LookChosen = 0;
     SharedSettings shared;
 };
 
@@ -87,5 +95,7 @@ struct SavedSettings {
 // make text invisible or lists endless. Small counts stay as they are.
 constexpr std::int32_t kMinFontSize = 6, kMaxFontSize = 200;
 constexpr std::int32_t kMinCount = 1, kMaxCount = 10000;
+// The looks a stored Look may name; anything else follows the desktop.
+constexpr std::int32_t kFirstLook = 0, kLastLook = 3;
 
 } // namespace kelvo::settings

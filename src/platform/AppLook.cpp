@@ -1,0 +1,57 @@
+#include "AppLook.h"
+
+#include "SystemColors.h"
+
+#include <QApplication>
+
+namespace kelvo::platform {
+
+namespace {
+
+const QPalette& startingPalette() {
+    static const QPalette palette = QApplication::palette();
+    return palette;
+}
+
+} // namespace
+
+QPalette paletteOf(settings::Look look) {
+    const settings::LookColors* c = settings::lookColors(look);
+    if (!c) return startingPalette();
+    auto color = [](settings::Rgb value) { return colorFromValue(value); };
+    QPalette p;
+    const std::pair<QPalette::ColorRole, settings::Rgb> roles[] = {
+        {QPalette::Window, c->window},
+        {QPalette::WindowText, c->windowText},
+        {QPalette::Base, c->base},
+        {QPalette::AlternateBase, c->alternateBase},
+        {QPalette::Text, c->text},
+        {QPalette::Button, c->button},
+        {QPalette::ButtonText, c->buttonText},
+        {QPalette::BrightText, c->text},
+        {QPalette::Light, c->light},
+        {QPalette::Midlight, c->midlight},
+        {QPalette::Mid, c->mid},
+        {QPalette::Dark, c->dark},
+        {QPalette::Shadow, c->shadow},
+        {QPalette::Highlight, c->highlight},
+        {QPalette::HighlightedText, c->highlightedText},
+        {QPalette::ToolTipBase, c->toolTipBase},
+        {QPalette::ToolTipText, c->toolTipText},
+        {QPalette::Link, c->link},
+        {QPalette::LinkVisited, c->link},
+        {QPalette::PlaceholderText, c->placeholder},
+    };
+    for (const auto& [role, value] : roles)
+        p.setColor(role, color(value));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, color(c->disabledText));
+    return p;
+}
+
+void applyLook(settings::Look look) {
+    (void)startingPalette();
+    QApplication::setPalette(paletteOf(look));
+}
+
+} // namespace kelvo::platform
