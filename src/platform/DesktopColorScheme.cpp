@@ -32,7 +32,7 @@ DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, QObject* parent)
     : QObject(parent), bus_(std::move(bus)) {
     if (!bus_.isConnected()) return;
     bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                 SLOT(settingChanged(QString, QString, QDBusVariant)));
+                 SLOT(settingChanged(QDBusMessage)));
     QDBusMessage read =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kGroup << kKey;
@@ -41,10 +41,12 @@ DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, QObject* parent)
         scheme_ = schemeOf(reply.arguments().constFirst());
 }
 
-void DesktopColorScheme::settingChanged(const QString& group, const QString& key,
-                                        const QDBusVariant& value) {
-    if (group != kGroup || key != kKey) return;
-    const std::optional<std::uint32_t> scheme = schemeOf(value.variant());
+void DesktopColorScheme::settingChanged(const QDBusMessage& message) {
+    const QList<QVariant> arguments = message.arguments();
+    if (arguments.size() < 3 || arguments[0].toString() != kGroup ||
+        arguments[1].toString() != kKey)
+        return;
+    const std::optional<std::uint32_t> scheme = schemeOf(arguments[2]);
     if (scheme == scheme_) return;
     scheme_ = scheme;
     emit changed();

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-class QDBusVariant;
+class QDBusMessage;
 
 namespace kelvo::platform {
 
@@ -25,7 +25,8 @@ signals:
     void changed();
 
 private slots:
-    void settingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    // SettingChanged(group, key, value) of the portal's Settings.
+    void settingChanged(const QDBusMessage& message);
 
 private:
     QDBusConnection bus_;

@@ -46,6 +46,7 @@ struct MainWindowFixture {
                                    : historyFile;
         services.dataFolders = dataFolders;
         services.clock = clock;
+        services.desktopBus = desktopBus;
         window = std::make_unique<shell::FrmMain>(*engine, std::move(services));
         window->Load();
     }
@@ -109,6 +110,9 @@ struct MainWindowFixture {
     QLabel& bigCharacters(int i) { return *find<QLabel>(i == 0 ? "LblDisp(0)" : "LblDisp(1)"); }
 
     TestFolder home;
+    // Where the desktop's colour scheme is asked: by default no bus at all, so that the
+    // desktop the tests run on cannot change their colours.
+    QString desktopBus = QStringLiteral("unix:path=/nonexistent/kelvo-test-bus");
     QString historyFile;                            // null: history.sqlite in the test folder
     std::vector<std::filesystem::path> dataFolders; // empty: the test folder alone
     const exercise::Clock* clock = nullptr;         // none: the system's

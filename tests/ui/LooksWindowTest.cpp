@@ -1,0 +1,179 @@
+// The looks in the window: 功能 → 外观, and following the desktop portal's colour scheme
+// as a fake portal on the test's own bus says it and changes it.
+#include "MainWindowFixture.h"
+#include "core/settings/Looks.h"
+#include "platform/AppLook.h"
+#include "platform/DesktopColorScheme.h"
+#include "platform/SystemColors.h"
+#include "shell/MainMenu.h"
+#include "shell/WindowLook.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace kelvo::shell {
+namespace {
+
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
+
+// A bus of the test's own: a dbus-daemon for as long as the test runs.
+class PrivateBus {
+public:
+    PrivateBus() {
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
+            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        daemon_.kill();
+        daemon_.waitForFinished(2000);
+    }
+    const QString& address() const { return address_; }
+
+private:
+    QProcess daemon_;
+    QString address_;
+};
+
+// The portal's Settings interface: Read answers the colour scheme, as a variant in a
+// variant as xdg-desktop-portal does.
+class FakeSettings : public QDBusVirtualObject {
+public:
+    std::atomic<uint> scheme{1};
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != kSettings || message.member() != QStringLiteral("Read"))
+            return false;
+        const QVariant inner = QVariant::fromValue(QDBusVariant(scheme.load()));
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(inner))));
+        return true;
+    }
+};
+
+// The portal in a thread of its own, so that the window's blocking Read is answered.
+class FakePortal {
+public:
+    explicit FakePortal(const QString& address)
+        : bus_(QDBusConnection::connectToBus(address, QStringLiteral("fake-portal"))) {
+        settings_.moveToThread(&thread_);
+        thread_.start();
+        bus_.registerService(kPortal);
+        bus_.registerVirtualObject(kPath, &settings_);
+    }
+    ~FakePortal() {
+        bus_.unregisterObject(kPath);
+        thread_.quit();
+        thread_.wait();
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
+    }
+    bool connected() const { return bus_.isConnected(); }
+    void prefer(uint scheme) {
+        settings_.scheme = scheme;
+        QDBusMessage changed =
+            QDBusMessage::createSignal(kPath, kSettings, QStringLiteral("SettingChanged"));
+        changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+                << QVariant::fromValue(QDBusVariant(scheme));
+        bus_.send(changed);
+    }
+
+private:
+    QDBusConnection bus_;
+    QThread thread_;
+    FakeSettings settings_;
+};
+
+QColor windowColor() {
+    return QApplication::palette().color(QPalette::Window);
+}
+
+// Each test ends in the light look: the palette is the whole program's.
+struct LooksFixture : testing::MainWindowFixture {
+    LooksFixture() : MainWindowFixture(false) { light = windowColor(); }
+    ~LooksFixture() { platform::applyLook(settings::Look::Light); }
+    QColor light;
+};
+
+// Whether the window shows `look` within `millis` (the portal's signal comes over the bus).
+bool lookBecomes(LooksFixture& f, settings::Look look, int millis = 5000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (f.window->look().shown() != look && waited.elapsed() < millis)
+        QTest::qWait(20);
+    return f.window->look().shown() == look;
+}
+
+TEST(LooksWindowTest, FollowsTheDesktopsPreferenceAtStartAndWhenItChanges) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    FakePortal portal(bus.address());
+    ASSERT_TRUE(portal.connected());
+    LooksFixture f;
+    f.desktopBus = bus.address();
+    f.writeThreeMethods();
+    f.start();
+    f.window->show();
+    const QColor dark =
+        platform::colorFromValue(settings::lookColors(settings::Look::Dark)->window);
+    EXPECT_EQ(f.window->look().shown(), settings::Look::Dark) << "the portal prefers dark";
+    EXPECT_EQ(windowColor(), dark);
+    EXPECT_EQ(f.view().progress().palette().color(QPalette::Window),
+              platform::colorFromValue(settings::lookColors(settings::Look::Dark)->progressBack))
+        << "a pane left at its default colour takes the look's";
+
+    portal.prefer(2); // the desktop switches to light while Kelvo runs
+    EXPECT_TRUE(lookBecomes(f, settings::Look::Light));
+    EXPECT_EQ(windowColor(), f.light) << "the light look is the palette Kelvo started with";
+    portal.prefer(1);
+    EXPECT_TRUE(lookBecomes(f, settings::Look::Dark));
+
+    // A look chosen wins over the desktop's, until 跟随系统 is chosen again.
+    MainMenu& menu = f.window->menu();
+    menu.MnuLookItem[3]->trigger();
+    EXPECT_EQ(f.window->look().shown(), settings::Look::HighContrast);
+    EXPECT_EQ(windowColor(), QColor(Qt::black));
+    portal.prefer(2);
+    EXPECT_FALSE(lookBecomes(f, settings::Look::Light, 500)) << "the choice stands";
+    menu.MnuLookItem[0]->trigger();
+    EXPECT_EQ(f.window->look().shown(), settings::Look::Light);
+    menu.MnuLookItem[2]->trigger();
+    EXPECT_TRUE(menu.MnuLookItem[2]->isChecked());
+    f.window->close();
+    EXPECT_EQ(f.store.values["Look"], "2");
+}
+
+TEST(LooksWindowTest, WithoutAPortalTheStoredChoiceStandsAndColoursChosenStay) {
+    LooksFixture f;
+    f.store.values["Look"] = "3";
+    f.store.values["BackColor2"] = "65535"; // the input line yellow, chosen
+    f.writeThreeMethods();
+    f.start();
+    f.window->show();
+    EXPECT_TRUE(f.window->menu().MnuLookItem[3]->isChecked());
+    EXPECT_EQ(f.window->look().shown(), settings::Look::HighContrast);
+    EXPECT_EQ(f.input().palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(f.model().palette().color(QPalette::Base), QColor(Qt::black));
+    // A practice's model text in the look's text colour; what is typed right in its highlight.
+    f.setListLength(5);
+    f.window->menu().MnuCode->item(0)->trigger();
+    f.input().insertTyped(f.model().SelText());
+    QTest::keyRelease(&f.input(), Qt::Key_Space);
+    f.window->menu().MnuLookItem[1]->trigger();
+    EXPECT_EQ(f.window->look().shown(), settings::Look::Light);
+    EXPECT_EQ(windowColor(), f.light);
+    EXPECT_EQ(f.input().palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+} // namespace
+} // namespace kelvo::shell
