@@ -446,7 +446,11 @@ TEST(UserPromptsTest, TheFileDialogShowsTheKindAndDateWhole) {
         auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
         // The folder is read in the background: wait for its rows.
-        QTRY_VERIFY_WITH_TIMEOUT(view->model()->rowCount(view->rootIndex()) >= 2, 3000);
+        // (QtTest's QTRY macros return quietly under gtest: a loop and an assertion.)
+        for (int waited = 0; view->model()->rowCount(view->rootIndex()) < 2 && waited < 3000;
+             waited += 20)
+            QTest::qWait(20);
+        ASSERT_GE(view->model()->rowCount(view->rootIndex()), 2) << "the folder was not read";
         QTest::qWait(50);
         const QHeaderView* header = view->header();
         EXPECT_GE(dialog->width(), DialogPrompts::kFileDialogWidth);
