@@ -249,20 +249,47 @@ bool KeyboardPane::LoadKeyBoard() {
         }
     }
     PicKey->setPicture(*picture);
+    layoutBack_ = platform::colorFromValue(read.BackColor);
+    showLookPicture();
     PicKey->setAccessibleName(
         QStringLiteral("键盘：") +
         platform::toQString(layouts_[static_cast<std::size_t>(current_)].name));
     showZones();
     setHeightTwips(openHeightTwips());
     show();
-    const QColor back = platform::colorFromValue(read.BackColor);
-    setBackground(back);
-    platform::paintBackground(PicKey, back);
     placePicture();
     // The window lays the pane out again as its height changed; a picture of another
     // width changes the window's minimum width too.
     emit heightChanged();
     return true;
+}
+
+void KeyboardPane::setLook(settings::Look look) {
+    if (look == look_) return;
+    look_ = look;
+    if (PicKey->hasPicture()) showLookPicture();
+}
+
+void KeyboardPane::showLookPicture() {
+    // A layout drawn for the look has its picture beside the light one (NAME.dark.gif,
+    // NAME.contrast.gif) with the same key boxes; without one the light picture stays.
+    QColor back = layoutBack_;
+    if (current_ >= 0) {
+        const std::string light = picturePath(layouts_[static_cast<std::size_t>(current_)].path);
+        const char* suffix = look_ == settings::Look::Dark           ? ".dark.gif"
+                             : look_ == settings::Look::HighContrast ? ".contrast.gif"
+                                                                     : ".gif";
+        const std::string variant = light.substr(0, light.size() - 4) + suffix;
+        if (auto picture =
+                platform::loadPicture(QString::fromStdString(variant), devicePixelRatioF());
+            picture &&
+            picture->deviceIndependentSize() == PicKey->pixmap().deviceIndependentSize()) {
+            PicKey->setPicture(*picture);
+            if (look_ != settings::Look::Light) back = picture->toImage().pixelColor(0, 0);
+        }
+    }
+    setBackground(back);
+    platform::paintBackground(PicKey, back);
 }
 
 void KeyboardPane::keyDown(int keyCode) {

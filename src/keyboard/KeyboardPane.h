@@ -6,8 +6,10 @@
 #include "core/exercise/FingeringDrill.h"
 #include "core/exercise/KeyMarks.h"
 #include "core/keyboard/KeyboardLayout.h"
+#include "core/settings/Settings.h"
 #include "platform/DockedPane.h"
 
+#include <QColor>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -70,6 +72,8 @@ public:
     // the keyboard as it was.
     void showDrill(const std::optional<exercise::DrillState>& drill);
     QLabel& drillNote() { return *drillNote_; }
+    // The look's picture of the layout, when one is drawn for it.
+    void setLook(settings::Look look);
 
     // The key-press outline, from the window's key preview.
     void keyDown(int keyCode);
@@ -103,6 +107,7 @@ private:
     // The pane's height when open: the picture, the legend when shown, a margin.
     int openHeightTwips() const;
     void showZones();
+    void showLookPicture();
 
     std::vector<std::filesystem::path> layoutFolders_;
     KeyboardMenuItems items_;
@@ -114,6 +119,8 @@ private:
     QLabel* drillNote_;
     bool zonesWanted_ = false;
     int nextKey_ = -1;                  // the key the first hint number marks
+    settings::Look look_ = settings::Look::Light;
+    QColor layoutBack_; // the layout's own background colour
     std::set<std::u16string> reported_; // failures told to the log, once each
 };
 

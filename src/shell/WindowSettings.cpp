@@ -36,6 +36,7 @@ void WindowSettings::follow(MainMenu& menu, imeui::ImeStatusBar& bar,
         menu.MnuLookItem[static_cast<std::size_t>(settings::lookChoiceOf(now.LookChosen))]
             ->setChecked(true);
         keyboard.setFingerZones(now.FingerZones);
+        keyboard.setLook(now.shared.look);
     });
     QObject::connect(menu.MnuCodeMarks, &QAction::toggled, &bar, [this](bool on) {
         settings_.change([on](settings::StoredSettings& s) { s.shared.CodeMarks = on; });

@@ -2,6 +2,8 @@
 // as a fake portal on the test's own bus says it and changes it.
 #include "MainWindowFixture.h"
 #include "core/settings/Looks.h"
+#include "keyboard/KeyPicture.h"
+#include "keyboard/KeyboardPane.h"
 #include "platform/AppLook.h"
 #include "platform/DesktopColorScheme.h"
 #include "platform/SystemColors.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kelvo::shell {
@@ -173,6 +176,29 @@ TEST(LooksWindowTest, WithoutAPortalTheStoredChoiceStandsAndColoursChosenStay) {
     EXPECT_EQ(f.window->look().shown(), settings::Look::Light);
     EXPECT_EQ(windowColor(), f.light);
     EXPECT_EQ(f.input().palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+TEST(LooksWindowTest, TheKeyboardShowsThePictureDrawnForTheLook) {
+    LooksFixture f;
+    f.writeThreeMethods();
+    std::filesystem::create_directories(f.home / "KeyBoard");
+    for (const char* file :
+         {"10-standard.ini", "10-standard.gif", "10-standard.dark.gif", "10-standard.contrast.gif"})
+        std::filesystem::copy_file(std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard" / file,
+                                   f.home / "KeyBoard" / file);
+    f.start();
+    f.window->show();
+    auto corner = [&f] {
+        return f.window->keyboardPane().picture().pixmap().toImage().pixelColor(0, 0);
+    };
+    EXPECT_EQ(corner(), QColor(0xDC, 0xDC, 0xDC));
+    f.window->menu().MnuLookItem[3]->trigger();
+    EXPECT_EQ(corner(), QColor(Qt::black));
+    EXPECT_TRUE(f.window->keyboardPane().picture().hasKey('A')) << "the same keys";
+    f.window->menu().MnuLookItem[2]->trigger();
+    EXPECT_EQ(corner(), QColor(0x2D, 0x2D, 0x30));
+    f.window->menu().MnuLookItem[1]->trigger();
+    EXPECT_EQ(corner(), QColor(0xDC, 0xDC, 0xDC));
 }
 
 } // namespace

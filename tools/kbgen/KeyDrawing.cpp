@@ -3,26 +3,56 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <string>
 
 namespace kelvo::kbgen {
 namespace {
 
-const QColor kCapFace(0xFA, 0xFA, 0xFA);
-const QColor kModifierFace(0xEC, 0xEC, 0xEC);
-const QColor kCapEdge(0x98, 0x98, 0x98);
-const QColor kLegend(0x30, 0x30, 0x30);
-const QColor kRoot(0x7A, 0x18, 0x18);
+// The colours of a picture in one look.
+struct Colors {
+    QColor back, capFace, modifierFace, capEdge, legend, root;
+    std::array<QColor, 5> zones; // 五笔字型's stroke zones: 横 竖 撇 点 折
+    QColor strokeKeys;           // 五笔画's keys
+};
 
-// The five stroke zones of 五笔字型: 横 竖 撇 点 折, a tint each.
+const Colors kLight{QColor(0xDC, 0xDC, 0xDC),
+                    QColor(0xFA, 0xFA, 0xFA),
+                    QColor(0xEC, 0xEC, 0xEC),
+                    QColor(0x98, 0x98, 0x98),
+                    QColor(0x30, 0x30, 0x30),
+                    QColor(0x7A, 0x18, 0x18),
+                    {QColor(0xFD, 0xE4, 0xE1), QColor(0xFD, 0xF1, 0xD4), QColor(0xE2, 0xF3, 0xDC),
+                     QColor(0xDD, 0xEC, 0xFA), QColor(0xEE, 0xE3, 0xF7)},
+                    QColor(0xFD, 0xF1, 0xD4)};
+// Light legends on dark caps, the zones' tints kept as deep shades of their hue.
+const Colors kDark{QColor(0x2D, 0x2D, 0x30),
+                   QColor(0x3C, 0x3C, 0x41),
+                   QColor(0x34, 0x34, 0x38),
+                   QColor(0x62, 0x62, 0x6A),
+                   QColor(0xE8, 0xE8, 0xE8),
+                   QColor(0xFF, 0xA8, 0xA8),
+                   {QColor(0x55, 0x33, 0x30), QColor(0x52, 0x45, 0x2A), QColor(0x32, 0x4D, 0x32),
+                    QColor(0x2E, 0x42, 0x58), QColor(0x45, 0x37, 0x58)},
+                   QColor(0x52, 0x45, 0x2A)};
+// White on black, roots in yellow; no tints.
+const Colors kContrast{
+    QColor(0, 0, 0),
+    QColor(0, 0, 0),
+    QColor(0, 0, 0),
+    QColor(0xFF, 0xFF, 0xFF),
+    QColor(0xFF, 0xFF, 0xFF),
+    QColor(0xFF, 0xFF, 0x00),
+    {QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0)},
+    QColor(0, 0, 0)};
+
+const Colors* g = &kLight; // the look being drawn
+
 QColor zoneTint(char key) {
     const std::string zones[] = {"GFDSA", "HJKLM", "TREWQ", "YUIOP", "NBVCX"};
-    const QColor tints[] = {QColor(0xFD, 0xE4, 0xE1), QColor(0xFD, 0xF1, 0xD4),
-                            QColor(0xE2, 0xF3, 0xDC), QColor(0xDD, 0xEC, 0xFA),
-                            QColor(0xEE, 0xE3, 0xF7)};
-    for (int z = 0; z < 5; ++z)
-        if (zones[z].find(key) != std::string::npos) return tints[z];
-    return kCapFace;
+    for (std::size_t z = 0; z < 5; ++z)
+        if (zones[z].find(key) != std::string::npos) return g->zones[z];
+    return g->capFace;
 }
 
 QFont face(double pixels, bool bold = false) {
@@ -46,9 +76,9 @@ bool isLetter(const std::string& legend) {
 void drawCap(QPainter& p, const QRect& box, const QColor& faceColor) {
     const QRectF cap = QRectF(box).adjusted(1.5, 1.5, -1.5, -2.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(kCapEdge.lighter(115));
+    p.setBrush(g->capEdge.lighter(115));
     p.drawRoundedRect(cap.translated(0, 1), 4, 4); // the cap's lower edge
-    p.setPen(QPen(kCapEdge, 1));
+    p.setPen(QPen(g->capEdge, 1));
     p.setBrush(faceColor);
     p.drawRoundedRect(cap, 4, 4);
 }
@@ -56,7 +86,7 @@ void drawCap(QPainter& p, const QRect& box, const QColor& faceColor) {
 void drawLegend(QPainter& p, const QRect& box, const Key& key) {
     const QString text = legendText(key.legend);
     const QRect inner = box.adjusted(4, 3, -4, -4);
-    p.setPen(kLegend);
+    p.setPen(g->legend);
     const int slash = text.indexOf(QLatin1Char('/'));
     if (slash > 0 && slash < text.size() - 1) { // "!/1": shifted above plain
         p.setFont(face(12));
@@ -76,11 +106,11 @@ void drawLegend(QPainter& p, const QRect& box, const Key& key) {
 void drawRoots(QPainter& p, const QRect& box, char letter, const std::vector<std::string>& roots) {
     const QRect inner = box.adjusted(4, 3, -4, -4);
     const QRect top(inner.left(), inner.top(), inner.width(), 15);
-    p.setPen(kLegend);
+    p.setPen(g->legend);
     p.setFont(face(9.5, true));
     p.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, QString(QLatin1Char(letter)));
     if (roots.empty()) return;
-    p.setPen(kRoot);
+    p.setPen(g->root);
     p.setFont(face(14, true));
     p.drawText(top.adjusted(0, 0, 1, 0), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromUtf8(roots[0]));
@@ -88,7 +118,7 @@ void drawRoots(QPainter& p, const QRect& box, char letter, const std::vector<std
     const int perRow = others > 6 ? 4 : 3;
     const qreal cell = inner.width() / static_cast<qreal>(perRow);
     const int rowHeight = (inner.bottom() + 1 - top.bottom() - 1) / 2;
-    p.setPen(kLegend);
+    p.setPen(g->legend);
     p.setFont(face(perRow == 4 ? 7.5 : 8.5));
     for (std::size_t i = 0; i < others; ++i) {
         const int row = static_cast<int>(i) / perRow, column = static_cast<int>(i) % perRow;
@@ -102,28 +132,29 @@ void drawRoots(QPainter& p, const QRect& box, char letter, const std::vector<std
 void drawStroke(QPainter& p, const QRect& box, char letter,
                 const std::vector<std::string>& stroke) {
     const QRect inner = box.adjusted(4, 3, -4, -4);
-    p.setPen(kLegend);
+    p.setPen(g->legend);
     p.setFont(face(10, true));
     p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QString(QLatin1Char(letter)));
-    p.setPen(kRoot);
+    p.setPen(g->root);
     p.setFont(face(16, true));
     p.drawText(inner.adjusted(0, -1, 0, -6), Qt::AlignRight | Qt::AlignVCenter,
                QString::fromUtf8(stroke[0]));
-    p.setPen(kLegend);
+    p.setPen(g->legend);
     p.setFont(face(8.5));
     p.drawText(inner, Qt::AlignRight | Qt::AlignBottom, QString::fromUtf8(stroke[1]));
 }
 
 } // namespace
 
-QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int scale) {
+QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int scale,
+                    PictureLook look) {
+    g = look == PictureLook::Dark ? &kDark : look == PictureLook::Contrast ? &kContrast : &kLight;
     QRect bounds;
     for (const Key& k : keys)
         bounds = bounds.united(keyBox(k));
     QImage image(scale * (bounds.right() + 1 + kMargin), scale * (bounds.bottom() + 1 + kMargin),
                  QImage::Format_RGB32);
-    const QColor back(kBackColor & 0xFF, (kBackColor >> 8) & 0xFF, (kBackColor >> 16) & 0xFF);
-    image.fill(back);
+    image.fill(g->back);
     QPainter p(&image);
     p.scale(scale, scale); // text and shapes are drawn anew at the size, not enlarged
     p.setRenderHint(QPainter::Antialiasing);
@@ -132,10 +163,10 @@ QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int s
         const QRect box = keyBox(key);
         const char letter = isLetter(key.legend) ? key.legend[0] : 0;
         auto labelled = letter ? labels.byKey.find(letter) : labels.byKey.end();
-        QColor cap = key.legend.size() > 3 && !isLetter(key.legend) ? kModifierFace : kCapFace;
+        QColor cap = key.legend.size() > 3 && !isLetter(key.legend) ? g->modifierFace : g->capFace;
         if (letter && labels.kind == KeyLabels::Roots) cap = zoneTint(letter);
         if (labelled != labels.byKey.end() && labels.kind == KeyLabels::Strokes)
-            cap = QColor(0xFD, 0xF1, 0xD4);
+            cap = g->strokeKeys;
         drawCap(p, box, cap);
         if (labelled != labels.byKey.end() && labels.kind == KeyLabels::Roots)
             drawRoots(p, box, letter, labelled->second);

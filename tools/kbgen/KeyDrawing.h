@@ -8,7 +8,12 @@
 
 namespace kelvo::kbgen {
 
+// The looks a picture is drawn for: the light one the layout file names, and the dark
+// and high-contrast ones drawn beside it as NAME.dark.gif and NAME.contrast.gif.
+enum class PictureLook { Light, Dark, Contrast };
+
 // `scale` 2 draws the same picture at twice the size, for high-density screens.
-QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int scale = 1);
+QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int scale = 1,
+                    PictureLook look = PictureLook::Light);
 
 } // namespace kelvo::kbgen

@@ -6,7 +6,8 @@
 //   kelvo-kbgen --geometry us104.txt --name 标准键盘 OUT/10-standard
 //   kelvo-kbgen --geometry us104.txt --roots wubi86-roots.txt --name 五笔字型 OUT/20-wubi
 //   kelvo-kbgen --geometry us104.txt --strokes stroke-keys.txt --name 五笔画 OUT/30-stroke
-// With --fingers fingers.txt each key also says the finger that presses it.
+// With --fingers fingers.txt each key also says the finger that presses it. The dark and
+// high-contrast looks' pictures are written beside: NAME.dark.gif, NAME.contrast.gif.
 #include "GifWriter.h"
 #include "KeyDrawing.h"
 #include "KeyGeometry.h"
@@ -137,6 +138,16 @@ int main(int argc, char** argv) {
     if (!strokes.empty()) labels = parseKeyLabels(readAll(strokes), KeyLabels::Strokes);
     const QImage picture = drawKeyboard(keys, labels);
     const QImage sharp = drawKeyboard(keys, labels, 2);
+    // The dark and high-contrast looks' pictures beside it, at both sizes.
+    for (const auto& [look, suffix] :
+         {std::pair{PictureLook::Dark, ".dark"}, std::pair{PictureLook::Contrast, ".contrast"}}) {
+        if (!writeGif(drawKeyboard(keys, labels, 1, look), out + suffix + ".gif") ||
+            !drawKeyboard(keys, labels, 2, look)
+                 .save(QString::fromStdString(out + suffix + "@2x.png"), "PNG")) {
+            std::cerr << "kelvo-kbgen: cannot write " << out << suffix << ".gif\n";
+            return 1;
+        }
+    }
     if (!writeGif(picture, out + ".gif") ||
         !sharp.save(QString::fromStdString(out + "@2x.png"), "PNG") ||
         !writeFile(out + ".ini", layoutIni(name, keys,
