@@ -5,11 +5,27 @@
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
+
 namespace kelvo::exercise {
 
 using platform::toPixels;
 
 namespace {
+
+// The marker is the selection; it must show while the learner types elsewhere: the
+// active highlight in every state, from the application's palette as it is now.
+void markWhenInactive(platform::RichTextBox& box) {
+    QPalette marker = box.palette();
+    const QPalette app = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        marker.setColor(group, QPalette::Highlight,
+                        app.color(QPalette::Active, QPalette::Highlight));
+        marker.setColor(group, QPalette::HighlightedText,
+                        app.color(QPalette::Active, QPalette::HighlightedText));
+    }
+    box.setPalette(marker);
+}
 
 platform::RichTextBox* makeModelBox(QWidget* client) {
     auto* box = new platform::RichTextBox(client);
@@ -17,13 +33,7 @@ platform::RichTextBox* makeModelBox(QWidget* client) {
     box->setAccessibleName(QStringLiteral("示范文本"));
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The marker is the selection; it must show while the learner types elsewhere.
-    QPalette marker = box->palette();
-    marker.setColor(QPalette::Inactive, QPalette::Highlight,
-                    marker.color(QPalette::Active, QPalette::Highlight));
-    marker.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                    marker.color(QPalette::Active, QPalette::HighlightedText));
-    box->setPalette(marker);
+    markWhenInactive(*box);
     box->hide();
     return box;
 }
@@ -69,6 +79,10 @@ void ExerciseView::place(const window::LayoutResult& layout) {
         input_->raise();
     }
     if (r.bigLabelWidth >= 0) bigDisplay_->setLabelWidth(toPixels(r.bigLabelWidth));
+}
+
+void ExerciseView::followPalette() {
+    markWhenInactive(*model_);
 }
 
 void ExerciseView::setModelColor(const QColor& color) {

@@ -38,6 +38,8 @@ public:
     // The places the window layout works out for the two lines and the big characters.
     void place(const window::LayoutResult& layout);
     void setModelColor(const QColor& color);
+    // The application's palette changed (a look): the model's marker takes its highlight.
+    void followPalette();
     void setInputColor(const QColor& color);
     // The text selected in the model line (the item due next), or nothing while the
     // model line is hidden.

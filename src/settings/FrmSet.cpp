@@ -1,6 +1,7 @@
 #include "FrmSet.h"
 
 #include "CountField.h"
+#include "core/settings/Looks.h"
 #include "core/settings/SettingsEdits.h"
 #include "platform/QtText.h"
 #include "platform/SystemColors.h"
@@ -177,7 +178,9 @@ void FrmSet::showStyle(int index) {
     font.setUnderline(style.Under);
     LblSkim_->setFont(font);
     QPalette palette = LblSkim_->palette();
-    palette.setColor(QPalette::WindowText, platform::colorFromValue(style.Color));
+    palette.setColor(QPalette::WindowText,
+                     platform::colorFromValue(styleColor(static_cast<FontStyleIndex>(index),
+                                                         style.Color, shared().look)));
     LblSkim_->setPalette(palette);
 }
 
@@ -215,8 +218,9 @@ void FrmSet::applyStyleToOthers() {
 
 void FrmSet::showBackColor(int index) {
     if (index < WindowBack || index > ProgressBack) return;
-    fill(ShpBackColor_,
-         platform::colorFromValue(shared().BackColors[static_cast<std::size_t>(index)]));
+    fill(ShpBackColor_, platform::colorFromValue(backColor(
+                            static_cast<BackColorIndex>(index),
+                            shared().BackColors[static_cast<std::size_t>(index)], shared().look)));
 }
 
 void FrmSet::editBackColor() {

@@ -42,6 +42,7 @@ void WindowAppearance::loadWindowImage() {
 }
 
 void WindowAppearance::reapplyColors() {
+    p_.exercise.followPalette();
     for (int i = WindowColor; i <= ProgressColor; ++i)
         SetBackColor(i);
 }
