@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -77,8 +78,10 @@ void BigDisplayPane::setHovered(bool hovered) {
     font.setUnderline(hovered);
     Label4->setFont(font);
     QPalette palette = Label4->palette();
+    // The application's highlight as it is now: a look may have changed it.
     palette.setColor(QPalette::WindowText,
-                     hovered ? QColor(255, 0, 0) : Label4->palette().color(QPalette::Highlight));
+                     hovered ? QColor(255, 0, 0)
+                             : QApplication::palette().color(QPalette::Highlight));
     Label4->setPalette(palette);
 }
 

@@ -24,6 +24,8 @@ public:
     void setCaptions(const QString& text);
     void setLabelWidth(int pixels);
     void setSwitchShown(bool shown);
+    // The application's palette changed (a look): the switch label takes its highlight.
+    void followPalette() { setHovered(hovered_); }
     bool switchHovered() const { return hovered_; }
 
 signals:

@@ -83,6 +83,7 @@ void ExerciseView::place(const window::LayoutResult& layout) {
 
 void ExerciseView::followPalette() {
     markWhenInactive(*model_);
+    bigDisplay().followPalette();
 }
 
 void ExerciseView::setModelColor(const QColor& color) {

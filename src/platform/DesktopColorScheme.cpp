@@ -1,6 +1,7 @@
 #include "DesktopColorScheme.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
 
@@ -37,8 +38,25 @@ DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, QObject* parent)
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kGroup << kKey;
     const QDBusMessage reply = bus_.call(read, QDBus::Block, kReadTimeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
         scheme_ = schemeOf(reply.arguments().constFirst());
+    } else if (reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NoReply")) {
+        // A portal slow to answer (a busy machine, a portal still starting): its answer
+        // is taken when it comes, and the look follows then.
+        auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(read), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* call) {
+                    const QDBusMessage late = call->reply();
+                    call->deleteLater();
+                    if (late.type() != QDBusMessage::ReplyMessage || late.arguments().isEmpty())
+                        return;
+                    const std::optional<std::uint32_t> scheme =
+                        schemeOf(late.arguments().constFirst());
+                    if (scheme == scheme_) return;
+                    scheme_ = scheme;
+                    emit changed();
+                });
+    }
 }
 
 void DesktopColorScheme::settingChanged(const QDBusMessage& message) {

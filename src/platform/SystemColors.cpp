@@ -9,7 +9,10 @@ namespace {
 QColor systemColor(int index) {
     const QPalette palette = QApplication::palette();
     switch (index) {
-    case 1: return QColor(58, 110, 165); // the desktop
+    // The desktop: its classic blue, lighter on a dark window so that text in it reads.
+    case 1:
+        return palette.color(QPalette::Window).lightness() < 128 ? QColor(110, 165, 235)
+                                                                 : QColor(58, 110, 165);
     case 2:
     case 13: return palette.color(QPalette::Highlight);
     case 3:

@@ -153,7 +153,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         settings_, *appearance_,
         services_.desktopBus.isEmpty()
             ? QDBusConnection::sessionBus()
-            : QDBusConnection::connectToBus(services_.desktopBus, QStringLiteral("kelvo-desktop")),
+            // Named by its address: a name already taken would give that bus back.
+            : QDBusConnection::connectToBus(services_.desktopBus, services_.desktopBus),
         this);
     dialogs_ = std::make_unique<WindowDialogs>(
         DialogParts{*this, services_, MainIME_, settings_, exercises_->state(), clock_, *menu_,

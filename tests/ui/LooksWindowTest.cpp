@@ -15,6 +15,7 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -81,7 +82,14 @@ public:
         thread_.wait();
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
     }
-    bool connected() const { return bus_.isConnected(); }
+    // Whether the portal answers, as a client on the bus would ask it.
+    bool answers() const {
+        QDBusMessage read =
+            QDBusMessage::createMethodCall(kPortal, kPath, kSettings, QStringLiteral("Read"));
+        read << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+        return bus_.isConnected() &&
+               bus_.call(read, QDBus::Block, 20000).type() == QDBusMessage::ReplyMessage;
+    }
     void prefer(uint scheme) {
         settings_.scheme = scheme;
         QDBusMessage changed =
@@ -121,15 +129,21 @@ TEST(LooksWindowTest, FollowsTheDesktopsPreferenceAtStartAndWhenItChanges) {
     PrivateBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
     FakePortal portal(bus.address());
-    ASSERT_TRUE(portal.connected());
+    ASSERT_TRUE(portal.answers());
     LooksFixture f;
     f.desktopBus = bus.address();
     f.writeThreeMethods();
     f.start();
     f.window->show();
+    // On a busy machine the portal may answer after the window's first short wait.
+    EXPECT_TRUE(lookBecomes(f, settings::Look::Dark)) << "the portal prefers dark";
     const QColor dark =
         platform::colorFromValue(settings::lookColors(settings::Look::Dark)->window);
-    EXPECT_EQ(f.window->look().shown(), settings::Look::Dark) << "the portal prefers dark";
+    EXPECT_GE(settings::contrastRatio(platform::valueFromColor(platform::colorFromValue(
+                                          static_cast<std::int32_t>(0x80000001))),
+                                      settings::lookColors(settings::Look::Dark)->progressBack),
+              4.5)
+        << "定位比例 on the dark progress pane";
     EXPECT_EQ(windowColor(), dark);
     EXPECT_EQ(f.view().progress().palette().color(QPalette::Window),
               platform::colorFromValue(settings::lookColors(settings::Look::Dark)->progressBack))
@@ -167,6 +181,12 @@ TEST(LooksWindowTest, WithoutAPortalTheStoredChoiceStandsAndColoursChosenStay) {
     EXPECT_EQ(f.window->look().shown(), settings::Look::HighContrast);
     EXPECT_EQ(f.input().palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_EQ(f.model().palette().color(QPalette::Base), QColor(Qt::black));
+    // The progress pane's 定位比例 (the desktop's blue) and the 中英文切换 label read on it.
+    const QColor blue = platform::colorFromValue(static_cast<std::int32_t>(0x80000001));
+    EXPECT_GE(settings::contrastRatio(platform::valueFromColor(blue), 0), 4.5);
+    auto* label = f.window->findChild<QLabel*>(QStringLiteral("Label4"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::yellow));
     // A practice's model text in the look's text colour; what is typed right in its highlight.
     f.setListLength(5);
     f.window->menu().MnuCode->item(0)->trigger();
