@@ -118,9 +118,9 @@ private:
     FingerLegend* legend_;
     QLabel* drillNote_;
     bool zonesWanted_ = false;
-    int nextKey_ = -1;                  // the key the first hint number marks
+    int nextKey_ = -1; // the key the first hint number marks
     settings::Look look_ = settings::Look::Light;
-    QColor layoutBack_; // the layout's own background colour
+    QColor layoutBack_;                 // the layout's own background colour
     std::set<std::u16string> reported_; // failures told to the log, once each
 };
 
