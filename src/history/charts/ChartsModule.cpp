@@ -1,6 +1,7 @@
 // The progress charts on Qt Charts, in a module loaded on first use (see HistoryCharts.h).
 #include "history/HistoryCharts.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QDate>
@@ -51,6 +52,13 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
     auto* view = qobject_cast<QChartView*>(widget);
     if (!view || !content) return;
     auto* chart = new QChart;
+    // The window's look, as its palette shows it: the chart's theme before any series,
+    // since a theme sets the series' colours.
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    if (window == Qt::black)
+        chart->setTheme(QChart::ChartThemeHighContrast);
+    else if (window.lightness() < 128)
+        chart->setTheme(QChart::ChartThemeDark);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* x = new QDateTimeAxis;
