@@ -24,6 +24,7 @@
 namespace kelvo::historyui {
 
 using platform::toQString;
+using platform::toU16;
 
 namespace {
 
@@ -293,7 +294,12 @@ void FrmHistory::applyChoice() {
         if (figure == RatioChart) content.axis = ratio;
         if (figure == KeysChart || figure == CodeLengthChart) content.decimals = 1;
         content.idealName = QStringLiteral(" 理论码长");
-        module->show(charts_[static_cast<std::size_t>(figure)], content);
+        QWidget* chart = charts_[static_cast<std::size_t>(figure)];
+        module->show(chart, content);
+        // What the chart draws, in words, for screen readers.
+        constexpr int kSummaryDecimals = 1;
+        chart->setAccessibleDescription(toQString(history::chartSummary(
+            series, figure, toU16(content.unit), kSummaryDecimals, toU16(content.emptyTitle))));
     }
 }
 

@@ -672,6 +672,22 @@ TEST(WeakKeyPracticeTest, ItemsOfTheWeakKeysAreDrawnAsOftenAsTheirWeightsSay) {
     EXPECT_EQ(weakKeyPractice({}, figures, 5, random), u"");
 }
 
+TEST(ChartSummaryTest, EachMethodsDaysLatestAndHighestInWords) {
+    // 2024-12-12 and 12-13 as days since 1970.
+    constexpr std::int64_t kDec12 = 20069, kDec13 = 20070;
+    DayPoint a{kDec12, 40.26, 38, 95, 1, 5.5, 2.4, 2.1};
+    DayPoint b{kDec13, 35.2, 30, 90, 1, std::nullopt, std::nullopt, 2.0};
+    const std::vector<Series> series = {{u"五笔字型86版", {a, b}}, {u"全拼", {b}}};
+    EXPECT_EQ(chartSummary(series, 0, u"字/分钟", 1, u"无"),
+              u"五笔字型86版：2 天，最近 12/13 35.2 字/分钟，最高 40.3；"
+              u"全拼：1 天，最近 12/13 35.2 字/分钟，最高 35.2");
+    // 击键: the day without keys is no point; 全拼 has none at all and is left out.
+    EXPECT_EQ(chartSummary(series, 3, u"键/秒", 1, u"无"),
+              u"五笔字型86版：1 天，最近 12/12 5.5 键/秒，最高 5.5");
+    EXPECT_EQ(chartSummary({}, 0, u"字/分钟", 1, u"这段时间里没有练习记录"),
+              u"这段时间里没有练习记录");
+}
+
 TEST(HistoryCsvTest, QuotesFieldsThatHoldCommasQuotesOrLineBreaks) {
     struct Case {
         std::u16string text;

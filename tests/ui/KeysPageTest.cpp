@@ -96,6 +96,13 @@ TEST(KeysPageTest, TheKeyboardIsColouredByEachKeysFiguresOfTheCurrentMethod) {
                                              {'G', 20, 0, 20, 4000},
                                              {'Q', 2, 2, 2, 900}};
     EXPECT_EQ(window.keyFigures(), expected);
+    // The charts say what they draw, for screen readers: each method's one day.
+    auto* charts = window.findChild<QTabWidget*>(QStringLiteral("tabCharts"));
+    ASSERT_NE(charts, nullptr);
+    const QString speed = charts->widget(FrmHistory::SpeedChart)->accessibleDescription();
+    EXPECT_TRUE(speed.contains(QStringLiteral("甲：1 天，最近 "))) << speed.toStdString();
+    EXPECT_TRUE(speed.contains(QStringLiteral("50.0 字/分钟，最高 50.0"))) << speed.toStdString();
+    EXPECT_TRUE(speed.contains(QStringLiteral("乙：1 天"))) << speed.toStdString();
 
     // Each key with figures speaks them, on hover and to a screen reader.
     KeyHeatMap& map = page.heatMap();

@@ -39,6 +39,55 @@ std::int64_t localDay(std::int64_t seconds) {
                          static_cast<unsigned>(t.tm_mday));
 }
 
+namespace {
+
+// Month and day of a day counted from 1970-01-01 (the inverse of daysFromCivil).
+std::pair<unsigned, unsigned> monthAndDay(std::int64_t days) {
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto dayOfEra = static_cast<unsigned>(days - era * 146097);
+    const unsigned yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const unsigned dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const unsigned mp = (5 * dayOfYear + 2) / 153;
+    const unsigned day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
+    return {month, day};
+}
+
+std::string number(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", std::clamp(decimals, 0, 3), value);
+    return text;
+}
+
+} // namespace
+
+std::u16string chartSummary(const std::vector<Series>& series, int figure, std::u16string_view unit,
+                            int decimals, std::u16string_view emptyTitle) {
+    std::string out;
+    const std::string unitText = text::toUtf8(unit);
+    for (const Series& s : series) {
+        int days = 0;
+        double highest = 0;
+        std::optional<std::pair<std::int64_t, double>> latest;
+        for (const DayPoint& p : s.days)
+            if (const std::optional<double> value = figureOf(p, figure)) {
+                ++days;
+                highest = days == 1 ? *value : std::max(highest, *value);
+                latest = std::pair{p.day, *value};
+            }
+        if (!latest) continue;
+        const auto [month, day] = monthAndDay(latest->first);
+        if (!out.empty()) out += "；";
+        out += text::toUtf8(s.ime) + "：" + std::to_string(days) + " 天，最近 " +
+               std::to_string(month) + "/" + std::to_string(day) + " " +
+               number(latest->second, decimals) + (unitText.empty() ? "" : " " + unitText) +
+               "，最高 " + number(highest, decimals);
+    }
+    return out.empty() ? std::u16string(emptyTitle) : text::fromUtf8(out);
+}
+
 std::u16string localDateTime(std::int64_t seconds) {
     const std::tm t = localTime(seconds);
     char text[96]; // room for any int the fields may hold

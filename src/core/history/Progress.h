@@ -29,6 +29,19 @@ struct DayPoint {
     // The theoretical code length of the day's texts, weighted by their characters.
     std::optional<double> idealCodeLength;
 };
+// A day's figure as a chart draws it: 0 speed, 1 effective speed, 2 correct ratio, 3 击键,
+// 4 码长, 5 理论码长; none when the day has no such figure.
+inline std::optional<double> figureOf(const DayPoint& p, int figure) {
+    switch (figure) {
+    case 0: return p.speed;
+    case 1: return p.effective;
+    case 2: return p.ratio;
+    case 3: return p.keysPerSecond;
+    case 4: return p.codeLength;
+    default: return p.idealCodeLength;
+    }
+}
+
 struct Series {
     std::u16string ime;
     std::vector<DayPoint> days; // oldest first
@@ -54,6 +67,12 @@ struct AxisRange {
 };
 inline constexpr double kRatioAxisLeast = 10;
 AxisRange ratioAxis(const std::vector<Series>& series);
+
+// What a chart shows, in words for screen readers: for each method the days it charts, its
+// latest figure and that day, and its highest ("五笔字型86版：3 天，最近 12/13 35.2 字/分钟，
+// 最高 40.1"); `emptyTitle` when nothing is charted.
+std::u16string chartSummary(const std::vector<Series>& series, int figure, std::u16string_view unit,
+                            int decimals, std::u16string_view emptyTitle);
 
 // Single characters only: phrase items cannot go into a character practice.
 constexpr std::size_t kWeakPracticeItemLength = 1;

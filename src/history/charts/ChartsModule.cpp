@@ -26,16 +26,6 @@ QDateTime dayStart(std::int64_t day) {
     return QDate(1970, 1, 1).addDays(day).startOfDay();
 }
 
-std::optional<double> valueOf(const kelvo::history::DayPoint& p, int figure) {
-    switch (figure) {
-    case 0: return p.speed;
-    case 1: return p.effective;
-    case 2: return p.ratio;
-    case 3: return p.keysPerSecond;
-    case 4: return p.codeLength;
-    default: return p.idealCodeLength;
-    }
-}
 // The 码长 chart draws each method's 理论码长 beside it, dashed in the same colour.
 constexpr int kCodeLengthChart = 4;
 constexpr int kIdealFigure = 5;
@@ -79,7 +69,7 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
         line->setName(name);
         line->setPointsVisible(true);
         for (const kelvo::history::DayPoint& p : s.days) {
-            const std::optional<double> value = valueOf(p, figure);
+            const std::optional<double> value = kelvo::history::figureOf(p, figure);
             if (!value) continue; // a day without the figure has no point
             top = std::max(top, *value);
             line->append(static_cast<qreal>(dayStart(p.day).toMSecsSinceEpoch()), *value);
