@@ -1,6 +1,5 @@
 #include "FrmMain.h"
 
-#include "AboutDialog.h"
 #include "DisplayCommands.h"
 #include "KeyPreview.h"
 #include "MainLayout.h"
@@ -34,9 +33,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDBusConnection>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -149,13 +145,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     settingsFile_ = std::make_unique<WindowSettings>(*this, *display_, MainIME_, imeBar_->input(),
                                                      settings_, services_.store);
     settingsFile_->follow(*menu_, *imeBar_, *keyboard_);
-    look_ = new WindowLook(
-        settings_, *appearance_,
-        services_.desktopBus.isEmpty()
-            ? QDBusConnection::sessionBus()
-            // Named by its address: a name already taken would give that bus back.
-            : QDBusConnection::connectToBus(services_.desktopBus, services_.desktopBus),
-        this);
+    look_ = new WindowLook(settings_, *appearance_, services_.desktopBus, this);
     dialogs_ = std::make_unique<WindowDialogs>(
         DialogParts{*this, services_, MainIME_, settings_, exercises_->state(), clock_, *menu_,
                     *display_, *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});
@@ -248,19 +238,8 @@ void FrmMain::wireMenuCommands() {
         else
             close();
     });
-    connect(m.MnuMainHelp, &QAction::triggered, this, [this] {
-        // help.chm when there is one; Linux desktops seldom open it, so our HTML help
-        // beside it stands in. With neither, nothing happens.
-        const QDir folder(services_.programFolder);
-        const QString chm = folder.filePath(QStringLiteral("help.chm"));
-        platform::openWithDesktop(
-            QFileInfo::exists(chm) ? chm : folder.filePath(QStringLiteral("help.html")));
-    });
-    connect(m.mnuabout, &QAction::triggered, this, [this] {
-        display_->DropTopMost();
-        AboutDialog about(this);
-        about.exec();
-    });
+    connect(m.MnuMainHelp, &QAction::triggered, this, [this] { dialogs_->openHelp(); });
+    connect(m.mnuabout, &QAction::triggered, this, [this] { dialogs_->showAbout(); });
     connect(m.MnuStop, &QAction::triggered, this, [this] { exercises_->requestStop(); });
     connect(m.MnuCurrHelp, &QAction::triggered, this, [this] { exercises_->ErrHelp(); });
 }

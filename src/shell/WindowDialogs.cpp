@@ -1,5 +1,6 @@
 #include "WindowDialogs.h"
 
+#include "AboutDialog.h"
 #include "DisplayCommands.h"
 #include "FrmMain.h"
 #include "MainMenu.h"
@@ -80,6 +81,21 @@ QString WindowDialogs::samplesFolder() const {
 
 QString WindowDialogs::resultFolder() const {
     return platform::resultFolder(p_.services.programFolder);
+}
+
+void WindowDialogs::openHelp() {
+    // Linux desktops seldom open help.chm, so our HTML help beside it stands in. With
+    // neither, nothing happens.
+    const QDir folder(p_.services.programFolder);
+    const QString chm = folder.filePath(QStringLiteral("help.chm"));
+    platform::openWithDesktop(
+        QFileInfo::exists(chm) ? chm : folder.filePath(QStringLiteral("help.html")));
+}
+
+void WindowDialogs::showAbout() {
+    p_.display.DropTopMost();
+    AboutDialog about(&p_.window);
+    about.exec();
 }
 
 void WindowDialogs::showResults() {

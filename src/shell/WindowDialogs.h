@@ -68,6 +68,9 @@ public:
     void showAreaLookup();
     lookup::FrmArea* areaLookup() const { return areaLookup_; } // none before its first opening
     void showResults();
+    // 帮助: help.chm when there is one, else the HTML help beside it.
+    void openHelp();
+    void showAbout();
     // The history window, and the practice of missed characters it may start.
     // Opens 学习记录; on its 编码建议 page when `advice`.
     void showHistory(bool advice = false);

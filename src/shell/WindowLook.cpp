@@ -5,12 +5,24 @@
 #include "platform/AppLook.h"
 #include "platform/DesktopColorScheme.h"
 
+#include <QDBusConnection>
+
 namespace kelvo::shell {
 
+namespace {
+
+QDBusConnection busAt(const QString& address) {
+    if (address.isEmpty()) return QDBusConnection::sessionBus();
+    // Named by its address: a name already taken would give that bus back.
+    return QDBusConnection::connectToBus(address, address);
+}
+
+} // namespace
+
 WindowLook::WindowLook(settings::LearnerSettings& settings, WindowAppearance& appearance,
-                       const QDBusConnection& desktopBus, QObject* parent)
+                       const QString& desktopBus, QObject* parent)
     : QObject(parent), settings_(settings), appearance_(appearance),
-      desktop_(new platform::DesktopColorScheme(desktopBus, this)) {
+      desktop_(new platform::DesktopColorScheme(busAt(desktopBus), this)) {
     connect(desktop_, &platform::DesktopColorScheme::changed, this, &WindowLook::update);
     settings_.listen([this](const settings::StoredSettings&) { update(); });
 }

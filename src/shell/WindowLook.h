@@ -6,8 +6,6 @@
 
 #include <QObject>
 
-class QDBusConnection;
-
 namespace kelvo::platform {
 class DesktopColorScheme;
 }
@@ -22,9 +20,10 @@ class WindowAppearance;
 class WindowLook : public QObject {
     Q_OBJECT
 public:
-    // `desktopBus`: where the desktop portal is asked (the session bus, or a test's).
+    // `desktopBus`: the address of the bus where the desktop portal is asked; empty:
+    // the session bus.
     WindowLook(settings::LearnerSettings& settings, WindowAppearance& appearance,
-               const QDBusConnection& desktopBus, QObject* parent);
+               const QString& desktopBus, QObject* parent);
 
     settings::Look shown() const { return shown_; }
     platform::DesktopColorScheme& desktop() { return *desktop_; }
