@@ -32,12 +32,6 @@ QColor badnessColor(double t) {
     return c;
 }
 
-bool judged(const results::KeyFigure& f, results::KeyMeasure measure) {
-    if (f.presses < results::kFewestPressesJudged) return false;
-    return measure == results::KeyMeasure::ErrorRate ||
-           f.timedPresses >= results::kFewestPressesJudged;
-}
-
 } // namespace
 
 KeyHeatMap::KeyHeatMap(QWidget* parent) : QWidget(parent) {
@@ -73,14 +67,7 @@ QString KeyHeatMap::describe(const results::KeyFigure& f) {
 void KeyHeatMap::setFigures(std::vector<results::KeyFigure> figures, results::KeyMeasure measure) {
     figures_ = std::move(figures);
     measure_ = measure;
-    double sum = 0;
-    int timed = 0;
-    for (const results::KeyFigure& f : figures_)
-        if (judged(f, results::KeyMeasure::MeanTime)) {
-            sum += *f.meanMillis();
-            ++timed;
-        }
-    meanMillis_ = timed > 0 ? sum / timed : 0;
+    meanMillis_ = results::judgedMean(figures_, results::KeyMeasure::MeanTime).value_or(0);
     // A label for each key of the picture that has figures.
     qDeleteAll(labels_);
     labels_.clear();
@@ -102,7 +89,7 @@ void KeyHeatMap::setFigures(std::vector<results::KeyFigure> figures, results::Ke
 
 std::optional<double> KeyHeatMap::badnessOf(int index) const {
     const results::KeyFigure* f = figureOf(index);
-    if (!f || !judged(*f, measure_)) return std::nullopt;
+    if (!f || !results::judged(*f, measure_)) return std::nullopt;
     if (measure_ == results::KeyMeasure::ErrorRate)
         return std::clamp(f->errorRate() / kWorstErrorRate, 0.0, 1.0);
     if (meanMillis_ <= 0) return 0.0;

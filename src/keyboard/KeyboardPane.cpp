@@ -250,7 +250,7 @@ bool KeyboardPane::LoadKeyBoard() {
     }
     PicKey->setPicture(*picture);
     layoutBack_ = platform::colorFromValue(read.BackColor);
-    showLookPicture();
+    showLookPicture(true);
     PicKey->setAccessibleName(
         QStringLiteral("键盘：") +
         platform::toQString(layouts_[static_cast<std::size_t>(current_)].name));
@@ -267,21 +267,21 @@ bool KeyboardPane::LoadKeyBoard() {
 void KeyboardPane::setLook(settings::Look look) {
     if (look == look_) return;
     look_ = look;
-    if (PicKey->hasPicture()) showLookPicture();
+    if (PicKey->hasPicture()) showLookPicture(false);
 }
 
-void KeyboardPane::showLookPicture() {
+void KeyboardPane::showLookPicture(bool lightShown) {
     // A layout drawn for the look has its picture beside the light one (NAME.dark.gif,
     // NAME.contrast.gif) with the same key boxes; without one the light picture stays.
     QColor back = layoutBack_;
-    if (current_ >= 0) {
+    // A light picture just built is not read again.
+    if (current_ >= 0 && !(lightShown && look_ == settings::Look::Light)) {
         const std::string light = picturePath(layouts_[static_cast<std::size_t>(current_)].path);
         const char* suffix = look_ == settings::Look::Dark           ? ".dark.gif"
                              : look_ == settings::Look::HighContrast ? ".contrast.gif"
                                                                      : ".gif";
-        const std::string variant = light.substr(0, light.size() - 4) + suffix;
-        if (auto picture =
-                platform::loadPicture(QString::fromStdString(variant), devicePixelRatioF());
+        const std::string path = light.substr(0, light.size() - 4) + suffix;
+        if (auto picture = platform::loadPicture(QString::fromStdString(path), devicePixelRatioF());
             picture &&
             picture->deviceIndependentSize() == PicKey->pixmap().deviceIndependentSize()) {
             PicKey->setPicture(*picture);

@@ -107,7 +107,8 @@ private:
     // The pane's height when open: the picture, the legend when shown, a margin.
     int openHeightTwips() const;
     void showZones();
-    void showLookPicture();
+    // The look's picture and background; `lightShown`: the light picture was just built.
+    void showLookPicture(bool lightShown);
 
     std::vector<std::filesystem::path> layoutFolders_;
     KeyboardMenuItems items_;

@@ -24,12 +24,24 @@ double badness(const KeyFigure& f, KeyMeasure measure) {
     return f.meanMillis().value_or(0.0);
 }
 
+} // namespace
+
 bool judged(const KeyFigure& f, KeyMeasure measure) {
     if (f.presses < kFewestPressesJudged) return false;
     return measure == KeyMeasure::ErrorRate || f.timedPresses >= kFewestPressesJudged;
 }
 
-} // namespace
+std::optional<double> judgedMean(const std::vector<KeyFigure>& figures, KeyMeasure measure) {
+    double sum = 0;
+    int counted = 0;
+    for (const KeyFigure& f : figures)
+        if (judged(f, measure)) {
+            sum += badness(f, measure);
+            ++counted;
+        }
+    if (counted == 0) return std::nullopt;
+    return sum / counted;
+}
 
 std::vector<KeyFigure> weakestKeys(const std::vector<KeyFigure>& figures, KeyMeasure measure,
                                    std::size_t count) {
@@ -47,23 +59,13 @@ std::vector<KeyFigure> weakestKeys(const std::vector<KeyFigure>& figures, KeyMea
 double practiceWeight(const KeyFigure& figure, const std::vector<KeyFigure>& all) {
     // Against the mean of the judged keys: twice the mean time, or 10 points more
     // errors than the mean, each add one to the weight. Unjudged keys weigh 1.
-    double time = 0, errors = 0;
-    int timed = 0, counted = 0;
-    for (const KeyFigure& f : all) {
-        if (judged(f, KeyMeasure::ErrorRate)) {
-            errors += f.errorRate();
-            ++counted;
-        }
-        if (judged(f, KeyMeasure::MeanTime)) {
-            time += *f.meanMillis();
-            ++timed;
-        }
-    }
     double weight = 1.0;
-    if (counted > 0 && judged(figure, KeyMeasure::ErrorRate))
-        weight += std::max(0.0, figure.errorRate() - errors / counted) * 10.0;
-    if (timed > 0 && judged(figure, KeyMeasure::MeanTime) && time > 0)
-        weight += std::max(0.0, *figure.meanMillis() / (time / timed) - 1.0);
+    if (const auto errors = judgedMean(all, KeyMeasure::ErrorRate);
+        errors && judged(figure, KeyMeasure::ErrorRate))
+        weight += std::max(0.0, figure.errorRate() - *errors) * 10.0;
+    if (const auto time = judgedMean(all, KeyMeasure::MeanTime);
+        time && *time > 0 && judged(figure, KeyMeasure::MeanTime))
+        weight += std::max(0.0, *figure.meanMillis() / *time - 1.0);
     return weight;
 }
 

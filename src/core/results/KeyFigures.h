@@ -34,6 +34,11 @@ enum class KeyMeasure { ErrorRate, MeanTime };
 // A key needs this many presses before its figures say anything of it.
 constexpr std::int64_t kFewestPressesJudged = 5;
 
+// Whether a key has been pressed (and, for time, timed) often enough to be judged.
+bool judged(const KeyFigure& figure, KeyMeasure measure);
+// The mean error rate or mean time of the judged keys; none when no key is judged.
+std::optional<double> judgedMean(const std::vector<KeyFigure>& figures, KeyMeasure measure);
+
 // The keys that do worst by `measure`, worst first, at most `count`; keys with fewer
 // than kFewestPressesJudged presses are left out.
 std::vector<KeyFigure> weakestKeys(const std::vector<KeyFigure>& figures, KeyMeasure measure,

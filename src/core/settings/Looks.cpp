@@ -74,6 +74,12 @@ double luminance(Rgb c) {
            0.0722 * channel((c >> 16) & 0xFF);
 }
 
+// The colours of a first run: what "left at its default" means.
+const SharedSettings& defaults() {
+    static const SharedSettings settings;
+    return settings;
+}
+
 } // namespace
 
 Look lookFor(LookChoice choice, std::optional<std::uint32_t> desktopScheme) {
@@ -97,8 +103,7 @@ const LookColors* lookColors(Look look) {
 
 ColorValue styleColor(FontStyleIndex style, ColorValue stored, Look look) {
     const LookColors* colors = lookColors(look);
-    const SharedSettings defaults;
-    if (!colors || stored != defaults.FontStyles[static_cast<std::size_t>(style)].Color)
+    if (!colors || stored != defaults().FontStyles[static_cast<std::size_t>(style)].Color)
         return stored;
     switch (style) {
     case ModelText: return colors->modelText;
@@ -110,8 +115,7 @@ ColorValue styleColor(FontStyleIndex style, ColorValue stored, Look look) {
 
 ColorValue backColor(BackColorIndex index, ColorValue stored, Look look) {
     const LookColors* colors = lookColors(look);
-    const SharedSettings defaults;
-    if (!colors || stored != defaults.BackColors[static_cast<std::size_t>(index)]) return stored;
+    if (!colors || stored != defaults().BackColors[static_cast<std::size_t>(index)]) return stored;
     // The others are system colours: the look's palette has them.
     return index == ProgressBack ? colors->progressBack : stored;
 }
