@@ -23,6 +23,17 @@ constexpr int kTextLeft = 90;
 constexpr int kTextGap = 60;
 // The longest figures the counters show in a long session.
 const char* const kWidestFigure = "999:59";
+// "打字时间 1:05，正确字数 12，错误字数 0": the counters with their captions, as a screen
+// reader should read them (the label alone reads three bare figures).
+QString spokenCounts(const QString& figures) {
+    static const char* const captions[] = {"打字时间", "正确字数", "错误字数"};
+    const QStringList values = figures.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList parts;
+    for (qsizetype i = 0; i < values.size() && i < std::ssize(captions); ++i)
+        parts << QString::fromUtf8(captions[i]) + QLatin1Char(' ') + values[i].trimmed();
+    return parts.join(QStringLiteral("，"));
+}
+
 } // namespace
 
 ProgressPane::ProgressPane(QWidget* parent) : DockedPane(parent) {
@@ -50,6 +61,7 @@ ProgressPane::ProgressPane(QWidget* parent) : DockedPane(parent) {
     LblStatus = new QLabel(QStringLiteral("0:0\n\n 0\n\n 0"), Frame3);
     LblStatus->setObjectName(QStringLiteral("LblStatus"));
     LblStatus->setAccessibleDescription(QStringLiteral("时间与字数"));
+    LblStatus->setAccessibleName(spokenCounts(LblStatus->text()));
     const int valueLeft = Label1->x() + Label1->width() + toPixels(kTextGap);
     LblStatus->setGeometry(valueLeft, Label1->y(),
                            fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)),
@@ -74,6 +86,7 @@ void ProgressPane::showFigures(const TickFigures& figures) {
     QString status = platform::toQString(figures.status);
     status.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     LblStatus->setText(status);
+    LblStatus->setAccessibleName(spokenCounts(status));
 }
 
 QString ProgressPane::statusText() const {

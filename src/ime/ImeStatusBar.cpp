@@ -25,11 +25,11 @@ ImeStatusBar::ImeStatusBar(QWidget* parent, ime::IMEDriver& engine)
     : DockedPane(parent), input_(engine, *this) {
     setObjectName(QStringLiteral("PicIME"));
     setAccessibleName(QStringLiteral("输入法状态栏"));
-    // Labels and buttons whose text changes: a screen reader reads the text as the
-    // name, and what the control is as its description.
+    // The candidates' label is read by its text, what it is being its description; the
+    // code button, a control, is named with the code in its name ("输入码：ab").
     CmdIME = new QPushButton(this);
     CmdIME->setObjectName(QStringLiteral("CmdIME"));
-    CmdIME->setAccessibleDescription(QStringLiteral("输入码"));
+    CmdIME->setAccessibleName(QStringLiteral("输入码"));
     CmdIME->setFocusPolicy(Qt::NoFocus);
     CmdIME->setGeometry(0, 0, toPixels(kCodeButtonWidth), toPixels(kCodeButtonHeight));
     LblDisIME = new QLabel(this);
@@ -76,6 +76,8 @@ void ImeStatusBar::showCode(const std::u16string& code) {
     // The button shows code letters as they are, "&" included.
     caption.replace(QLatin1Char('&'), QLatin1String("&&"));
     CmdIME->setText(caption);
+    CmdIME->setAccessibleName(code.empty() ? QStringLiteral("输入码")
+                                           : QStringLiteral("输入码：") + toQString(code));
 }
 
 void ImeStatusBar::showCandidates(const std::u16string& line) {

@@ -1,6 +1,7 @@
 #include "KeyPicture.h"
 
 #include "FingerLegend.h"
+#include "KeyPictureAccessible.h"
 #include "platform/QtText.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace kelvo::keyboard {
 
@@ -62,6 +65,18 @@ QStringList badgeLines(const QString& label, const QFont& font, qreal room) {
     return {numbers.mid(0, half).join(QLatin1Char(' ')), numbers.mid(half).join(QLatin1Char(' '))};
 }
 
+QAccessible::State pressedState() {
+    QAccessible::State s;
+    s.pressed = true;
+    return s;
+}
+
+QAccessible::State hintedState() {
+    QAccessible::State s;
+    s.selected = true;
+    return s;
+}
+
 } // namespace
 
 KeyPicture::Badge KeyPicture::badgeOf(const KeyRecord& key, const QString& label) const {
@@ -90,6 +105,9 @@ KeyPicture::Badge KeyPicture::badgeOf(const KeyRecord& key, const QString& label
 }
 
 KeyPicture::KeyPicture(QWidget* parent) : QWidget(parent) {
+    // Before anything asks for the picture's interface: a name set while a screen reader
+    // listens makes one, and it is kept.
+    installKeyPictureAccessibility();
     setObjectName(QStringLiteral("PicKey"));
     setAccessibleName(QStringLiteral("键盘"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -112,7 +130,6 @@ void KeyPicture::setKeys(std::vector<KeyRecord> keys) {
     pressed_.clear();
     hinted_.clear();
     labels_.clear();
-    describeHints();
     update();
 }
 
@@ -144,7 +161,14 @@ Finger KeyPicture::fingerOf(int index) const {
 
 void KeyPicture::setGreyedKeys(std::set<int> keys) {
     if (keys == greyed_) return;
-    greyed_ = std::move(keys);
+    const std::set<int> before = std::exchange(greyed_, std::move(keys));
+    QAccessible::State greyedState;
+    greyedState.disabled = true;
+    std::vector<int> changed;
+    std::set_symmetric_difference(before.begin(), before.end(), greyed_.begin(), greyed_.end(),
+                                  std::back_inserter(changed));
+    for (const int key : changed)
+        announceKeyChange(this, key, greyedState);
     update();
 }
 
@@ -152,12 +176,14 @@ void KeyPicture::press(int index) {
     auto it = keyAt_.find(index);
     if (it == keyAt_.end() || !pressed_.insert(index).second) return; // a held key repeats
     update(boxOf(keys_[it->second]));
+    announceKeyChange(this, index, pressedState());
 }
 
 void KeyPicture::release(int index) {
     auto it = keyAt_.find(index);
     if (it == keyAt_.end() || pressed_.erase(index) == 0) return;
     update(boxOf(keys_[it->second]));
+    announceKeyChange(this, index, pressedState());
 }
 
 void KeyPicture::hint(int index, int position) {
@@ -166,7 +192,7 @@ void KeyPicture::hint(int index, int position) {
     hinted_.insert(index);
     labels_[index] = withHintNumber(labels_[index], position);
     update(boxOf(keys_[it->second])); // the badge lies inside the key
-    describeHints();
+    announceKeyChange(this, index, hintedState());
 }
 
 void KeyPicture::clearHint(int index) {
@@ -175,7 +201,7 @@ void KeyPicture::clearHint(int index) {
     update(boxOf(keys_[it->second]));
     hinted_.erase(index);
     labels_.erase(index);
-    describeHints();
+    announceKeyChange(this, index, hintedState());
 }
 
 void KeyPicture::releaseAll() {
@@ -189,13 +215,8 @@ std::u16string KeyPicture::label(int index) const {
     return it == labels_.end() ? std::u16string() : it->second;
 }
 
-void KeyPicture::describeHints() {
-    // "键 65: 1 2；键 66: 3": the hint labels as a screen reader reads them.
-    QStringList parts;
-    for (const auto& [index, text] : labels_)
-        if (!text.empty())
-            parts << QStringLiteral("键 %1:%2").arg(index).arg(platform::toQString(text));
-    setAccessibleDescription(parts.join(QStringLiteral("；")));
+std::vector<int> KeyPicture::hintOrder() const {
+    return hintedKeysInOrder(labels_);
 }
 
 void KeyPicture::paintEvent(QPaintEvent* event) {

@@ -2,8 +2,8 @@
 // The keyboard picture PicKey with the marks of its keys painted over it: the
 // key-press outline (ShpDisp) of a held key, the hint outline (ShpHelp) and the hint
 // label (LblHelpN) of the keys of a code, its numbers in a badge inside the key. One widget paints
-// every mark, so a layout of a hundred keys costs no hundreds of widgets; screen readers (and the
-// end-to-end tests) read the hint labels from its description.
+// every mark, so a layout of a hundred keys costs no hundreds of widgets; its accessible
+// interface (KeyPictureAccessible.h) gives screen readers the keys and their marks.
 
 #include "core/keyboard/Fingers.h"
 #include "core/keyboard/KeyboardLayout.h"
@@ -54,6 +54,8 @@ public:
     void clearHint(int index);
     std::u16string label(int index) const;
     bool hinted(int index) const { return hinted_.count(index) != 0; }
+    // The hinted keys in the order the code types them.
+    std::vector<int> hintOrder() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -67,7 +69,6 @@ private:
         QStringList lines;
     };
     Badge badgeOf(const KeyRecord& key, const QString& label) const;
-    void describeHints();
 
     QPixmap picture_;
     std::vector<KeyRecord> keys_;

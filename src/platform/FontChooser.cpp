@@ -100,14 +100,15 @@ FontChooser::FontChooser(QWidget* owner, const FontChoice& initial) : QDialog(ow
 
     // Three columns, each a caption over an edit box over a list.
     auto* columns = new QGridLayout;
-    const std::tuple<const char*, QLineEdit*, QListWidget*> parts[] = {
-        {"字体(&F):", familyEdit_, familyList_},
-        {"字形(&Y):", styleEdit_, styleList_},
-        {"大小(&S):", sizeEdit_, sizeList_}};
+    const std::tuple<const char*, const char*, QLineEdit*, QListWidget*> parts[] = {
+        {"字体(&F):", "字体列表", familyEdit_, familyList_},
+        {"字形(&Y):", "字形列表", styleEdit_, styleList_},
+        {"大小(&S):", "大小列表", sizeEdit_, sizeList_}};
     int col = 0;
-    for (auto [caption, edit, list] : parts) {
+    for (auto [caption, listName, edit, list] : parts) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
         label->setBuddy(edit);
+        list->setAccessibleName(QString::fromUtf8(listName));
         columns->addWidget(label, 0, col);
         columns->addWidget(edit, 1, col);
         columns->addWidget(list, 2, col, Qt::AlignTop);

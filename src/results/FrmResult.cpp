@@ -76,6 +76,7 @@ FrmResult::FrmResult(QWidget* owner, const QStringList& resultFolders,
     TextBox1_ = new platform::RichTextBox(this);
     TextBox1_->setObjectName(QStringLiteral("TextBox1"));
     TextBox1_->setAccessibleName(QStringLiteral("详细成绩"));
+    TextBox1_->setTabChangesFocus(true); // a report is read, not written: Tab goes on
     TextBox1_->setMinimumSize(460, 320);
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("LblProblem"));

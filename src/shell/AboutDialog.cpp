@@ -9,6 +9,10 @@
 
 namespace kelvo::shell {
 
+namespace {
+constexpr int kDarkPaperLightness = 128;
+} // namespace
+
 const char* AboutDialog::contactAddress() {
     return "kelvo@users.noreply.example.org";
 }
@@ -18,10 +22,14 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("关于 Kelvo"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    // On paper: white in the light look, the look's own field colour in the others,
+    // with the look's text on it.
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, paper.color(QPalette::Base));
+    paper.setColor(QPalette::WindowText, paper.color(QPalette::Text));
+    setPalette(paper);
+    const bool lightPaper = paper.color(QPalette::Base).lightness() > kDarkPaperLightness;
 
     auto* banner = new QLabel(QStringLiteral("Kelvo 中文打字练习"), this);
     banner->setObjectName(QStringLiteral("Banner"));
@@ -30,7 +38,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     bannerFont.setBold(true);
     banner->setFont(bannerFont);
     banner->setAlignment(Qt::AlignCenter);
-    banner->setStyleSheet(QStringLiteral("color:#1f5fa8; padding:12px;"));
+    banner->setStyleSheet(
+        QStringLiteral("color:%1; padding:12px;")
+            .arg(lightPaper ? QStringLiteral("#1f5fa8") : paper.color(QPalette::Link).name()));
 
     auto* description = new QLabel(QStringLiteral("描述：中文打字学习软件"), this);
     auto* contact = new QLabel(
@@ -47,6 +57,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("AboutText"));
+    text->setAccessibleName(QStringLiteral("说明"));
+    text->setTabChangesFocus(true);
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont song(QStringLiteral("宋体"));

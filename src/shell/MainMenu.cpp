@@ -62,7 +62,7 @@ MainMenu::MainMenu(QMenuBar* bar) {
     MnuSet = item(MnuFunction, "MnuSet", "基本设置(&S)...");
     mnuTestResult = item(MnuFunction, "mnuTestResult", "测试成绩(&R)...");
     MnuHistory = item(MnuFunction, "MnuHistory", "学习记录(&L)...");
-    MnuCodeMarks = item(MnuFunction, "MnuCodeMarks", "编码提示(&K)");
+    MnuCodeMarks = item(MnuFunction, "MnuCodeMarks", "编码提示(&B)");
     MnuCodeMarks->setCheckable(true);
     MnuCodeMarks->setToolTip(
         QStringLiteral("在文章中标出最省键的打法：一个编码能打出的词组加下划线，底色越深编码越长，"

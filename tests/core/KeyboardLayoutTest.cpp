@@ -60,6 +60,27 @@ TEST(HintLabelTest, NumbersFollowEachOtherWithASpace) {
     EXPECT_EQ(withHintNumber(u" 1", 3), u" 1 3");
 }
 
+TEST(HintLabelTest, TheHintedKeysAreReadBackInTypingOrder) {
+    // "aab" then "c": A holds 1 and 2, B 3, C 4; a key may come back later in the code.
+    const std::map<int, std::u16string> labels{{'A', u" 1 2"}, {'C', u" 4"}, {'B', u" 3 5"}};
+    EXPECT_EQ(hintedKeysInOrder(labels), (std::vector<int>{'A', 'A', 'B', 'C', 'B'}));
+    EXPECT_EQ(hintPositions(u" 12 3"), (std::vector<int>{12, 3}));
+    EXPECT_EQ(hintPositions(u""), std::vector<int>{});
+    // A label is made here, but nothing it holds may overflow or be taken as a place.
+    EXPECT_EQ(hintPositions(u" 0 x 99999999999999999999"), (std::vector<int>{99999}));
+    EXPECT_TRUE(hintedKeysInOrder({}).empty());
+}
+
+TEST(KeyNameTest, KeysAreNamedAsALearnerKnowsThem) {
+    const std::pair<int, const char16_t*> cases[] = {
+        {'A', u"A"},        {'7', u"7"},  {32, u"空格"}, {186, u";"},       {220, u"\\"},
+        {16, u"Shift"},     {8, u"退格"}, {13, u"回车"}, {96, u"小键盘 0"}, {105, u"小键盘 9"},
+        {107, u"小键盘 +"}, {112, u"F1"}, {123, u"F12"}, {37, u"左箭头"},   {250, u"键 250"},
+    };
+    for (const auto& [index, name] : cases)
+        EXPECT_EQ(keyName(index), name) << index;
+}
+
 // A layout as the reader sees it, its keys listed in KeyLayout.
 profile::ProfileFile layout(const std::string& general, const std::string& keys) {
     return profile::ProfileFile::parse("[DefaultLayout]\nName=测试\n" + general +

@@ -110,9 +110,11 @@ def caption():
 
 
 def status():
-    """The clock's status text: time, correct count, wrong count."""
+    """The clock's figures as a screen reader hears them ("打字时间 0:12，正确字数 5，
+    错误字数 0"): time, correct count, wrong count."""
     label = described("时间与字数")
-    return label.name.split() if label else []
+    spoken = re.fullmatch(r"打字时间 (\S+)，正确字数 (\d+)，错误字数 (\d+)", label.name) if label else None
+    return list(spoken.groups()) if spoken else []
 
 
 def stop_exercise():

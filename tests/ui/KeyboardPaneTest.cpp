@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "shell/MainMenu.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -157,7 +158,9 @@ TEST(KeyboardPaneTest, HintsNumberTheKeysOfACodeAndClear) {
     EXPECT_EQ(pane.picture().label(65), u" 1 2");
     EXPECT_EQ(pane.picture().label(66), u" 3");
     EXPECT_TRUE(pane.picture().hinted(65));
-    EXPECT_EQ(pane.picture().accessibleDescription(), QStringLiteral("键 65: 1 2；键 66: 3"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(&pane.picture())->text(QAccessible::Description),
+        QStringLiteral("提示：A，A，B"));
     pane.unmarkKey(65);
     pane.unmarkKey(66);
     EXPECT_FALSE(pane.picture().hinted(65));
@@ -168,6 +171,60 @@ TEST(KeyboardPaneTest, HintsNumberTheKeysOfACodeAndClear) {
     f.item(1)->trigger(); // 五笔: no keypad
     pane.markKey(pane.CharKeyIndex('1'), 1);
     EXPECT_EQ(pane.picture().label(97), u"");
+}
+
+// The child interface of key `name` ("A", "空格") of the keyboard's interface.
+QAccessibleInterface* keyChild(QAccessibleInterface* board, const QString& name) {
+    for (int i = 0; i < board->childCount(); ++i)
+        if (board->child(i)->text(QAccessible::Name) == name) return board->child(i);
+    return nullptr;
+}
+
+// A screen reader finds each painted key as a child: held keys pressed, hinted keys
+// selected with their places in the code, greyed keys disabled, fingers named.
+TEST(KeyboardPaneTest, EachKeySpeaksItsMarksToAScreenReader) {
+    ShippedFixture f;
+    KeyPicture& picture = f.window->keyboardPane().picture();
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&picture);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->childCount(), static_cast<int>(picture.keys().size()));
+    QAccessibleInterface* g = keyChild(board, QStringLiteral("G"));
+    QAccessibleInterface* space = keyChild(board, QStringLiteral("空格"));
+    ASSERT_NE(g, nullptr);
+    ASSERT_NE(space, nullptr);
+    EXPECT_EQ(g->parent(), board);
+    EXPECT_EQ(board->child(board->indexOfChild(g)), g) << "a key keeps its interface";
+    EXPECT_EQ(g->rect(), QRect(picture.mapToGlobal(picture.keyBox('G').topLeft()),
+                               picture.keyBox('G').size()));
+    EXPECT_EQ(board->childAt(g->rect().center().x(), g->rect().center().y()), g);
+    EXPECT_TRUE(board->text(QAccessible::Description).isEmpty());
+    EXPECT_FALSE(g->state().selected);
+
+    // The code "gfg": the order is told by the board, each key's places by the key.
+    f.window->keyboardPane().markKey('G', 1);
+    f.window->keyboardPane().markKey('F', 2);
+    f.window->keyboardPane().markKey('G', 3);
+    picture.press(' ');
+    EXPECT_EQ(board->text(QAccessible::Description), QStringLiteral("提示：G，F，G；按下：空格"));
+    EXPECT_TRUE(g->state().selected);
+    EXPECT_EQ(g->text(QAccessible::Description), QStringLiteral("提示第 1、3 键"));
+    EXPECT_TRUE(space->state().pressed);
+    EXPECT_FALSE(g->state().pressed);
+    picture.release(' ');
+    f.window->keyboardPane().unmarkKey('G');
+    EXPECT_FALSE(space->state().pressed);
+    EXPECT_FALSE(g->state().selected);
+    EXPECT_EQ(board->text(QAccessible::Description), QStringLiteral("提示：F"));
+
+    // Zones name the finger; a greyed key is disabled.
+    f.window->menu().MnuFingerZones->trigger();
+    picture.setGreyedKeys({'G'});
+    EXPECT_EQ(g->text(QAccessible::Description), QStringLiteral("左手食指，还没有练到"));
+    EXPECT_TRUE(g->state().disabled);
+    EXPECT_FALSE(space->state().disabled);
+    EXPECT_EQ(space->text(QAccessible::Description), QStringLiteral("拇指"));
+    picture.setGreyedKeys({});
+    EXPECT_FALSE(g->state().disabled);
 }
 
 // The colour of the picture's pixel at the middle of key `index`'s foot, as painted.

@@ -35,6 +35,23 @@ TEST(ProgressPaneTest, CountersStayReadableAtEveryAllowedWidth) {
     }
 }
 
+// A screen reader hears each figure with its caption, the bars' figures included.
+TEST(ProgressPaneTest, TheFiguresAreSpokenWithTheirCaptions) {
+    ProgressPane pane(nullptr);
+    const auto* status = pane.findChild<QLabel*>(QStringLiteral("LblStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->accessibleName(), QStringLiteral("打字时间 0:0，正确字数 0，错误字数 0"));
+    TickFigures figures;
+    figures.status = u"1:05\r\n\r\n 12\r\n\r\n 3";
+    figures.captions = {u" 30字/分钟", u" 28字/分钟", u" 96%", u" 100%"};
+    pane.showFigures(figures);
+    EXPECT_EQ(status->accessibleName(), QStringLiteral("打字时间 1:05，正确字数 12，错误字数 3"));
+    const auto* statistics = pane.findChild<StatisticsFrame*>(QStringLiteral("Frame2"));
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_EQ(statistics->accessibleName(),
+              QStringLiteral("速度 30字/分钟，有效速度 28字/分钟，正确比例 96%，定位比例 100%"));
+}
+
 // The counts stand clear of the counter frame's bottom edge.
 TEST(ProgressPaneTest, TheLastCountStandsClearOfTheFrame) {
     ProgressPane pane(nullptr);

@@ -16,6 +16,11 @@
 namespace kelvo::keyboard {
 namespace {
 
+constexpr int kKeypadZero = 96;
+constexpr int kFunctionOne = 112;
+// Hint positions are a code's letters: a few; larger numbers are held, not overflowed.
+constexpr int kLargestHintPosition = 9999;
+
 // Key indexes of the characters 32 to 126, as the table of the keyboard guide gives them.
 constexpr std::array<std::int16_t, 95> kCharKeys = {
     32,                                               // space
@@ -126,8 +131,43 @@ int keyOfCodeLetter(char16_t letter) {
 std::u16string keyName(int index) {
     if ((index >= 'A' && index <= 'Z') || (index >= '0' && index <= '9'))
         return std::u16string(1, static_cast<char16_t>(index));
+    if (index >= kKeypadZero && index <= kKeypadZero + 9)
+        return u"小键盘 " + decimal(index - kKeypadZero);
+    if (index >= kFunctionOne && index <= kFunctionOne + 11)
+        return u"F" + decimal(index - kFunctionOne + 1);
     switch (index) {
+    case 8: return u"退格";
+    case 9: return u"Tab";
+    case 12: return u"小键盘 5";
+    case 13: return u"回车";
+    case 16: return u"Shift";
+    case 17: return u"Ctrl";
+    case 18: return u"Alt";
+    case 19: return u"Pause";
+    case 20: return u"大写锁定";
+    case 27: return u"Esc";
     case 32: return u"空格";
+    case 33: return u"PageUp";
+    case 34: return u"PageDown";
+    case 35: return u"End";
+    case 36: return u"Home";
+    case 37: return u"左箭头";
+    case 38: return u"上箭头";
+    case 39: return u"右箭头";
+    case 40: return u"下箭头";
+    case 44: return u"PrintScreen";
+    case 45: return u"Insert";
+    case 46: return u"Delete";
+    case 91: return u"左 Windows";
+    case 92: return u"右 Windows";
+    case 93: return u"菜单";
+    case 106: return u"小键盘 *";
+    case 107: return u"小键盘 +";
+    case 109: return u"小键盘 -";
+    case 110: return u"小键盘 .";
+    case 111: return u"小键盘 /";
+    case 144: return u"NumLock";
+    case 145: return u"ScrollLock";
     case 186: return u";";
     case 187: return u"=";
     case 188: return u",";
@@ -173,6 +213,34 @@ std::u16string withHintNumber(std::u16string label, int position) {
     label.push_back(u' ');
     label += decimal(position);
     return label;
+}
+
+std::vector<int> hintPositions(std::u16string_view label) {
+    std::vector<int> positions;
+    int value = -1;
+    for (const char16_t c : label) {
+        if (c >= u'0' && c <= u'9') {
+            value = std::min(value < 0 ? 0 : value, kLargestHintPosition) * 10 + (c - u'0');
+        } else {
+            if (value > 0) positions.push_back(value);
+            value = -1;
+        }
+    }
+    if (value > 0) positions.push_back(value);
+    return positions;
+}
+
+std::vector<int> hintedKeysInOrder(const std::map<int, std::u16string>& labels) {
+    std::vector<std::pair<int, int>> byPosition; // position, key
+    for (const auto& [key, label] : labels)
+        for (const int position : hintPositions(label))
+            byPosition.emplace_back(position, key);
+    std::sort(byPosition.begin(), byPosition.end());
+    std::vector<int> keys;
+    keys.reserve(byPosition.size());
+    for (const auto& [position, key] : byPosition)
+        keys.push_back(key);
+    return keys;
 }
 
 std::u16string layoutName(const profile::ProfileFile& file) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,9 @@ int CharKeyIndex(int code);
 // -1 for no key.
 int keyOfCodeLetter(char16_t letter);
 
-// The name a learner knows key `index` by: "A", "1", ";", "空格"; "键 N" for a key
-// without a short name.
+// The name a learner knows key `index` by: "A", "1", ";", "空格", "Shift", "小键盘 5"
+// (either Shift, Ctrl or Alt: the key codes do not tell them apart); "键 N" for a key
+// without a name.
 std::u16string keyName(int index);
 
 // Shapes of a key's outlines; a square or circle takes the smaller side of the box
@@ -111,5 +113,9 @@ std::int32_t leadingInteger(std::u16string_view text);
 
 // The text of a hint label after `position` (from 1) was added to it: " 1", " 1 2".
 std::u16string withHintNumber(std::u16string label, int position);
+// The positions a hint label holds: " 1 3" gives 1, 3; anything but numbers is skipped.
+std::vector<int> hintPositions(std::u16string_view label);
+// The hinted keys in the order they are typed: " 1 2" on A and " 3" on B give A, A, B.
+std::vector<int> hintedKeysInOrder(const std::map<int, std::u16string>& labels);
 
 } // namespace kelvo::keyboard
