@@ -58,7 +58,7 @@ try:
     hints = wait_for("the hint labels", lambda: keyboard().description)
     due = described("当前字").name  # "上:h"
     code = due.split(":")[-1]
-    expected = "；".join(f"键 {ord(letter.upper())}: {n}" for n, letter in enumerate(code, 1))
+    expected = "提示：" + "，".join(letter.upper() for letter in code)
     if hints != expected:
         fail(f"the hint for {due!r} reads {hints!r}, not {expected!r}")
     shot("keyboard-hint")
