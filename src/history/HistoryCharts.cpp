@@ -28,11 +28,14 @@ ChartsModule* ChartsModule::load() {
             auto make = reinterpret_cast<MakeChartFunction>(library.resolve("kelvoMakeChart"));
             auto show = reinterpret_cast<ShowChartFunction>(library.resolve("kelvoShowChart"));
             auto count = reinterpret_cast<SeriesCountFunction>(library.resolve("kelvoSeriesCount"));
-            if (make && show && count) {
+            auto colors =
+                reinterpret_cast<ChartColorsFunction>(library.resolve("kelvoChartColors"));
+            if (make && show && count && colors) {
                 auto* module = new ChartsModule; // lives as long as the program
                 module->make_ = make;
                 module->show_ = show;
                 module->count_ = count;
+                module->colors_ = colors;
                 return module;
             }
             loadError = library.errorString();

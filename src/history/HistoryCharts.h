@@ -4,6 +4,7 @@
 
 #include "core/history/Progress.h"
 
+#include <QColor>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -26,10 +27,17 @@ struct ChartContent {
     std::optional<history::AxisRange> axis; // the value axis; none: from 0 to above the top
 };
 
+// The colours a chart is drawn in: its background (each stop of a gradient) and its lines.
+struct ChartColors {
+    std::vector<QColor> background;
+    std::vector<QColor> lines;
+};
+
 // The module's entry points (extern "C" so that they are found by name).
 using MakeChartFunction = QWidget* (*)(QWidget* parent);
 using ShowChartFunction = void (*)(QWidget* chart, const ChartContent* content);
 using SeriesCountFunction = int (*)(QWidget* chart);
+using ChartColorsFunction = void (*)(QWidget* chart, ChartColors* colors);
 
 class ChartsModule {
 public:
@@ -40,11 +48,17 @@ public:
     QWidget* makeChart(QWidget* parent) const { return make_(parent); }
     void show(QWidget* chart, const ChartContent& content) const { show_(chart, &content); }
     int seriesCount(QWidget* chart) const { return count_(chart); }
+    ChartColors colors(QWidget* chart) const {
+        ChartColors out;
+        colors_(chart, &out);
+        return out;
+    }
 
 private:
     MakeChartFunction make_ = nullptr;
     ShowChartFunction show_ = nullptr;
     SeriesCountFunction count_ = nullptr;
+    ChartColorsFunction colors_ = nullptr;
 };
 
 } // namespace kelvo::historyui

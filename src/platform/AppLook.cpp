@@ -49,6 +49,14 @@ QPalette paletteOf(settings::Look look) {
     return p;
 }
 
+QColor readableText(const QColor& made, const QColor& background) {
+    const settings::Rgb paper = valueFromColor(background);
+    const bool lightPaper =
+        settings::contrastRatio(0, paper) > settings::contrastRatio(0xFFFFFF, paper);
+    if (lightPaper) return made;
+    return colorFromValue(settings::readableOn(valueFromColor(made), paper));
+}
+
 void applyLook(settings::Look look) {
     (void)startingPalette();
     QApplication::setPalette(paletteOf(look));

@@ -1,6 +1,7 @@
 #include "FrmResult.h"
 
 #include "core/results/ReportExport.h"
+#include "platform/AppLook.h"
 #include "platform/QtKeyEvents.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
@@ -28,8 +29,17 @@ constexpr std::int32_t kNoteColor = static_cast<std::int32_t>(0x8000000D); // hi
 
 void textColor(QWidget* widget, std::int32_t value) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, platform::colorFromValue(value));
+    palette.setColor(QPalette::WindowText, platform::readableText(platform::colorFromValue(value),
+                                                                  palette.color(QPalette::Window)));
     widget->setPalette(palette);
+}
+
+// The report with each colour as it reads on `paper`.
+rtf::Document readableOn(rtf::Document report, const QColor& paper) {
+    for (rtf::Run& run : report)
+        run.style.color = platform::valueFromColor(
+            platform::readableText(platform::colorFromValue(run.style.color), paper));
+    return report;
 }
 
 QString whyUnreadable(ReportProblem problem) {
@@ -128,11 +138,18 @@ void FrmResult::showReport(int row) {
     if (row < 0 || row >= static_cast<int>(files_.size())) return;
     const ReportText report = readReportFile(files_[static_cast<std::size_t>(row)].path);
     if (!report.ok()) {
+        shown_.reset();
         TextBox1_->clear();
         showProblem(whyUnreadable(report.problem));
         return;
     }
-    if (!TextBox1_->setTextRTF(report.rtf)) showProblem(whyUnreadable(ReportProblem::NoField));
+    shown_ = rtf::read(report.rtf);
+    if (!shown_) {
+        TextBox1_->clear();
+        showProblem(whyUnreadable(ReportProblem::NoField));
+        return;
+    }
+    TextBox1_->setRuns(readableOn(*shown_, TextBox1_->palette().color(QPalette::Base)));
 }
 
 void FrmResult::showProblem(const QString& reason) {
@@ -159,6 +176,7 @@ void FrmResult::deleteSelected() {
         List1_->clearSelection();
     }
     problem_->hide();
+    shown_.reset();
     TextBox1_->clear();
 }
 
@@ -169,7 +187,7 @@ void FrmResult::exportShown() {
     if (!target || target->isEmpty()) return;
     const bool plain = target->right(3).compare(QLatin1String("TXT"), Qt::CaseInsensitive) == 0;
     const files::WriteResult written = results::exportReport(
-        target->toStdString(), TextBox1_->runs(),
+        target->toStdString(), shown_ ? *shown_ : TextBox1_->runs(),
         plain ? results::ExportKind::PlainText : results::ExportKind::RichText);
     if (!written.ok)
         prompts_.message(this,

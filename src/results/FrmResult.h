@@ -5,9 +5,11 @@
 // the Result folder afresh.
 
 #include "core/results/ReportFile.h"
+#include "core/rtf/Rtf.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -44,6 +46,9 @@ private:
 
     platform::UserPrompts& prompts_;
     std::vector<ReportEntry> files_; // File1: position i is the name list's entry i
+    // The report shown as its file has it; the box may show its colours made to read in a
+    // dark look, and the export writes the report's own.
+    std::optional<rtf::Document> shown_;
     QListWidget* List1_;
     platform::RichTextBox* TextBox1_;
     QPushButton* CmdOut_;

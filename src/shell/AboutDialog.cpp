@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "platform/AppLook.h"
 #include "platform/Desktop.h"
 
 #include <QFrame>
@@ -10,7 +11,7 @@
 namespace kelvo::shell {
 
 namespace {
-constexpr int kDarkPaperLightness = 128;
+constexpr QRgb kBannerBlue = 0x1f5fa8;
 } // namespace
 
 const char* AboutDialog::contactAddress() {
@@ -29,7 +30,6 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     paper.setColor(QPalette::Window, paper.color(QPalette::Base));
     paper.setColor(QPalette::WindowText, paper.color(QPalette::Text));
     setPalette(paper);
-    const bool lightPaper = paper.color(QPalette::Base).lightness() > kDarkPaperLightness;
 
     auto* banner = new QLabel(QStringLiteral("Kelvo 中文打字练习"), this);
     banner->setObjectName(QStringLiteral("Banner"));
@@ -40,7 +40,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     banner->setAlignment(Qt::AlignCenter);
     banner->setStyleSheet(
         QStringLiteral("color:%1; padding:12px;")
-            .arg(lightPaper ? QStringLiteral("#1f5fa8") : paper.color(QPalette::Link).name()));
+            .arg(
+                platform::readableText(QColor(kBannerBlue), paper.color(QPalette::Window)).name()));
 
     auto* description = new QLabel(QStringLiteral("描述：中文打字学习软件"), this);
     auto* contact = new QLabel(

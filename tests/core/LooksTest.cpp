@@ -1,6 +1,7 @@
 #include "core/settings/Looks.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace kelvo::settings {
 namespace {
@@ -87,6 +88,33 @@ TEST(LooksTest, EveryTextOfTheDarkAndHighContrastLooksStandsOutAtWcagAA) {
     }
     EXPECT_NEAR(contrastRatio(0, 0x00FFFFFF), 21.0, 1e-9);
     EXPECT_NEAR(contrastRatio(255, 0x00FFFFFF), 4.0, 0.01); // the light look's red
+}
+
+// A colour made for white paper (a report's red, a note's dark red) shown on a dark or black
+// field is lightened just enough; one that reads already is kept.
+TEST(LooksTest, AColourThatDoesNotReadIsMovedJustFarEnoughToRead) {
+    struct Case {
+        const char* what;
+        Rgb wanted, background;
+    } cases[] = {
+        {"red on the dark base", 0x0000FF, 0x1F1F1F},
+        {"dark red on the dark window", 0x0000C0, 0x353535},
+        {"dark red on black", 0x0000C0, 0x000000},
+        {"pale yellow on white", 0x80FFFF, 0xFFFFFF},
+        {"white on white", 0xFFFFFF, 0xFFFFFF},
+        {"black on black", 0x000000, 0x000000},
+    };
+    for (const Case& c : cases) {
+        const Rgb shown = readableOn(c.wanted, c.background);
+        EXPECT_GE(contrastRatio(shown, c.background), kTextContrast) << c.what;
+        // Just far enough: not all the way to white or black.
+        if (shown != c.wanted)
+            EXPECT_LT(contrastRatio(shown, c.background), kTextContrast + 1.5) << c.what;
+        if (std::string_view(c.what).find("red") != std::string_view::npos)
+            EXPECT_GT(shown & 0xFF, (shown >> 8) & 0xFF) << c.what << ": still red";
+    }
+    EXPECT_EQ(readableOn(0x000000, 0xFFFFFF), 0x000000u) << "black on white reads as it is";
+    EXPECT_EQ(readableOn(0x0000FF, 0x1F1F1F, 3.0), 0x0000FFu) << "a lower bar keeps it";
 }
 
 } // namespace

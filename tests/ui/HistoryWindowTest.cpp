@@ -1,8 +1,12 @@
 #include "MainWindowFixture.h"
 #include "core/history/HistoryStore.h"
+#include "core/settings/Looks.h"
 #include "exercise/FrmQuitWork.h"
 #include "history/FrmHistory.h"
+#include "history/HistoryCharts.h"
+#include "platform/AppLook.h"
 #include "platform/RichTextBox.h"
+#include "platform/SystemColors.h"
 #include "shell/MainMenu.h"
 
 #include <QAbstractItemModel>
@@ -16,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace kelvo::historyui {
 namespace {
@@ -305,6 +310,43 @@ TEST(HistoryWindowTest, TheTableAndItsExportFollowTheKindAndPeriodChosen) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << rows; // the header and the article
     EXPECT_NE(rows.find("内部对照"), std::string::npos);
     EXPECT_EQ(f.prompts.saveTitles.back(), QStringLiteral("导出学习记录（文章录入，最近 30 天）"));
+}
+
+// Each method's line stands out from the chart's background by 3:1 at least (what lines
+// and other non-text marks need) in every look, five methods at once.
+TEST(HistoryChartsTest, EveryMethodsLineStandsOutInEveryLook) {
+    const ChartsModule* charts = ChartsModule::load();
+    ASSERT_NE(charts, nullptr) << ChartsModule::error().toStdString();
+    ChartContent content;
+    content.unit = QStringLiteral("字/分钟");
+    content.firstDay = 20000;
+    content.lastDay = 20001;
+    for (const char16_t* ime : {u"甲", u"乙", u"丙", u"丁", u"戊"})
+        content.series.push_back({ime, {history::DayPoint{20000, 30, 28, 0.9, 1}}});
+    for (const settings::Look look :
+         {settings::Look::Light, settings::Look::Dark, settings::Look::HighContrast}) {
+        platform::applyLook(look);
+        QWidget holder;
+        QWidget* chart = charts->makeChart(&holder);
+        charts->show(chart, content);
+        const ChartColors colors = charts->colors(chart);
+        ASSERT_EQ(colors.lines.size(), 5u);
+        ASSERT_FALSE(colors.background.empty());
+        for (const QColor& line : colors.lines)
+            for (const QColor& back : colors.background)
+                EXPECT_GE(settings::contrastRatio(platform::valueFromColor(line),
+                                                  platform::valueFromColor(back)),
+                          3.0)
+                    << static_cast<int>(look) << ": " << line.name().toStdString() << " on "
+                    << back.name().toStdString();
+        EXPECT_EQ(
+            std::set<QRgb>({colors.lines[0].rgb(), colors.lines[1].rgb(), colors.lines[2].rgb(),
+                            colors.lines[3].rgb(), colors.lines[4].rgb()})
+                .size(),
+            5u)
+            << "each method its own colour";
+    }
+    platform::applyLook(settings::Look::Light);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "core/exercise/ExerciseState.h"
 #include "core/results/ReportFile.h"
+#include "core/settings/Looks.h"
 #include "core/text/Cp936.h"
 #include "core/text/Encoding.h"
 #include "core/text/Utf.h"
+#include "platform/AppLook.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
+#include "platform/SystemColors.h"
 #include "results/FrmResult.h"
 #include "results/FrmTestData.h"
 #include "results/TestReport.h"
@@ -275,6 +278,47 @@ TEST(ResultBrowserTest, ExportsPlainTextOrRtfByTheNamesEnding) {
     EXPECT_EQ(f.prompts.saveTitles.front(), QStringLiteral("输出成绩..."));
     f.prompts.saves = {std::nullopt}; // cancelled: nothing written
     QTest::mouseClick(f.out(), Qt::LeftButton);
+}
+
+// In a dark look a report's black and red would not read on the dark field: they are shown
+// lighter, as are the browser's own notes, and the export still writes the report's colours.
+TEST(ResultBrowserTest, InADarkLookTheReportReadsAndTheExportKeepsItsColours) {
+    for (const settings::Look look : {settings::Look::Dark, settings::Look::HighContrast}) {
+        platform::applyLook(look);
+        struct BackToLight {
+            ~BackToLight() { platform::applyLook(settings::Look::Light); }
+        } backToLight;
+        BrowserFixture f;
+        writeSample(f.home, "li", kAt);
+        f.open();
+        const QColor field = f.browser->view().palette().color(QPalette::Base);
+        const rtf::Document runs = f.browser->view().runs();
+        ASSERT_GE(runs.size(), 3u);
+        for (const rtf::Run& run : runs) {
+            if (run.style.color == kHiddenWrong) continue; // hidden on purpose, as typed
+            EXPECT_GE(settings::contrastRatio(run.style.color, platform::valueFromColor(field)),
+                      settings::kTextContrast)
+                << platform::toQString(run.text).toStdString();
+        }
+        const std::int32_t wrong = runs.back().style.color;
+        EXPECT_GT(wrong & 0xFF, (wrong >> 8) & 0xFF) << "a wrong character is still red";
+        for (const char* name : {"Label2", "Label3"}) {
+            const QPalette notes =
+                f.browser->findChild<QLabel*>(QString::fromLatin1(name))->palette();
+            EXPECT_GE(
+                settings::contrastRatio(platform::valueFromColor(notes.color(QPalette::WindowText)),
+                                        platform::valueFromColor(notes.color(QPalette::Window))),
+                settings::kTextContrast)
+                << name;
+        }
+        const auto target = f.home / "成绩.rtf";
+        f.prompts.saves = {QString::fromStdString(target.string())};
+        QTest::mouseClick(f.out(), Qt::LeftButton);
+        const std::optional<rtf::Document> written = rtf::read(readAll(target));
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->front().style.color, kReportRed);
+        EXPECT_EQ((*written)[written->size() - 2].style.color, 0);
+    }
 }
 
 // A report whose rename a kill prevented is in the list the next time it opens.

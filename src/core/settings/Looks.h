@@ -53,4 +53,10 @@ ColorValue shownWrongColor(ColorValue wrong, Look look);
 // WCAG 2 contrast ratio of two RGB colours, 1 to 21.
 double contrastRatio(Rgb a, Rgb b);
 
+// What text needs against its background to be read: WCAG AA for text.
+constexpr double kTextContrast = 4.5;
+// `wanted` as text on `background`: itself when it reads, else mixed toward white (on a dark
+// background) or black (on a light one) just far enough that it does; its hue stays.
+Rgb readableOn(Rgb wanted, Rgb background, double minimum = kTextContrast);
+
 } // namespace kelvo::settings

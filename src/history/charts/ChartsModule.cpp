@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -21,6 +22,13 @@ constexpr int kHalfDaySeconds = 12 * 60 * 60;
 constexpr double kRatioTick = 5;
 constexpr double kFewTicksSpan = 30;
 constexpr double kRoomAbove = 1.1;
+
+// Each method's line, in the colours of the window's look: every one stands out from the
+// chart's background by at least 3:1, as lines must; the themes' own do not all (the light
+// theme's green and yellow on white, the high-contrast theme's yellow on white).
+constexpr std::array<QRgb, 5> kLightLines{0x1f5fa8, 0xc0392b, 0x1e7a3c, 0x8e44ad, 0xa65300};
+constexpr std::array<QRgb, 5> kDarkLines{0x6cb8ff, 0xff8a80, 0x7ee08a, 0xd7a6ff, 0xffc266};
+constexpr std::array<QRgb, 5> kHighContrastLines{0x000000, 0x0000c8, 0xb00000, 0x006400, 0x7a007a};
 
 QDateTime dayStart(std::int64_t day) {
     return QDate(1970, 1, 1).addDays(day).startOfDay();
@@ -45,10 +53,14 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
     // The window's look, as its palette shows it: the chart's theme before any series,
     // since a theme sets the series' colours.
     const QColor window = QApplication::palette().color(QPalette::Window);
-    if (window == Qt::black)
+    const std::array<QRgb, 5>* lines = &kLightLines;
+    if (window == Qt::black) {
         chart->setTheme(QChart::ChartThemeHighContrast);
-    else if (window.lightness() < 128)
+        lines = &kHighContrastLines;
+    } else if (window.lightness() < 128) {
         chart->setTheme(QChart::ChartThemeDark);
+        lines = &kDarkLines;
+    }
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* x = new QDateTimeAxis;
@@ -79,9 +91,11 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
         line->attachAxis(y);
         return line;
     };
+    std::size_t method = 0;
     for (const kelvo::history::Series& s : content->series) {
         const QString ime = QString::fromStdU16String(s.ime);
         QLineSeries* line = addLine(s, content->figure, ime);
+        line->setColor(QColor((*lines)[method++ % lines->size()]));
         if (content->figure != kCodeLengthChart) continue;
         QLineSeries* ideal = addLine(s, kIdealFigure, ime + content->idealName);
         QPen dashed(line->color());
@@ -102,6 +116,23 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
     QChart* old = view->chart();
     view->setChart(chart);
     delete old;
+}
+
+extern "C" Q_DECL_EXPORT void kelvoChartColors(QWidget* widget,
+                                               kelvo::historyui::ChartColors* colors) {
+    auto* view = qobject_cast<QChartView*>(widget);
+    if (!view || !colors) return;
+    const QBrush back = view->chart()->backgroundBrush();
+    colors->background.clear();
+    if (const QGradient* gradient = back.gradient())
+        for (const QGradientStop& stop : gradient->stops())
+            colors->background.push_back(stop.second);
+    else
+        colors->background.push_back(back.color());
+    colors->lines.clear();
+    for (const QAbstractSeries* series : view->chart()->series())
+        if (const auto* line = qobject_cast<const QLineSeries*>(series))
+            colors->lines.push_back(line->color());
 }
 
 extern "C" Q_DECL_EXPORT int kelvoSeriesCount(QWidget* widget) {
