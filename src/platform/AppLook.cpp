@@ -1,5 +1,6 @@
 #include "AppLook.h"
 
+#include "LookStyle.h"
 #include "SystemColors.h"
 
 #include <QApplication>
@@ -59,6 +60,10 @@ QColor readableText(const QColor& made, const QColor& background) {
 
 void applyLook(settings::Look look) {
     (void)startingPalette();
+    // The outlines the high-contrast look needs come with a style of their own, put on the
+    // first time that look is shown (a style set afterwards would reset the palette).
+    if (look == settings::Look::HighContrast && !qobject_cast<LookStyle*>(QApplication::style()))
+        QApplication::setStyle(new LookStyle);
     QApplication::setPalette(paletteOf(look));
 }
 

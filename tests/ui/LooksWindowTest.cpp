@@ -10,13 +10,16 @@
 #include "shell/MainMenu.h"
 #include "shell/WindowLook.h"
 
+#include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -219,6 +222,43 @@ TEST(LooksWindowTest, TheKeyboardShowsThePictureDrawnForTheLook) {
     EXPECT_EQ(corner(), QColor(0x2D, 0x2D, 0x30));
     f.window->menu().MnuLookItem[1]->trigger();
     EXPECT_EQ(corner(), QColor(0xDC, 0xDC, 0xDC));
+}
+
+// The style's outlines are a shade darker than the window: on the high-contrast look's black
+// an unticked box and an empty field would show nothing. There they are drawn in the text's
+// colour; the light look is drawn as the style draws it.
+TEST(LooksWindowTest, InHighContrastAnUntickedBoxAndAFieldHaveAnOutline) {
+    struct BackToLight {
+        ~BackToLight() { platform::applyLook(settings::Look::Light); }
+    } backToLight;
+    auto outlines = [] {
+        QWidget window;
+        auto* box = new QCheckBox(QStringLiteral("打错响铃"), &window);
+        auto* field = new QLineEdit(&window);
+        field->move(0, 40);
+        window.resize(200, 80);
+        window.show();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        const QImage boxImage = box->grab().toImage();
+        const QImage fieldImage = field->grab().toImage();
+        const qreal scale = boxImage.devicePixelRatio();
+        // The brightest pixel down the indicator's left edge and the field's.
+        int boxEdge = 0, fieldEdge = 0;
+        for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+            boxEdge = std::max(
+                boxEdge, boxImage.pixelColor(QPoint(indicator.left(), y) * scale).lightness());
+        for (int y = 2; y < field->height() - 2; ++y)
+            fieldEdge =
+                std::max(fieldEdge, fieldImage.pixelColor(QPoint(0, y) * scale).lightness());
+        return std::pair{boxEdge, fieldEdge};
+    };
+    platform::applyLook(settings::Look::HighContrast);
+    const auto [box, field] = outlines();
+    EXPECT_GT(box, 200) << "the unticked box's outline on black";
+    EXPECT_GT(field, 200) << "the field's outline on black";
 }
 
 } // namespace
