@@ -1,5 +1,6 @@
 #include "StatisticsFrame.h"
 
+#include "platform/AppLook.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -53,6 +54,16 @@ void StatisticsFrame::setBar(int index, const QString& caption, int widthTwips) 
     setAccessibleName(QStringLiteral("速度%1，有效速度%2，正确比例%3，定位比例%4")
                           .arg(captions_[0], captions_[1], captions_[2], captions_[3]));
     update();
+}
+
+QColor StatisticsFrame::scaleColor(int row) const {
+    return platform::readableText(barColor(row), palette().color(QPalette::Window));
+}
+
+QColor StatisticsFrame::besideFigureColor(int row) const {
+    constexpr int kDarkerFigure = 130; // a shade darker than its bar, as on white it reads
+    return platform::readableText(barColor(row).darker(kDarkerFigure),
+                                  palette().color(QPalette::Window));
 }
 
 QRect StatisticsFrame::band(int row) const {
@@ -109,7 +120,7 @@ void StatisticsFrame::paintEvent(QPaintEvent* event) {
         const QColor color = barColor(row);
         const QRect b = band(row);
         // The scale behind the bar: its name before the bars, its marks at the grid lines.
-        p.setPen(color);
+        p.setPen(scaleColor(row));
         p.drawText(QRect(toPixels(40), b.top(), toPixels(kBarLeft - 100), b.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(kNames[row]));
         for (int m = 0; m < 4; ++m)
@@ -126,7 +137,7 @@ void StatisticsFrame::paintEvent(QPaintEvent* event) {
             p.drawText(bar, Qt::AlignCenter, caption);
         } else {
             p.fillRect(figure, palette().color(QPalette::Window)); // over the grid line
-            p.setPen(color.darker(130));
+            p.setPen(besideFigureColor(row));
             p.drawText(figure, Qt::AlignCenter, caption);
         }
     }

@@ -29,6 +29,10 @@ public:
     QRect figureRect(int row) const;
     // Where scale mark `mark` (0 to 3) of bar `row` is drawn.
     QRect markRect(int row, int mark) const;
+    // The colours of bar `row`'s scale text and of its figure beside a short bar: the bar's
+    // own on the light look's white, made to read on a dark pane.
+    QColor scaleColor(int row) const;
+    QColor besideFigureColor(int row) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

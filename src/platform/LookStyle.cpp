@@ -20,7 +20,8 @@ void LookStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     case PE_IndicatorRadioButton:
     case PE_PanelLineEdit:
     case PE_FrameLineEdit:
-    case PE_FrameGroupBox: break;
+    case PE_FrameGroupBox:
+    case PE_Frame: break;
     default: return;
     }
     painter->save();

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's widget style, with one thing added for the high-contrast look: the styles
-// draw the outlines of check boxes, radio buttons and fields a shade darker than the window,
-// which on its black is no outline at all. There they are drawn in the text's colour.
+// draw the outlines of check boxes, radio buttons, fields and framed boxes a shade darker
+// than the window, which on its black is no outline at all. There they are drawn in the
+// text's colour.
 
 #include <QProxyStyle>
 

@@ -1,8 +1,11 @@
 #include "exercise/ProgressPane.h"
 
 #include "core/exercise/ClockTick.h"
+#include "core/settings/Looks.h"
 #include "core/window/WindowLayout.h"
 #include "exercise/StatisticsFrame.h"
+#include "platform/AppLook.h"
+#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -50,6 +53,34 @@ TEST(ProgressPaneTest, TheFiguresAreSpokenWithTheirCaptions) {
     ASSERT_NE(statistics, nullptr);
     EXPECT_EQ(statistics->accessibleName(),
               QStringLiteral("速度 30字/分钟，有效速度 28字/分钟，正确比例 96%，定位比例 100%"));
+}
+
+// The scales' names and marks and a figure beside a short bar keep their colours on the
+// light look's white and are made to read on the dark and high-contrast panes.
+TEST(ProgressPaneTest, TheScalesReadInEveryLook) {
+    struct BackToLight {
+        ~BackToLight() { platform::applyLook(settings::Look::Light); }
+    } backToLight;
+    {
+        ProgressPane pane(nullptr);
+        pane.setPaneColor(Qt::white);
+        const auto* frame = pane.findChild<StatisticsFrame*>(QStringLiteral("Frame2"));
+        EXPECT_EQ(frame->scaleColor(0), QColor(0, 192, 0)) << "the light look as it was";
+        EXPECT_EQ(frame->besideFigureColor(0), QColor(0, 192, 0).darker(130));
+    }
+    for (const settings::Look look : {settings::Look::Dark, settings::Look::HighContrast}) {
+        platform::applyLook(look);
+        ProgressPane pane(nullptr);
+        const QColor back = platform::colorFromValue(settings::lookColors(look)->progressBack);
+        pane.setPaneColor(back);
+        const auto* frame = pane.findChild<StatisticsFrame*>(QStringLiteral("Frame2"));
+        for (int row = 0; row < 4; ++row)
+            for (const QColor& text : {frame->scaleColor(row), frame->besideFigureColor(row)})
+                EXPECT_GE(settings::contrastRatio(platform::valueFromColor(text),
+                                                  platform::valueFromColor(back)),
+                          settings::kTextContrast)
+                    << static_cast<int>(look) << " row " << row << " " << text.name().toStdString();
+    }
 }
 
 // The counts stand clear of the counter frame's bottom edge.
