@@ -108,10 +108,12 @@ TEST(LooksTest, AColourThatDoesNotReadIsMovedJustFarEnoughToRead) {
         const Rgb shown = readableOn(c.wanted, c.background);
         EXPECT_GE(contrastRatio(shown, c.background), kTextContrast) << c.what;
         // Just far enough: not all the way to white or black.
-        if (shown != c.wanted)
+        if (shown != c.wanted) {
             EXPECT_LT(contrastRatio(shown, c.background), kTextContrast + 1.5) << c.what;
-        if (std::string_view(c.what).find("red") != std::string_view::npos)
+        }
+        if (std::string_view(c.what).find("red") != std::string_view::npos) {
             EXPECT_GT(shown & 0xFF, (shown >> 8) & 0xFF) << c.what << ": still red";
+        }
     }
     EXPECT_EQ(readableOn(0x000000, 0xFFFFFF), 0x000000u) << "black on white reads as it is";
     EXPECT_EQ(readableOn(0x0000FF, 0x1F1F1F, 3.0), 0x0000FFu) << "a lower bar keeps it";

@@ -321,8 +321,12 @@ TEST(HistoryChartsTest, EveryMethodsLineStandsOutInEveryLook) {
     content.unit = QStringLiteral("字/分钟");
     content.firstDay = 20000;
     content.lastDay = 20001;
+    history::DayPoint day;
+    day.day = 20000;
+    day.speed = 30;
+    day.exercises = 1;
     for (const char16_t* ime : {u"甲", u"乙", u"丙", u"丁", u"戊"})
-        content.series.push_back({ime, {history::DayPoint{20000, 30, 28, 0.9, 1}}});
+        content.series.push_back({ime, {day}});
     for (const settings::Look look :
          {settings::Look::Light, settings::Look::Dark, settings::Look::HighContrast}) {
         platform::applyLook(look);
