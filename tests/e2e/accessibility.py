@@ -63,6 +63,15 @@ def dialog_by_keys(title, *presses):
     return wait_for(f"the dialog {title}", lambda: shown_dialog(title))
 
 
+def focus_window(title):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                           capture_output=True, text=True).stdout.split()
+    if not found:
+        fail(f"no window {title} to focus")
+    subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], check=False)
+    time.sleep(0.2)
+
+
 def closed_by_esc(title):
     keys("Escape")
     wait_for(f"Esc to close {title}", lambda: not shown_dialog(title))
@@ -102,8 +111,19 @@ try:
     walked(main_frame(), "the main window")
 
     # Every dialog from its menu letters or its function key, closed with Esc.
-    for title, presses in [("设置:单字与词组选项", ("alt+s", "s")),
-                           ("测试成绩", ("alt+s", "r")),
+    # 基本设置, and the font chooser from its 修改 button (focused as a screen reader
+    # moves to it, pressed with Space).
+    settings = dialog_by_keys("设置:单字与词组选项", "alt+s", "s")
+    walked(settings, "设置:单字与词组选项")
+    find(settings, lambda o: o.name == "修改字体").queryComponent().grabFocus()
+    time.sleep(0.3)
+    walked(dialog_by_keys("字体", "space"), "字体")
+    keys("Escape")
+    wait_for("Esc to close 字体", lambda: not shown_dialog("字体"))
+    focus_window("设置:单字与词组选项")  # no window manager hands the focus back
+    closed_by_esc("设置:单字与词组选项")
+
+    for title, presses in [("测试成绩", ("alt+s", "r")),
                            ("Kelvo--汉字区位码查询", ("F6",)),
                            ("关于 Kelvo", ("alt+h", "a")),
                            ("速度测试：填写资料...", ("alt+f", "p"))]:
