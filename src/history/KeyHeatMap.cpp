@@ -2,8 +2,11 @@
 
 #include "platform/QtText.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +21,9 @@ constexpr double kWorstErrorRate = 0.2;
 // Mean times from this share of the keys' mean (green) to this share (red).
 constexpr double kFastShare = 0.8, kSlowShare = 1.6;
 constexpr int kTintAlpha = 150;
+// The walk's outline, pixels; a row up or down weighs this many pixels across.
+constexpr int kWalkOutline = 3;
+constexpr int kRowWeight = 4;
 
 QColor badnessColor(double t) {
     // Green, through yellow, to red.
@@ -38,6 +44,11 @@ KeyHeatMap::KeyHeatMap(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("keyHeatMap"));
     setAccessibleName(QStringLiteral("按键图"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+std::optional<int> KeyHeatMap::currentKey() const {
+    if (!current_) return std::nullopt;
+    return labels_[*current_]->property("keyIndex").toInt();
 }
 
 void KeyHeatMap::setKeyboard(KeyboardImage image) {
@@ -68,10 +79,16 @@ void KeyHeatMap::setFigures(std::vector<results::KeyFigure> figures, results::Ke
     figures_ = std::move(figures);
     measure_ = measure;
     meanMillis_ = results::judgedMean(figures_, results::KeyMeasure::MeanTime).value_or(0);
-    // A label for each key of the picture that has figures.
+    // A label for each key of the picture that has figures, in reading order.
     qDeleteAll(labels_);
     labels_.clear();
-    for (const keyboard::KeyRecord& key : image_.keys) {
+    current_.reset();
+    std::vector<keyboard::KeyRecord> keys = image_.keys;
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const keyboard::KeyRecord& a, const keyboard::KeyRecord& b) {
+                         return std::pair(a.Top, a.Left) < std::pair(b.Top, b.Left);
+                     });
+    for (const keyboard::KeyRecord& key : keys) {
         const results::KeyFigure* f = figureOf(key.Index);
         if (!f) continue;
         auto* label = new QLabel(this);
@@ -84,6 +101,71 @@ void KeyHeatMap::setFigures(std::vector<results::KeyFigure> figures, results::Ke
         labels_.push_back(label);
     }
     placeLabels();
+    setFocusPolicy(labels_.empty() ? Qt::NoFocus : Qt::StrongFocus);
+    update();
+}
+
+void KeyHeatMap::walkTo(std::size_t position) {
+    if (position >= labels_.size()) return;
+    current_ = position;
+    QLabel* key = labels_[position];
+    // Its figures where it stands, as hovering shows them, and to a screen reader.
+    QToolTip::showText(key->mapToGlobal(QPoint(0, key->height())), key->toolTip(), key);
+    setAccessibleDescription(key->accessibleName());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(key, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    update();
+}
+
+std::optional<std::size_t> KeyHeatMap::nextRow(int direction) const {
+    if (!current_) return std::nullopt;
+    const QPoint from = labels_[*current_]->geometry().center();
+    std::optional<std::size_t> best;
+    int bestDistance = 0;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const QPoint to = labels_[i]->geometry().center();
+        const int dy = (to.y() - from.y()) * direction;
+        if (dy <= labels_[*current_]->height() / 2) continue; // not in a row that way
+        // The nearest row first, then the key straight above or below.
+        const int distance = dy * kRowWeight + std::abs(to.x() - from.x());
+        if (!best || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void KeyHeatMap::keyPressEvent(QKeyEvent* event) {
+    if (labels_.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const std::size_t at = current_.value_or(0);
+    const std::size_t last = labels_.size() - 1;
+    std::optional<std::size_t> to;
+    switch (event->key()) {
+    case Qt::Key_Right: to = std::min(at + 1, last); break;
+    case Qt::Key_Left: to = at == 0 ? 0 : at - 1; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = last; break;
+    case Qt::Key_Up: to = nextRow(-1); break;
+    case Qt::Key_Down: to = nextRow(+1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    if (to) walkTo(*to);
+}
+
+void KeyHeatMap::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    walkTo(current_.value_or(0));
+}
+
+void KeyHeatMap::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    QToolTip::hideText();
     update();
 }
 
@@ -155,6 +237,12 @@ void KeyHeatMap::paintEvent(QPaintEvent*) {
         // Too few presses to judge: grey, so that it is not taken for a good key.
         p.setBrush(badness ? badnessColor(*badness) : QColor(0x9E, 0x9E, 0x9E, 110));
         p.drawRoundedRect(keyRect(key).adjusted(2, 2, -2, -2), 3, 3);
+    }
+    // The key the keyboard walk stands on, while the map has the focus.
+    if (hasFocus() && current_) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), kWalkOutline));
+        p.drawRoundedRect(QRectF(labels_[*current_]->geometry()).adjusted(1, 1, -1, -1), 3, 3);
     }
 }
 

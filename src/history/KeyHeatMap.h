@@ -2,7 +2,8 @@
 // The keyboard of 学习记录's 按键 page: the layout's picture with each key coloured by the
 // learner's figure of it, green for the best to red for the worst. Each key with figures
 // is also a small transparent label over the picture: its figures on hover, and for
-// screen readers.
+// screen readers. Without a mouse, the map takes the focus and the arrow keys walk its keys,
+// each showing its figures as it is reached.
 
 #include "core/keyboard/KeyboardLayout.h"
 #include "core/results/KeyFigures.h"
@@ -35,6 +36,9 @@ public:
     // What the key's label says, "G：按 50 次，错 6 次（12.0%），平均 420 毫秒".
     static QString describe(const results::KeyFigure& figure);
 
+    // The key the keyboard walk stands on; none before the map had the focus.
+    std::optional<int> currentKey() const;
+
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -42,6 +46,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Where the picture is drawn: as large as fits, centred.
@@ -49,12 +56,17 @@ private:
     QRectF keyRect(const keyboard::KeyRecord& key) const;
     void placeLabels();
     const results::KeyFigure* figureOf(int index) const;
+    // Moves the walk to label `position` (in reading order) and shows its figures.
+    void walkTo(std::size_t position);
+    // The label nearest to the current one in the row above (-1) or below (+1).
+    std::optional<std::size_t> nextRow(int direction) const;
 
     KeyboardImage image_;
     std::vector<results::KeyFigure> figures_;
     results::KeyMeasure measure_ = results::KeyMeasure::ErrorRate;
-    double meanMillis_ = 0; // over the judged keys, for the time scale
-    std::vector<QLabel*> labels_;
+    double meanMillis_ = 0;       // over the judged keys, for the time scale
+    std::vector<QLabel*> labels_; // in reading order: by row, then from the left
+    std::optional<std::size_t> current_;
 };
 
 } // namespace kelvo::historyui

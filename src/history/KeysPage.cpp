@@ -35,7 +35,7 @@ KeysPage::KeysPage(QWidget* parent, const QString& imeName) : QWidget(parent) {
     map_ = new KeyHeatMap(this);
     left->addWidget(map_, 1);
     auto* key = new QLabel(QStringLiteral("绿色最好，越红越需要练习；灰色的键按得太少，还不评判。"
-                                          "鼠标停在键上可看它的数字。"),
+                                          "鼠标停在键上（或在图上用方向键）可看它的数字。"),
                            this);
     key->setWordWrap(true);
     left->addWidget(key);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <map>
@@ -138,6 +139,47 @@ TEST(KeysPageTest, TheKeyboardIsColouredByEachKeysFiguresOfTheCurrentMethod) {
     const QColor g = colourAt(map.findChild<QLabel*>(QStringLiteral("key71")));
     EXPECT_GT(b.red(), b.green());
     EXPECT_GT(g.green(), g.red());
+}
+
+// Without a mouse: the map takes the focus and the arrow keys walk its keys in reading
+// order, up and down by rows, each showing its figures and telling a screen reader.
+TEST(KeysPageTest, TheArrowKeysWalkTheKeysAndShowTheirFigures) {
+    testing::TestFolder home;
+    const std::int64_t now = 1730808000;
+    keepExercises(home / "history.sqlite", now);
+    history::HistoryStore store(home / "history.sqlite");
+    testing::ScriptedPrompts prompts;
+    FrmHistory window(nullptr, store, u"甲", prompts, now);
+    KeyboardImage image = fourKeys();
+    image.keys[3].Top += 480; // Q a row below, under B
+    image.keys[3].Left = image.keys[1].Left;
+    window.setKeyboard(image);
+    window.periodChoice().setCurrentIndex(FrmHistory::AllTime);
+    window.resize(900, 700);
+    window.show();
+    window.findChild<QTabWidget*>(QStringLiteral("tabTables"))
+        ->setCurrentWidget(&window.keysPage());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    KeyHeatMap& map = window.keysPage().heatMap();
+    ASSERT_TRUE(map.focusPolicy() & Qt::TabFocus) << "a stop of the Tab round";
+    EXPECT_FALSE(map.currentKey());
+    map.setFocus();
+    EXPECT_EQ(map.currentKey(), 'A');
+    EXPECT_EQ(map.accessibleDescription(),
+              QStringLiteral("A：按 20 次，错 4 次（20.0%），平均 200 毫秒"));
+    struct Step {
+        Qt::Key key;
+        int lands;
+    } steps[] = {{Qt::Key_Right, 'B'}, {Qt::Key_Down, 'Q'}, {Qt::Key_Down, 'Q'},
+                 {Qt::Key_Up, 'B'},    {Qt::Key_End, 'Q'},  {Qt::Key_Right, 'Q'},
+                 {Qt::Key_Home, 'A'},  {Qt::Key_Left, 'A'}, {Qt::Key_Down, 'Q'}};
+    for (const Step& step : steps) {
+        QTest::keyClick(&map, step.key);
+        EXPECT_EQ(map.currentKey(), step.lands) << step.key;
+    }
+    EXPECT_TRUE(map.accessibleDescription().startsWith(QStringLiteral("Q：")));
+    EXPECT_EQ(QToolTip::text(), map.accessibleDescription()) << "shown where it stands";
 }
 
 TEST(KeysPageTest, WithoutFiguresThePageSaysSoAndOffersNoPractice) {
