@@ -23,14 +23,23 @@ constexpr int kTextLeft = 90;
 constexpr int kTextGap = 60;
 // The longest figures the counters show in a long session.
 const char* const kWidestFigure = "999:59";
+// The counters' captions, shown a row each beside their figures.
+const char* const kCounterCaptions[] = {"打字时间", "正确字数", "错误字数"};
+
+QString shownCaptions() {
+    QStringList rows;
+    for (const char* caption : kCounterCaptions)
+        rows << QString::fromUtf8(caption) + QLatin1Char(':');
+    return rows.join(QLatin1String("\n\n"));
+}
+
 // "打字时间 1:05，正确字数 12，错误字数 0": the counters with their captions, as a screen
 // reader should read them (the label alone reads three bare figures).
 QString spokenCounts(const QString& figures) {
-    static const char* const captions[] = {"打字时间", "正确字数", "错误字数"};
     const QStringList values = figures.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList parts;
-    for (qsizetype i = 0; i < values.size() && i < std::ssize(captions); ++i)
-        parts << QString::fromUtf8(captions[i]) + QLatin1Char(' ') + values[i].trimmed();
+    for (qsizetype i = 0; i < values.size() && i < std::ssize(kCounterCaptions); ++i)
+        parts << QString::fromUtf8(kCounterCaptions[i]) + QLatin1Char(' ') + values[i].trimmed();
     return parts.join(QStringLiteral("，"));
 }
 
@@ -50,7 +59,7 @@ ProgressPane::ProgressPane(QWidget* parent) : DockedPane(parent) {
     Frame3 = new platform::PanelFrame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setAccessibleName(QStringLiteral("计数"));
-    Label1 = new QLabel(QStringLiteral("打字时间:\n\n正确字数:\n\n错误字数:"), Frame3);
+    Label1 = new QLabel(shownCaptions(), Frame3);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAccessibleName(QStringLiteral("计数名称"));
     Label1->adjustSize();

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     const QPixmap& pixmap() const { return picture_; }
     const std::vector<KeyRecord>& keys() const { return keys_; }
     bool hasKey(int index) const { return keyAt_.count(index) != 0; }
+    // Where key `index` stands in keys(); none for a key the layout does not have.
+    std::optional<std::size_t> positionOf(int index) const {
+        auto it = keyAt_.find(index);
+        return it == keyAt_.end() ? std::nullopt : std::optional(it->second);
+    }
     // Where a key lies on the picture, in pixels; empty for a key it does not have.
     QRect keyBox(int index) const;
 

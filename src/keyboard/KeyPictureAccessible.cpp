@@ -6,8 +6,8 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace kelvo::keyboard {
 
@@ -112,11 +112,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         const auto* key = dynamic_cast<const KeyAccessible*>(child);
         if (key == nullptr) return -1;
-        const auto& keys = picture()->keys();
-        const auto found = std::find_if(keys.begin(), keys.end(), [&](const KeyRecord& record) {
-            return record.Index == key->key();
-        });
-        return found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
+        const std::optional<std::size_t> position = picture()->positionOf(key->key());
+        return position ? static_cast<int>(*position) : -1;
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -167,12 +164,9 @@ void installKeyPictureAccessibility() {
 
 void announceKeyChange(KeyPicture* picture, int index, QAccessible::State changed) {
     if (!QAccessible::isActive()) return;
-    const auto& keys = picture->keys();
-    const auto found = std::find_if(keys.begin(), keys.end(),
-                                    [&](const KeyRecord& record) { return record.Index == index; });
-    if (found != keys.end()) {
+    if (const std::optional<std::size_t> position = picture->positionOf(index)) {
         QAccessibleStateChangeEvent event(picture, changed);
-        event.setChild(static_cast<int>(found - keys.begin()));
+        event.setChild(static_cast<int>(*position));
         QAccessible::updateAccessibility(&event);
     }
     QAccessibleEvent description(picture, QAccessible::DescriptionChanged);

@@ -52,9 +52,7 @@ QPalette paletteOf(settings::Look look) {
 
 QColor readableText(const QColor& made, const QColor& background) {
     const settings::Rgb paper = valueFromColor(background);
-    const bool lightPaper =
-        settings::contrastRatio(0, paper) > settings::contrastRatio(0xFFFFFF, paper);
-    if (lightPaper) return made;
+    if (!settings::isDarkPaper(paper)) return made;
     return colorFromValue(settings::readableOn(valueFromColor(made), paper));
 }
 

@@ -1,5 +1,7 @@
 #include "SystemColors.h"
 
+#include "core/settings/Looks.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -11,8 +13,9 @@ QColor systemColor(int index) {
     switch (index) {
     // The desktop: its classic blue, lighter on a dark window so that text in it reads.
     case 1:
-        return palette.color(QPalette::Window).lightness() < 128 ? QColor(110, 165, 235)
-                                                                 : QColor(58, 110, 165);
+        return settings::isDarkPaper(valueFromColor(palette.color(QPalette::Window)))
+                   ? QColor(110, 165, 235)
+                   : QColor(58, 110, 165);
     case 2:
     case 13: return palette.color(QPalette::Highlight);
     case 3:

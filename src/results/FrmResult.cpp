@@ -35,7 +35,7 @@ void textColor(QWidget* widget, std::int32_t value) {
 }
 
 // The report with each colour as it reads on `paper`.
-rtf::Document readableOn(rtf::Document report, const QColor& paper) {
+rtf::Document readableReport(rtf::Document report, const QColor& paper) {
     for (rtf::Run& run : report)
         run.style.color = platform::valueFromColor(
             platform::readableText(platform::colorFromValue(run.style.color), paper));
@@ -149,7 +149,7 @@ void FrmResult::showReport(int row) {
         showProblem(whyUnreadable(ReportProblem::NoField));
         return;
     }
-    TextBox1_->setRuns(readableOn(*shown_, TextBox1_->palette().color(QPalette::Base)));
+    TextBox1_->setRuns(readableReport(*shown_, TextBox1_->palette().color(QPalette::Base)));
 }
 
 void FrmResult::showProblem(const QString& reason) {

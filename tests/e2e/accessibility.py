@@ -88,10 +88,6 @@ def page_tab_lists(node, found=None):
     return found
 
 
-def keyboard():
-    return find(app(), lambda o: o.name.startswith("键盘："))
-
-
 def key_states(board):
     """Each key of the keyboard as (name, description, selected, pressed)."""
     out = []

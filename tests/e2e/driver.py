@@ -109,6 +109,11 @@ def caption():
     return frame.name if frame else ""
 
 
+def keyboard():
+    """The keyboard pane's picture, named by its layout ("键盘：五笔字型")."""
+    return find(app(), lambda o: o.name.startswith("键盘："))
+
+
 def status():
     """The clock's figures as a screen reader hears them ("打字时间 0:12，正确字数 5，
     错误字数 0"): time, correct count, wrong count."""

@@ -15,10 +15,6 @@ import pyatspi
 from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
 
 
-def keyboard():
-    return find(app(), lambda o: o.name.startswith("键盘："))
-
-
 def pixel(png, x, y):
     """The colour at x, y of a screenshot, as (red, green, blue)."""
     out = subprocess.run(["convert", png, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:"],

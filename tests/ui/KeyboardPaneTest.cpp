@@ -22,19 +22,11 @@ namespace {
 
 using testing::MainWindowFixture;
 
-// The shipped layouts, copied into a test's program folder.
-void copyShippedLayouts(const testing::TestFolder& home) {
-    std::filesystem::create_directories(home / "KeyBoard");
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard"))
-        std::filesystem::copy_file(entry.path(), home / "KeyBoard" / entry.path().filename());
-}
-
 // A window on three methods and the shipped layouts, shown.
 struct ShippedFixture : MainWindowFixture {
     ShippedFixture() : MainWindowFixture(false) {
         writeThreeMethods();
-        copyShippedLayouts(home);
+        copyShippedKeyboards();
         start();
         window->show();
     }

@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -203,11 +202,7 @@ void expectMnemonicsOnce(QMenu* menu, const QString& path) {
 
 TEST(KeyboardUseTest, EveryMenuLetterLeadsToOneCommand) {
     MainWindowFixture f;
-    // The shipped keyboards: 选择键盘 is listed only when there are some.
-    std::filesystem::create_directories(f.home / "KeyBoard");
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard"))
-        std::filesystem::copy_file(entry.path(), f.home / "KeyBoard" / entry.path().filename());
+    f.copyShippedKeyboards(); // 选择键盘 is listed only when there are some
     f.startShown();
     ASSERT_TRUE(f.window->menu().MnuKey->menuAction()->isVisible());
     std::map<QChar, QString> top;

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -64,6 +65,13 @@ struct MainWindowFixture {
             s.CodeNum = characters;
             if (phrases) s.WordNum = *phrases;
         });
+    }
+    // The shipped keyboards (layouts and pictures in every look), copied into the folder.
+    void copyShippedKeyboards() const {
+        std::filesystem::create_directories(home / "KeyBoard");
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard"))
+            std::filesystem::copy_file(entry.path(), home / "KeyBoard" / entry.path().filename());
     }
     // Three input methods a.ini (甲), b.ini (乙), c.ini (丙), each with two character
     // topics and a phrase topic.

@@ -141,11 +141,14 @@ double contrastRatio(Rgb a, Rgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool isDarkPaper(Rgb background) {
+    return contrastRatio(0xFFFFFF, background) >= contrastRatio(0, background);
+}
+
 Rgb readableOn(Rgb wanted, Rgb background, double minimum) {
     if (contrastRatio(wanted, background) >= minimum) return wanted;
     // Toward the end that lies farther from the background: white on dark, black on light.
-    const bool darkBackground = contrastRatio(0xFFFFFF, background) >= contrastRatio(0, background);
-    const int end = darkBackground ? 0xFF : 0;
+    const int end = isDarkPaper(background) ? 0xFF : 0;
     auto channel = [](Rgb color, int shift) { return (static_cast<int>(color) >> shift) & 0xFF; };
     Rgb mixed = wanted;
     constexpr int kSteps = 20; // 5 % a step: the first that reads is close to the colour wanted

@@ -53,6 +53,9 @@ ColorValue shownWrongColor(ColorValue wrong, Look look);
 // WCAG 2 contrast ratio of two RGB colours, 1 to 21.
 double contrastRatio(Rgb a, Rgb b);
 
+// Whether white stands out from `background` more than black does: dark paper.
+bool isDarkPaper(Rgb background);
+
 // What text needs against its background to be read: WCAG AA for text.
 constexpr double kTextContrast = 4.5;
 // `wanted` as text on `background`: itself when it reads, else mixed toward white (on a dark
