@@ -125,13 +125,18 @@ int printPlan(ime::IMEDriver& engine, const std::vector<std::string>& params, st
     ime::ShortestWay planner(engine.table(), engine.MaxCode(), engine.UsedCodes(),
                              &engine.punctuation());
     const ime::Way way = planner.through(article.text);
-    for (const ime::WayStep& step : way.steps)
+    long long untypable = 0;
+    for (const ime::WayStep& step : way.steps) {
         out << shown(step.text) << '\t' << utf8(step.code) << '\t' << shown(step.keys) << '\t'
             << step.keyCount << '\t' << utf8(std::u16string(ime::wayName(step.kind))) << '\n';
+        if (step.kind == ime::WayKind::Untypable) ++untypable;
+    }
     char figure[32];
     std::snprintf(figure, sizeof figure, "%.2f", way.codeLength());
-    out << "keys\t" << way.keys << "\ncharacters\t" << way.characters << "\n理论码长\t" << figure
-        << '\n';
+    out << "keys\t" << way.keys << "\ncharacters\t" << way.characters << '\n';
+    // What the method cannot type is counted one key each (no typing takes fewer).
+    if (untypable > 0) out << "无法输入\t" << untypable << '\n';
+    out << "理论码长\t" << figure << '\n';
     return 0;
 }
 

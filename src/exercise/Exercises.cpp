@@ -85,7 +85,8 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
                {},
                [this](const std::u16string& due, const std::u16string& typed) {
                    session_.itemChecked(due, typed);
-               }}) {
+               },
+               [this](const LoggedEdit& edit) { session_.edited(edit); }}) {
     figuresLine_ = new FiguresLine(client);
     clock_ = new QTimer(this);
     clock_->setInterval(time_.tickMillis());
@@ -119,6 +120,12 @@ void Exercises::wireLines() {
             [this](int, int) { checks_.onModelMouseUp(); });
     connect(model, &platform::RichTextBox::KeyUp, this,
             [this](platform::KeyArgs& key) { checks_.onModelKeyUp(key.keyCode); });
+}
+
+void Exercises::setKeyMarks(KeyMarks& marks) {
+    checks_.setKeyMarks(marks);
+    // 左右手 counts each key by the hand the keyboard shown gives it.
+    session_.setHandOf([&marks](int key) { return keyboard::handOf(marks.fingerOfKey(key)); });
 }
 
 void Exercises::insert(std::u16string_view text) {
@@ -197,6 +204,7 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
 
 void Exercises::beginRecord() {
     checks_.restart();
+    ime_.resetPunctuationTurns();
     session_.begin(engine_.IMEName(),
                    state_.WriteMode == Kind::Article
                        ? toU16(QFileInfo(toQString(state_.ArticleFile)).fileName())
@@ -206,14 +214,14 @@ void Exercises::beginRecord() {
     if (engine_.OpenIME()) {
         shortestWay_.emplace(engine_.table(), engine_.MaxCode(), engine_.UsedCodes(),
                              &engine_.punctuation());
-        if (state_.WriteMode != Kind::FreeInput)
-            session_.setIdealCodeLength(
-                // The whole list: a long practice shows only a window of it in the box.
-                idealCodeLength(*shortestWay_, state_.WriteMode, view_.modelLine().text()));
+        // The whole list: a long practice shows only a window of it in the box.
+        session_.setIdealKeys(
+            IdealKeys::plan(*shortestWay_, state_.WriteMode, view_.modelLine().text()));
     }
     codeMarksChanged();
-    figuresLine_->showAdvice({}); // the last exercise's advice goes with its figures
-    showFigures();
+    // The last exercise's figures stay until this one's typing starts.
+    liveFigures_ = false;
+    if (!figuresLine_->hasFigures()) showFigures();
 }
 
 void Exercises::codeMarksChanged() {
@@ -226,25 +234,38 @@ void Exercises::codeMarksChanged() {
     // The planner keeps what it looked up: the second plan of the same text is quick.
     const std::u16string text = toU16(model.Text());
     showCodeMarks(model, shortestWay_->through(std::u16string_view(text).substr(
-                             0, std::min(text.size(), kIdealTextLimit))));
+                                                   0, std::min(text.size(), kIdealTextLimit)),
+                                               {}, ime::Ways::OwnCodes));
 }
 
 void Exercises::showFigures(const QString& heading) {
-    figuresLine_->showFigures(
-        results::figureTexts(session_.figures(), session_.idealCodeLength(), session_.keysSeen()),
-        heading);
+    figuresLine_->showFigures(results::lineTexts(session_.figureInputs()), heading);
+}
+
+void Exercises::showLiveFigures() {
+    if (!session_.recording()) return;
+    if (!liveFigures_) {
+        const bool typingStarted =
+            !session_.keystrokes().keys().empty() || state_.CorrectCount + state_.WrongCount > 0;
+        if (!typingStarted) return;
+        liveFigures_ = true;
+        figuresLine_->showAdvice({}); // the last exercise's advice goes with its figures
+    }
+    showFigures();
 }
 
 void Exercises::recordEnd() {
-    if (state_.running()) showFigures(QStringLiteral("上次"));
     const auto codeOf = [this](const std::u16string& item) { return checks_.hintFor(item).code; };
     Session::AdviceOf adviceOf;
     if (shortestWay_)
         adviceOf = [this](const KeystrokeLog& log) { return adviseOn(log, *shortestWay_); };
     const std::optional<history::ExerciseRecord> record =
         session_.end(checks_.attempts(), codeOf, adviceOf);
-    if (record) figuresLine_->showAdvice(record->advice);
-    if (record && wiring_.exerciseEnded) wiring_.exerciseEnded(*record);
+    // An exercise that ended with nothing typed leaves the last one's figures as they are.
+    if (!record) return;
+    showFigures(QStringLiteral("上次"));
+    figuresLine_->showAdvice(record->advice);
+    if (wiring_.exerciseEnded) wiring_.exerciseEnded(*record);
 }
 
 bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
@@ -377,6 +398,8 @@ void Exercises::StopInPut() {
 void Exercises::CompeteWrite() {
     const CompositionLeftOut leftOut(view_.TextInput());
     recordEnd(); // the task is done, whatever the answer
+    // Its figures as they stood at its last character, while the prompt waits.
+    view_.progress().showFigures(session_.figuresNow(view_.modelLine().selStart()));
     wiring_.dropTopMost();
     switch (wiring_.prompts->askYesNoCancel(window_,
                                             QStringLiteral("你已完成本次任务，是否继续打字？"))) {
@@ -443,7 +466,7 @@ void Exercises::onClockTick() {
     const TickFigures f = session_.tick(view_.modelLine().selStart());
     view_.progress().showFigures(f);
     // Once the exercise has ended (its prompt open), the line keeps its last figures.
-    if (session_.recording()) showFigures();
+    showLiveFigures();
     if (f.timed) {
         if (!f.timeUp)
             menu_.MnuTimer->setText(toQString(f.timerCaption));

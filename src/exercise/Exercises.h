@@ -102,7 +102,7 @@ public:
     const ExerciseState& state() const { return session_.state(); }
     const Session& session() const { return session_; }
     ExerciseView& view() { return view_; }
-    void setKeyMarks(KeyMarks& marks) { checks_.setKeyMarks(marks); }
+    void setKeyMarks(KeyMarks& marks);
 
 signals:
     // The exercise kind changed: the window lays the lines out again.
@@ -113,6 +113,8 @@ signals:
 private:
     void showCaption();
     void showFigures(const QString& heading = {});
+    // The running exercise's figures, once its typing has started.
+    void showLiveFigures();
     void wireLines();
     bool setUpItems(Kind kind, std::int32_t mode, std::int32_t topic);
     bool setUpArticleOrFree(std::int32_t mode);
@@ -148,6 +150,7 @@ private:
     std::u16string topicTitle_;  // the title a Yes to the finished prompt starts again with
     ListSource drawList_;        // the list of a practice not drawn from a topic
     bool shortWaysOnly_ = false; // 简码练习: items count typed the shortest way only
+    bool liveFigures_ = false;   // the line shows this exercise's figures, not the last one's
 };
 
 } // namespace kelvo::exercise

@@ -60,8 +60,11 @@ void FiguresLine::showAdvice(const std::vector<results::Advice>& advice) {
 
 void FiguresLine::describe() {
     shownFigures_ = figures_;
+    // First: what could be saved is what an ended exercise has to say, and a narrow line
+    // shows the first figures only.
     if (savable_ > 0)
-        shownFigures_.push_back({u"可省", QString::number(savable_).toStdU16String() + u"键"});
+        shownFigures_.insert(shownFigures_.begin(),
+                             {u"可省", QString::number(savable_).toStdU16String() + u"键"});
     QStringList parts;
     for (const results::FigureText& f : shownFigures_)
         parts << textOf(f);

@@ -5,7 +5,7 @@
 // tooltip and its accessible description.
 
 #include "core/results/Advice.h"
-#include "core/results/TypingFigures.h"
+#include "core/results/FigureCatalogue.h"
 
 #include <QLabel>
 
@@ -25,6 +25,7 @@ public:
     // advice shown stays until other advice (none for a new exercise) replaces it.
     void showFigures(const std::vector<results::FigureText>& figures, const QString& heading = {});
     void clearFigures();
+    bool hasFigures() const { return !figures_.empty(); }
     // The ended exercise's 编码建议: the keys it could have saved join the figures, the
     // first items the tooltip; a click asks for the whole list.
     void showAdvice(const std::vector<results::Advice>& advice);

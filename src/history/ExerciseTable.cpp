@@ -11,15 +11,21 @@ using platform::toQString;
 ExerciseTable::ExerciseTable(std::vector<history::StoredExercise> exercises, QObject* parent)
     : QAbstractTableModel(parent), exercises_(std::move(exercises)) {
     figures_.reserve(exercises_.size());
-    typing_.reserve(exercises_.size());
     days_.reserve(exercises_.size());
     for (const history::StoredExercise& e : exercises_) {
-        figures_.push_back(history::figuresOf(e.record));
-        typing_.push_back(e.record.keys
-                              ? std::optional(results::figuresOf(*e.record.keys, e.record.typed()))
-                              : std::nullopt);
+        const results::FigureInputs inputs = history::inputsOf(e.record);
+        std::vector<std::optional<double>> values;
+        for (const results::FigureDef& def : results::figureCatalogue())
+            values.push_back(results::figureValue(def.id, inputs));
+        figures_.push_back(std::move(values));
         days_.push_back(history::localDay(e.record.startedAt));
     }
+}
+
+int ExerciseTable::widthOf(int column) {
+    constexpr int kWidths[kFirstFigure] = {140, 110, 72, 0, 64, 52, 52};
+    if (column < kFirstFigure) return kWidths[column];
+    return results::figureCatalogue()[static_cast<std::size_t>(column - kFirstFigure)].columnWidth;
 }
 
 bool ExerciseTable::accepts(int row, const history::ChartFilter& filter) const {
@@ -56,7 +62,7 @@ int ExerciseTable::rowCount(const QModelIndex& parent) const {
 }
 
 int ExerciseTable::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumns;
+    return parent.isValid() ? 0 : columns();
 }
 
 QVariant ExerciseTable::data(const QModelIndex& index, int role) const {
@@ -65,7 +71,6 @@ QVariant ExerciseTable::data(const QModelIndex& index, int role) const {
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     const history::ExerciseRecord& r = exercises_[row].record;
-    const results::Figures& f = figures_[row];
     const bool number = index.column() >= Seconds;
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(number ? Qt::AlignRight | Qt::AlignVCenter
@@ -81,43 +86,26 @@ QVariant ExerciseTable::data(const QModelIndex& index, int role) const {
     case Seconds: return r.seconds;
     case Correct: return r.correct;
     case Wrong: return r.wrong;
-    case Speed: return sort ? QVariant(f.speed) : QVariant(QString::number(f.speed, 'f', 1));
-    case Effective:
-        return sort ? QVariant(f.effective) : QVariant(QString::number(f.effective, 'f', 1));
-    case Ratio: return sort ? QVariant(f.ratio) : QVariant(QString::number(f.ratio, 'f', 1) + u'%');
-    case IdealCodeLength:
-        if (!r.idealCodeLength) return sort ? QVariant(-1.0) : QVariant(QString());
-        return sort ? QVariant(*r.idealCodeLength)
-                    : QVariant(QString::number(*r.idealCodeLength, 'f', 2));
-    default: return typingFigure(row, index.column(), sort);
+    default: break;
     }
-}
-
-QVariant ExerciseTable::typingFigure(std::size_t row, int column, bool sort) const {
-    // Unknown figures sort below every known one.
-    if (!typing_[row]) return sort ? QVariant(-1.0) : QVariant(QString());
-    const results::TypingFigures& t = *typing_[row];
-    const auto shown = [sort](double value, int decimals, const QString& unit = {}) {
-        return sort ? QVariant(value) : QVariant(QString::number(value, 'f', decimals) + unit);
-    };
-    switch (column) {
-    case KeysPerSecond: return shown(t.keysPerSecond, 2);
-    case CodeLength: return shown(t.codeLength, 2);
-    case CodeBackspaces: return shown(t.codeBackspaces, 0);
-    case Corrections: return shown(t.corrections, 0);
-    case KeyAccuracy: return shown(t.keyAccuracy * 100, 1, QStringLiteral("%"));
-    case Picks: return shown(t.picks, 0);
-    case PhraseShare: return shown(t.phraseShare * 100, 1, QStringLiteral("%"));
-    default: return {};
-    }
+    const auto figure = static_cast<std::size_t>(index.column() - kFirstFigure);
+    if (figure >= figures_[row].size()) return {};
+    const std::optional<double> value = figures_[row][figure];
+    // Unknown figures sort below every known one and show empty.
+    if (sort) return value ? QVariant(*value) : QVariant(-1.0);
+    if (!value) return QString();
+    return toQString(results::figureText(results::figureCatalogue()[figure], value));
 }
 
 QVariant ExerciseTable::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kHeaders[kColumns] = {
-        "时间",   "输入法", "类型", "主题或文章", "时长(秒)", "正确", "错误", "速度", "有效速度",
-        "正确率", "击键",   "码长", "理论码长",   "退格",     "回改", "键准", "选重", "打词率"};
-    return section >= 0 && section < kColumns ? QString::fromUtf8(kHeaders[section]) : QVariant();
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= columns())
+        return {};
+    static const char* const kHeaders[kFirstFigure] = {"时间",     "输入法", "类型", "主题或文章",
+                                                       "时长(秒)", "正确",   "错误"};
+    if (section < kFirstFigure) return QString::fromUtf8(kHeaders[section]);
+    return toQString(
+        results::figureCatalogue()[static_cast<std::size_t>(section - kFirstFigure)].caption);
 }
 
 } // namespace kelvo::historyui

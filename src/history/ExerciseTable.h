@@ -1,9 +1,11 @@
 #pragma once
 // The exercises of the history as a table model: one row per exercise, shown text in
-// the display role and the value sorted by in kSortRole.
+// the display role and the value sorted by in kSortRole. After the columns that say what
+// the exercise was come its figures, one column each, in the figure catalogue's order.
 
 #include "core/history/HistoryStore.h"
 #include "core/history/Progress.h"
+#include "core/results/FigureCatalogue.h"
 
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
@@ -16,27 +18,15 @@ class ExerciseTable : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int kSortRole = Qt::UserRole;
-    enum Column {
-        When,
-        Ime,
-        Kind,
-        Topic,
-        Seconds,
-        Correct,
-        Wrong,
-        Speed,
-        Effective,
-        Ratio,
-        KeysPerSecond, // 击键 and the typing figures after it: empty where no keys were seen
-        CodeLength,
-        IdealCodeLength,
-        CodeBackspaces,
-        Corrections,
-        KeyAccuracy,
-        Picks,
-        PhraseShare,
-        kColumns
-    };
+    // The columns before the figures.
+    enum Column { When, Ime, Kind, Topic, Seconds, Correct, Wrong, kFirstFigure };
+    // The column of a figure.
+    static int columnOf(results::Figure figure) { return kFirstFigure + static_cast<int>(figure); }
+    static int columns() {
+        return kFirstFigure + static_cast<int>(results::figureCatalogue().size());
+    }
+    // A column's width in pixels; 0 for the one that takes the room left.
+    static int widthOf(int column);
 
     explicit ExerciseTable(std::vector<history::StoredExercise> exercises,
                            QObject* parent = nullptr);
@@ -50,11 +40,9 @@ public:
     bool accepts(int row, const history::ChartFilter& filter) const;
 
 private:
-    QVariant typingFigure(std::size_t row, int column, bool sort) const;
-
     std::vector<history::StoredExercise> exercises_;
-    std::vector<results::Figures> figures_; // worked out once, not per paint
-    std::vector<std::optional<results::TypingFigures>> typing_;
+    // Each exercise's figures, worked out once, not per paint; none where unknown.
+    std::vector<std::vector<std::optional<double>>> figures_;
     std::vector<std::int64_t> days_; // each exercise's local day, for the filter
 };
 

@@ -101,9 +101,6 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
 
     auto* chartTabs = new QTabWidget(this);
     chartTabs->setObjectName(QStringLiteral("tabCharts"));
-    const QString chartNames[kCharts] = {QStringLiteral("速度"), QStringLiteral("有效速度"),
-                                         QStringLiteral("正确率"), QStringLiteral("击键"),
-                                         QStringLiteral("码长")};
     const ChartsModule* module = ChartsModule::load();
     for (int i = 0; i < kCharts; ++i) {
         QWidget* chart = nullptr;
@@ -117,8 +114,10 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
             missing->setWordWrap(true);
             chart = missing;
         }
-        chart->setAccessibleName(chartNames[i]);
-        chartTabs->addTab(chart, chartNames[i]);
+        const QString name =
+            toQString(results::figureDef(chartFigure(static_cast<Figure>(i))).caption);
+        chart->setAccessibleName(name);
+        chartTabs->addTab(chart, name);
     }
     layout->addWidget(chartTabs, 3);
 
@@ -138,10 +137,9 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     // Fixed widths: measuring the contents of ten thousand rows would keep the window waiting.
     exerciseView_->horizontalHeader()->setSectionResizeMode(ExerciseTable::Topic,
                                                             QHeaderView::Stretch);
-    const int widths[ExerciseTable::kColumns] = {140, 110, 72, 0,  64, 52, 52, 64, 72,
-                                                 64,  52,  52, 72, 52, 52, 60, 52, 60};
-    for (int column = 0; column < ExerciseTable::kColumns; ++column)
-        if (widths[column] > 0) exerciseView_->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < ExerciseTable::columns(); ++column)
+        if (const int width = ExerciseTable::widthOf(column); width > 0)
+            exerciseView_->setColumnWidth(column, width);
     tables_ = tables;
     tables->addTab(exerciseView_, QString());
 
@@ -264,6 +262,13 @@ history::ChartFilter FrmHistory::chosenFilter() const {
     return filter;
 }
 
+results::Figure FrmHistory::chartFigure(Figure chart) {
+    int n = 0;
+    for (const results::FigureDef& def : results::figureCatalogue())
+        if (def.charted && n++ == chart) return def.id;
+    return results::Figure::Speed;
+}
+
 void FrmHistory::applyChoice() {
     // The table, its count and the charts show the same exercises.
     const history::ChartFilter filter = chosenFilter();
@@ -279,27 +284,25 @@ void FrmHistory::applyChoice() {
 
     const ChartsModule* module = ChartsModule::load();
     if (!module) return;
-    const QString units[kCharts] = {QStringLiteral("字/分钟"), QStringLiteral("字/分钟"),
-                                    QStringLiteral("%"), QStringLiteral("键/秒"),
-                                    QStringLiteral("键/字")};
     const history::AxisRange ratio = history::ratioAxis(series);
     for (int figure = 0; figure < kCharts; ++figure) {
+        const results::FigureDef& def =
+            results::figureDef(chartFigure(static_cast<Figure>(figure)));
         ChartContent content;
-        content.series = series;
-        content.figure = figure;
-        content.unit = units[figure];
+        content.lines = chartLines(series, def.id, QStringLiteral(" 理论码长"));
+        content.perKey = def.unit.starts_with(u"键");
+        content.unit = toQString(def.unit);
         content.emptyTitle = QStringLiteral("这段时间里没有练习记录");
         content.firstDay = first;
         content.lastDay = last;
         if (figure == RatioChart) content.axis = ratio;
-        if (figure == KeysChart || figure == CodeLengthChart) content.decimals = 1;
-        content.idealName = QStringLiteral(" 理论码长");
+        // The axis is read at a glance: one place fewer than the figure.
+        content.decimals = std::max(0, def.decimals - 1);
         QWidget* chart = charts_[static_cast<std::size_t>(figure)];
         module->show(chart, content);
         // What the chart draws, in words, for screen readers.
-        constexpr int kSummaryDecimals = 1;
-        chart->setAccessibleDescription(toQString(history::chartSummary(
-            series, figure, toU16(content.unit), kSummaryDecimals, toU16(content.emptyTitle))));
+        chart->setAccessibleDescription(
+            toQString(history::chartSummary(series, def.id, toU16(content.emptyTitle))));
     }
 }
 

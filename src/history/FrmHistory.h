@@ -33,6 +33,8 @@ public:
     // Items shown in the table of missed items.
     static constexpr int kMissedShown = 50;
     enum Figure { SpeedChart, EffectiveChart, RatioChart, KeysChart, CodeLengthChart, kCharts };
+    // The figure a chart draws: the catalogue's charted figures, in order.
+    static results::Figure chartFigure(Figure chart);
     enum Period { LastWeek, LastMonth, AllTime };
 
     // `now`: the moment the periods count back from (seconds since 1970).

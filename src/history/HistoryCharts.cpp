@@ -51,3 +51,29 @@ QString ChartsModule::error() {
 }
 
 } // namespace kelvo::historyui
+
+namespace kelvo::historyui {
+
+std::vector<ChartLine> chartLines(const std::vector<history::Series>& series,
+                                  results::Figure figure, const QString& idealName) {
+    const auto pointsOf = [](const history::Series& s, results::Figure f) {
+        std::vector<std::pair<std::int64_t, double>> points;
+        for (const history::DayPoint& p : s.days)
+            if (const std::optional<double> value = history::figureOf(p, f))
+                points.emplace_back(p.day, *value); // a day without the figure has no point
+        return points;
+    };
+    std::vector<ChartLine> lines;
+    for (const history::Series& s : series) {
+        const QString ime = QString::fromStdU16String(s.ime);
+        lines.push_back({ime, pointsOf(s, figure), false});
+        if (figure != results::Figure::CodeLength) continue;
+        // A method without one (指法练习) draws none.
+        std::vector<std::pair<std::int64_t, double>> ideal =
+            pointsOf(s, results::Figure::IdealCodeLength);
+        if (!ideal.empty()) lines.push_back({ime + idealName, std::move(ideal), true});
+    }
+    return lines;
+}
+
+} // namespace kelvo::historyui

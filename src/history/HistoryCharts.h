@@ -14,18 +14,31 @@ class QWidget;
 
 namespace kelvo::historyui {
 
-// One chart: a line per input method over the days from `firstDay` to `lastDay`.
+// One line of a chart: a method's figure (or 理论码长 beside it, dashed in its colour) on
+// the days it has one.
+struct ChartLine {
+    QString name;
+    std::vector<std::pair<std::int64_t, double>> points; // local day, value
+    bool dashed = false; // the 理论码长 beside the method's line before it
+};
+
+// One chart: a line per input method over the days from `firstDay` to `lastDay`. The
+// values are worked out before they reach the module, which only draws.
 struct ChartContent {
-    std::vector<history::Series> series;
-    int figure = 0; // 0 speed, 1 effective speed, 2 correct ratio, 3 击键, 4 码长 and 理论码长
+    std::vector<ChartLine> lines;
     QString unit;
-    int decimals = 0;   // of the value axis's labels
-    QString idealName;  // figure 4: the name of the 理论码长 lines, after the method's
-    QString emptyTitle; // shown when there is no series
+    int decimals = 0;    // of the value axis's labels
+    bool perKey = false; // a figure a key or a character (its axis starts near 1)
+    QString emptyTitle;  // shown when there is no line
     std::int64_t firstDay = 0;
     std::int64_t lastDay = 0;
     std::optional<history::AxisRange> axis; // the value axis; none: from 0 to above the top
 };
+
+// The lines of a chart of `figure` over the series: a method's line each, and for 码长 its
+// 理论码长 beside it where it has one (`idealName` after the method's name).
+std::vector<ChartLine> chartLines(const std::vector<history::Series>& series,
+                                  results::Figure figure, const QString& idealName);
 
 // The colours a chart is drawn in: its background (each stop of a gradient) and its lines.
 struct ChartColors {

@@ -308,6 +308,10 @@ int KeyboardPane::CharKeyIndex(int code) const {
     return keyboard::CharKeyIndex(code);
 }
 
+keyboard::Finger KeyboardPane::fingerOfKey(int key) const {
+    return PicKey->hasPicture() ? PicKey->fingerOf(key) : keyboard::Finger::None;
+}
+
 void KeyboardPane::markKey(int key, int n) {
     PicKey->hint(key, n);
     if (n == 1) {

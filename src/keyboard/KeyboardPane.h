@@ -84,6 +84,7 @@ public:
     int CharKeyIndex(int code) const override;
     void markKey(int key, int n) override;
     void unmarkKey(int key) override;
+    keyboard::Finger fingerOfKey(int key) const override;
 
     KeyPicture& picture() { return *PicKey; }
 

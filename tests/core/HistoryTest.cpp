@@ -81,7 +81,7 @@ TEST(HistoryStoreTest, KeyCountsAndTheTheoreticalCodeLengthAreKeptOrLeftEmpty) {
     testing::TestFolder home;
     const auto file = home / "history.sqlite";
     ExerciseRecord typed = characters(kNoon20241105);
-    typed.keys = results::KeyCounts{95, 41250, 3, 2, 4, 12};
+    typed.keys = results::KeyCounts{95, 41250, 3, 2, 4, 12, 40, 50, 38};
     typed.idealCodeLength = 2.125;
     ExerciseRecord blind = characters(kNoon20241105 + 60, u"系统输入法"); // keys unseen
     {
@@ -223,6 +223,61 @@ TEST(HistoryStoreTest, AFileOfTheSecondSchemaGainsTheTypingFiguresEmpty) {
     EXPECT_EQ(check.integer("SELECT COUNT(*) FROM exercise WHERE keys IS NULL", -1), 1);
     EXPECT_EQ(check.integer("SELECT keys FROM exercise WHERE keys IS NOT NULL", -1), 60);
     EXPECT_EQ(check.integer("SELECT COUNT(*) FROM advice", -1), 1);
+}
+
+// The steps of the third and fourth schemas, as the releases before the counts of version
+// 5 left them, and an exercise typed then.
+constexpr const char* kThirdAndFourthSchemaSteps =
+    "ALTER TABLE exercise ADD COLUMN keys INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN typing_ms INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN code_backspaces INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN corrections INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN picks INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN phrase_chars INTEGER;"
+    "ALTER TABLE exercise ADD COLUMN ideal_code_length REAL;"
+    "CREATE TABLE advice(exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
+    " item TEXT NOT NULL, typed TEXT NOT NULL, typed_count INTEGER NOT NULL,"
+    " shortest TEXT NOT NULL, code TEXT NOT NULL, kind TEXT NOT NULL, times INTEGER NOT NULL);"
+    "CREATE INDEX advice_exercise ON advice(exercise_id);"
+    "CREATE TABLE key_figures(exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
+    " key INTEGER NOT NULL, presses INTEGER NOT NULL, errors INTEGER NOT NULL,"
+    " timed INTEGER NOT NULL, interval_ms INTEGER NOT NULL,"
+    " PRIMARY KEY(exercise_id, key)) WITHOUT ROWID;"
+    "UPDATE exercise SET keys = 120, typing_ms = 40000, code_backspaces = 2, corrections = 1,"
+    " picks = 3, phrase_chars = 20, ideal_code_length = 2.2;"
+    "PRAGMA user_version=4;";
+
+// A file of the fourth schema gains the counts of the fifth, empty for what it kept: its
+// figures read as before (打词 over its characters), the new ones unknown.
+TEST(HistoryStoreTest, AFileOfTheFourthSchemaGainsTheNewCountsEmpty) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    {
+        sql::Database v4;
+        ASSERT_EQ(v4.open(file.string(), sql::Database::Mode::ReadWriteCreate), 0);
+        ASSERT_TRUE(v4.run(kFirstSchema));
+        ASSERT_TRUE(v4.run(kSecondSchemaStep));
+        ASSERT_TRUE(v4.run(kThirdAndFourthSchemaSteps));
+    }
+    HistoryStore store(file);
+    ASSERT_EQ(store.problem(), StoreProblem::None);
+    const std::vector<StoredExercise> all = store.exercises();
+    ASSERT_EQ(all.size(), 1u);
+    ASSERT_TRUE(all[0].record.keys);
+    EXPECT_EQ(*all[0].record.keys, (results::KeyCounts{120, 40000, 2, 1, 3, 20}));
+    const results::FigureInputs in = inputsOf(all[0].record);
+    EXPECT_DOUBLE_EQ(*results::figureValue(results::Figure::PhraseShare, in),
+                     20.0 / all[0].record.typed());
+    EXPECT_FALSE(results::figureValue(results::Figure::Hands, in));
+    ExerciseRecord typed = characters(kNoon20241105 + kDay, u"全拼");
+    typed.keys = results::KeyCounts{60, 20000, 0, 1, 0, 4, 9, 30, 25, 2};
+    ASSERT_TRUE(store.add(typed));
+    EXPECT_EQ(store.exercises().front().record.keys, typed.keys);
+    sql::Database check;
+    check.open(file.string(), sql::Database::Mode::ReadOnly);
+    EXPECT_EQ(check.integer("PRAGMA user_version", -1), kSchemaVersion);
+    EXPECT_EQ(check.integer("SELECT COUNT(*) FROM exercise WHERE left_keys IS NULL", -1), 1);
+    EXPECT_EQ(check.integer("SELECT SUM(dropped_letters) FROM exercise", -1), 2);
 }
 
 TEST(HistoryStoreTest, KeyFiguresOfSeveralExercisesAddUpAndHostileRowsAreHeldInBounds) {
@@ -514,9 +569,10 @@ TEST_F(UtcTime, EachDayShowsItsExercisesTakenTogetherPerInputMethod) {
     EXPECT_EQ(series[0].days[0].day, day);
     EXPECT_EQ(series[0].days[0].exercises, 2);
     // 60 characters in 90 seconds, 50 of them right: not the mean of 50 and 20 a minute.
-    EXPECT_DOUBLE_EQ(series[0].days[0].speed, 40);
-    EXPECT_NEAR(series[0].days[0].effective, 33.3, 0.1);
-    EXPECT_NEAR(series[0].days[0].ratio, 83.3, 0.1);
+    using results::Figure;
+    EXPECT_DOUBLE_EQ(*figureOf(series[0].days[0], Figure::Speed), 40);
+    EXPECT_NEAR(*figureOf(series[0].days[0], Figure::EffectiveSpeed), 33.3, 0.1);
+    EXPECT_NEAR(*figureOf(series[0].days[0], Figure::CorrectRatio), 83.3, 0.1);
     EXPECT_EQ(series[0].days[1].day, day + 1);
 
     EXPECT_EQ(dailyFigures(all, {3, 0}).size(), 1u);
@@ -529,7 +585,7 @@ TEST_F(UtcTime, EachDayShowsItsExercisesTakenTogetherPerInputMethod) {
     const std::vector<StoredExercise> uneven = {exercise(kNoon20241105, u"全拼", 1, 17, 10, 0),
                                                 exercise(kNoon20241105, u"全拼", 1, 60, 15, 0),
                                                 exercise(kNoon20241105, u"全拼", 1, 103, 20, 0)};
-    EXPECT_DOUBLE_EQ(dailyFigures(uneven, {}).at(0).days.at(0).speed, 15.0);
+    EXPECT_DOUBLE_EQ(*figureOf(dailyFigures(uneven, {}).at(0).days.at(0), Figure::Speed), 15.0);
 }
 
 // A day's 击键 and 码长 take together the exercises whose keys were seen; its 理论码长 is
@@ -548,28 +604,37 @@ TEST_F(UtcTime, EachDaysTypingFiguresTakeTogetherTheExercisesWhoseKeysWereSeen) 
         return e;
     };
     const std::vector<StoredExercise> all = {
-        exercise(kNoon20241105, 40, results::KeyCounts{100, 20000, 0, 0, 0, 0}, 2.0),
-        exercise(kNoon20241105 + 60, 60, results::KeyCounts{140, 60000, 0, 0, 0, 0}, 2.5),
-        exercise(kNoon20241105 + 120, 50, std::nullopt, 3.0), // through the desktop's method
+        exercise(kNoon20241105, 40, results::KeyCounts{100, 20000}, 2.0),
+        exercise(kNoon20241105 + 60, 60, results::KeyCounts{140, 60000}, 2.5),
+        exercise(kNoon20241105 + 120, 50, std::nullopt, 3.0), // kept before 理论码长 needed keys
         exercise(kNoon20241105 + kDay, 30, std::nullopt, std::nullopt),
     };
     const std::vector<Series> series = dailyFigures(all, {});
     ASSERT_EQ(series.size(), 1u);
     ASSERT_EQ(series[0].days.size(), 2u);
+    using results::Figure;
     const DayPoint& first = series[0].days[0];
-    EXPECT_DOUBLE_EQ(*first.keysPerSecond, 240.0 / 80); // 240 keys in 80 s
-    EXPECT_DOUBLE_EQ(*first.codeLength, 240.0 / 100);   // for 100 characters
-    EXPECT_DOUBLE_EQ(*first.idealCodeLength, (2.0 * 40 + 2.5 * 60 + 3.0 * 50) / 150);
-    EXPECT_FALSE(series[0].days[1].keysPerSecond);
-    EXPECT_FALSE(series[0].days[1].codeLength);
-    EXPECT_FALSE(series[0].days[1].idealCodeLength);
+    EXPECT_DOUBLE_EQ(*figureOf(first, Figure::KeysPerSecond), 240.0 / 80); // 240 keys in 80 s
+    EXPECT_DOUBLE_EQ(*figureOf(first, Figure::CodeLength), 240.0 / 100);   // for 100 characters
+    EXPECT_DOUBLE_EQ(*figureOf(first, Figure::IdealCodeLength),
+                     (2.0 * 40 + 2.5 * 60 + 3.0 * 50) / 150);
+    EXPECT_FALSE(figureOf(series[0].days[1], Figure::KeysPerSecond));
+    EXPECT_FALSE(figureOf(series[0].days[1], Figure::CodeLength));
+    EXPECT_FALSE(figureOf(series[0].days[1], Figure::IdealCodeLength));
 }
 
 TEST(RatioAxisTest, FitsTheDataWithARoundFloor) {
     auto days = [](std::initializer_list<double> ratios) {
         Series s{u"全拼", {}};
-        for (double r : ratios)
-            s.days.push_back({0, 0, 0, r, 1, {}, {}, {}});
+        // A day whose right characters are r in a hundred.
+        for (double r : ratios) {
+            DayPoint p;
+            p.exercises = 1;
+            p.inputs.correct = static_cast<std::int64_t>(r * 10);
+            p.inputs.wrong = 1000 - p.inputs.correct;
+            p.inputs.seconds = 60;
+            s.days.push_back(p);
+        }
         return std::vector<Series>{s};
     };
     struct Case {
@@ -586,7 +651,7 @@ TEST(RatioAxisTest, FitsTheDataWithARoundFloor) {
         EXPECT_DOUBLE_EQ(axis.high, 100);
         for (const Series& s : c.series)
             for (const DayPoint& p : s.days)
-                EXPECT_GE(p.ratio, axis.low);
+                EXPECT_GE(*figureOf(p, results::Figure::CorrectRatio), axis.low);
     }
 }
 
@@ -675,16 +740,21 @@ TEST(WeakKeyPracticeTest, ItemsOfTheWeakKeysAreDrawnAsOftenAsTheirWeightsSay) {
 TEST(ChartSummaryTest, EachMethodsDaysLatestAndHighestInWords) {
     // 2024-12-12 and 12-13 as days since 1970.
     constexpr std::int64_t kDec12 = 20069, kDec13 = 20070;
-    DayPoint a{kDec12, 40.26, 38, 95, 1, 5.5, 2.4, 2.1};
-    DayPoint b{kDec13, 35.2, 30, 90, 1, std::nullopt, std::nullopt, 2.0};
+    using results::Figure;
+    // 12/12: 806 characters in 1200 s (40.3 a minute), 550 keys in 100 s; 12/13: 352 in
+    // 600 s (35.2), its keys unseen.
+    DayPoint a{kDec12, 1,
+               results::exerciseInputs(801, 5, 1200, results::KeyCounts{550, 100000}, 2.1)};
+    DayPoint b{kDec13, 1, results::exerciseInputs(350, 2, 600, std::nullopt, std::nullopt)};
     const std::vector<Series> series = {{u"五笔字型86版", {a, b}}, {u"全拼", {b}}};
-    EXPECT_EQ(chartSummary(series, 0, u"字/分钟", 1, u"无"),
+    EXPECT_EQ(chartSummary(series, Figure::Speed, u"无"),
               u"五笔字型86版：2 天，最近 12/13 35.2 字/分钟，最高 40.3；"
               u"全拼：1 天，最近 12/13 35.2 字/分钟，最高 35.2");
-    // 击键: the day without keys is no point; 全拼 has none at all and is left out.
-    EXPECT_EQ(chartSummary(series, 3, u"键/秒", 1, u"无"),
-              u"五笔字型86版：1 天，最近 12/12 5.5 键/秒，最高 5.5");
-    EXPECT_EQ(chartSummary({}, 0, u"字/分钟", 1, u"这段时间里没有练习记录"),
+    // 击键, with its own unit and places: the day without keys is no point; 全拼 has none at
+    // all and is left out.
+    EXPECT_EQ(chartSummary(series, Figure::KeysPerSecond, u"无"),
+              u"五笔字型86版：1 天，最近 12/12 5.50 键/秒，最高 5.50");
+    EXPECT_EQ(chartSummary({}, Figure::Speed, u"这段时间里没有练习记录"),
               u"这段时间里没有练习记录");
 }
 
@@ -715,16 +785,19 @@ TEST_F(UtcTime, TheHistoryCsvHasAMarkAHeaderAndARowPerExercise) {
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF时间,输入法,类型,", 0), 0u);
     // No keys seen: the typing figures are left empty.
     EXPECT_NE(csv.find("\r\n2024-11-05 12:00:00,五笔字型86版,内部测试,\"a,\"\"b\"\".txt\",60,27,3,"
-                       "30.0,27.0,90.0,,,,,,,,\r\n"),
+                       "30.0,27.0,90.0,,,,,,,,,,\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find(",正确率(%),击键(键/秒),码长,理论码长,退格,回改,键准(%),选重,打词率(%)\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        csv.find(",正确率(%),击键(键/秒),码长(键/字),理论码长(键/字),效率(%),退格,回改,键准(%),"
+                 "选重,打词(%),左右手(左:右)\r\n"),
+        std::string::npos)
         << csv;
-    // 75 keys in 30 s for 30 characters, 6 of them in phrases; 2 corrections at 2.5 keys.
-    e.record.keys = results::KeyCounts{75, 30000, 1, 2, 3, 6};
+    // 75 keys in 30 s for 30 characters, 6 of them in phrases; 2 corrections at 2.5 keys;
+    // 40 keys of the left hand, 20 of the right.
+    e.record.keys = results::KeyCounts{75, 30000, 1, 2, 3, 6, 0, 40, 20};
     e.record.idealCodeLength = 2.134;
-    EXPECT_NE(csvOf(exercisesSheet({e})).find(",90.0,2.50,2.50,2.13,1,2,92.0,3,20.0\r\n"),
+    EXPECT_NE(csvOf(exercisesSheet({e})).find(",90.0,2.50,2.50,2.13,85,1,2,92,3,20,67:33\r\n"),
               std::string::npos)
         << csvOf(exercisesSheet({e}));
     // The missed items in the window's order: missed, then seen.

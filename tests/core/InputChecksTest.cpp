@@ -24,6 +24,7 @@ public:
     }
     void markKey(int key, int n) override { labels[key] += " " + std::to_string(n); }
     void unmarkKey(int key) override { labels.erase(key); }
+    keyboard::Finger fingerOfKey(int) const override { return keyboard::Finger::None; }
     std::map<int, std::string> labels;
 };
 
@@ -45,7 +46,8 @@ struct CheckFixture {
                   {},
                   [this](const std::u16string& due, const std::u16string& typed) {
                       checked.push_back({due, typed});
-                  }}) {}
+                  },
+                  [this](const LoggedEdit& edit) { edits.push_back(edit); }}) {}
 
     void startItems(Kind kind, std::u16string text, int itemLength) {
         state.WriteMode = kind;
@@ -86,6 +88,7 @@ struct CheckFixture {
     InputChecks checks;
     int competes = 0, testEnds = 0, beeps = 0;
     std::vector<std::pair<std::u16string, std::u16string>> checked; // due, typed
+    std::vector<LoggedEdit> edits;
     std::u16string big;
 };
 
@@ -453,6 +456,35 @@ TEST(PickingTest, ArrowsPickThePreviousAndNextItem) {
     EXPECT_EQ(u8(f.model.selText()), "了");
     f.checks.onModelKeyUp(65); // other keys do nothing
     EXPECT_EQ(u8(f.model.selText()), "了");
+}
+
+} // namespace
+} // namespace kelvo::exercise
+
+namespace kelvo::exercise {
+namespace {
+
+// Every change of the line's text is told, once, as what it removed and added: the
+// learner's own, and the line emptied by the item check, told apart.
+TEST(InputEditsTest, EachChangeOfTheLineIsToldOnce) {
+    CheckFixture f;
+    f.startItems(Kind::Phrases, u16("中华人民  一心一意"), 4);
+    f.input.type(u16("中华"));
+    f.checks.onInputChange();
+    f.input.type(u16("人民"));
+    f.checks.onInputChange();
+    f.checks.onInputChange(); // a restyle, or a composition shown: no change of text
+    f.checks.onInputKeyUp();  // the item check empties the line
+    f.startArticle(u16("工了中"));
+    f.checks.restart();
+    f.typeChange(u16("工了"));
+    f.backspace();
+    const std::vector<LoggedEdit> want = {
+        {0, 0, 2, true}, {2, 0, 2, true}, {0, 4, 0, false}, {0, 0, 2, true}, {1, 1, 0, true}};
+    EXPECT_EQ(f.edits, want);
+    f.state.WriteMode = Kind::None; // no exercise: nobody's
+    f.typeChange(u16("中"));
+    EXPECT_EQ(f.edits.size(), want.size());
 }
 
 } // namespace

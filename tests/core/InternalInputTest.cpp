@@ -173,8 +173,8 @@ TEST(InternalInputTest, UpperCaseAndOtherCharactersAreTypedAsText) {
     EXPECT_EQ(f.surface.typed, u"A,");
     EXPECT_EQ(f.surface.code_, u"");
     f.letters("a");
-    f.key(190, '.'); // with a code pending, other characters are typed as well
-    EXPECT_EQ(f.surface.typed, u"A,.");
+    f.key('Q', 'Q'); // with a code pending, other characters are typed as well
+    EXPECT_EQ(f.surface.typed, u"A,Q");
     EXPECT_EQ(f.surface.code_, u"a");
 }
 
@@ -317,32 +317,45 @@ TEST(PunctuationTest, CtrlPeriodSwitchesAndTheMethodMustBeOn) {
     EXPECT_EQ(f.type(u','), u",");
 }
 
-TEST(PunctuationTest, APendingCodeStaysAndTheMarkIsTyped) {
-    PunctuationFixture f;
-    f.type(u'a');
-    f.type(u'b');
-    EXPECT_EQ(u8(f.type(u',')), "，");
-    EXPECT_EQ(f.input.code(), u"ab"); // nothing else about the code changes
-    // Two Chinese candidates wait for a choice: the mark is dropped, as any
-    // character is there.
-    f.surface.typed.clear();
-    f.input.clearPendingCode();
-    for (char16_t c : u"abce")
-        if (c) f.type(c);
-    EXPECT_EQ(f.type(u','), u"");
-    EXPECT_EQ(f.input.code(), u"abce");
-    // Space chooses; the next mark goes in as usual.
-    f.type(u' ');
-    EXPECT_EQ(u8(f.type(u'.')), "。");
-    EXPECT_EQ(u8(f.surface.typed), "乙。");
+// A mark after a code with candidates commits candidate 1 first, as fcitx5 and librime
+// do: `a , ␣` types 工，, not ，工.
+TEST(PunctuationTest, AMarkAfterACodeCommitsItsFirstCandidateFirst) {
+    struct Case {
+        const char* keys;
+        const char* typed;
+        const char* code; // what waits after
+    };
+    const Case cases[] = {
+        {"ab,", "式，", ""},    // a short code: its candidate 1, then the mark
+        {"abce,", "乙，", ""},  // a full code waiting for a choice: the same
+        {"ab,.", "式，。", ""}, // the next mark as usual
+        {"abx,", "，", "abx"},  // a code without candidates: the mark goes in, it waits
+        {"ab ,", "式，", ""},   // Space chose first: nothing waits
+    };
+    for (const Case& c : cases) {
+        PunctuationFixture f;
+        for (const char* k = c.keys; *k; ++k)
+            f.type(static_cast<char16_t>(*k));
+        EXPECT_EQ(u8(f.surface.typed), c.typed) << c.keys;
+        EXPECT_EQ(u8(f.input.code()), c.code) << c.keys;
+    }
+    PunctuationFixture f; // with ASCII marks the same
+    f.input.setChinesePunctuation(false);
+    for (char16_t k : {u'a', u'b', u','})
+        f.type(k);
+    EXPECT_EQ(u8(f.surface.typed), "式,");
 }
 
 // What the method says of each key and commit, as the exercise's keystroke log hears it.
 struct HeardEvents : InputEvents {
     void keyPressed(int keyCode, KeyRole role) override { keys.push_back({keyCode, role}); }
     void committed(const CommitEvent& commit) override { commits.push_back(commit); }
+    void typedDirectly(std::u16string_view text) override { directs.emplace_back(text); }
+    void codeDropped() override { ++drops; }
+    int drops = 0;
     std::vector<std::pair<int, KeyRole>> keys;
     std::vector<CommitEvent> commits;
+    std::vector<std::u16string> directs;
 };
 
 TEST(InternalInputEventsTest, EachKeyIsHeardWithWhatItWasSpentOn) {
@@ -420,6 +433,34 @@ TEST(InternalInputEventsTest, ACommitAfterPagingNamesItsPage) {
     EXPECT_EQ(u8(heard.commits[0].text), "十");
     EXPECT_EQ(heard.commits[0].page, 1);
     EXPECT_EQ(heard.commits[0].candidate, 1);
+}
+
+} // namespace
+} // namespace kelvo::ime
+
+namespace kelvo::ime {
+namespace {
+
+// What a key types as it is, a word deleted with Ctrl, a code dropped: heard as the
+// keystroke log needs them.
+TEST(InternalInputEventsTest, TextTypedAsItIsDeletionsAndDroppedCodesAreHeard) {
+    Fixture f;
+    HeardEvents heard;
+    f.input.setEvents(&heard);
+    f.key('Q', 'Q');        // not a code letter: typed as it is
+    f.input.keyDown(8, 2);  // Ctrl+Backspace deletes a word: a key
+    f.input.keyDown(81, 2); // Ctrl+Q is a shortcut
+    f.letters("ab");
+    f.input.clearPendingCode();    // Esc: the code goes with its letters
+    f.input.clearPendingCode();    // nothing more to drop
+    f.input.InternalIMEOn = false; // the method off: characters as they are
+    f.key('B', 'b');
+    f.key(8, 8); // Backspace types nothing
+    EXPECT_EQ(heard.directs, (std::vector<std::u16string>{u"Q", u"b"}));
+    EXPECT_EQ(heard.drops, 1);
+    ASSERT_GE(heard.keys.size(), 2u);
+    EXPECT_EQ(heard.keys[1], (std::pair<int, KeyRole>{8, KeyRole::Backspace}));
+    EXPECT_EQ(heard.keys.size(), 6u); // Q, Ctrl+Backspace, a, b, b, Backspace
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/results/KeyFigures.h"
 
 #include "core/exercise/KeyCounting.h"
+#include "support/LogScript.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using ime::CommitWay;
 using ime::KeyRole;
 using results::KeyFigure;
 
-constexpr int kSpace = 32, kBack = 8;
+constexpr int kSpace = 32;
 
 } // namespace
 } // namespace kelvo::exercise
@@ -26,96 +27,115 @@ void PrintTo(const KeyFigure& f, std::ostream* out) {
 namespace kelvo::exercise {
 namespace {
 
-// A log as the learner typed it, each key `after` milliseconds after the one before.
-struct Log {
-    Log& key(int code, std::int64_t after = 200, KeyRole role = KeyRole::Typing) {
-        now += after;
-        log.key(now, code, role);
-        return *this;
-    }
-    Log& letters(const char* keys, std::int64_t after = 200) {
-        for (const char* c = keys; *c; ++c)
-            key(*c, after);
-        return *this;
-    }
-    Log& space() { return key(kSpace, 200, KeyRole::Space); }
-    Log& codeBack() { return key(kBack, 200, KeyRole::CodeBackspace); }
-    Log& back() { return key(kBack, 200, KeyRole::Backspace); }
-    Log& commit(std::u16string text, CommitWay way = CommitWay::Space) {
-        log.commit(now, {std::move(text), u"", 1, 0, way});
-        return *this;
-    }
-    KeystrokeLog log;
-    std::int64_t now = 0;
-};
+using testing::LogScript;
 
 TEST(KeyFiguresTest, PressesErrorsAndTimesOfHandMadeLogs) {
     struct Case {
         const char* what;
-        Log log;
+        LogScript log;
         std::vector<KeyFigure> want; // key, presses, errors, timed, interval
     };
     std::vector<Case> cases;
     {
-        Log l; // 工 by a and Space; the first key has no key before it
-        l.letters("A", 0).space().commit(u"工");
-        cases.push_back({"clean", l, {{kSpace, 1, 0, 1, 200}, {'A', 1, 0, 0, 0}}});
+        LogScript l; // 工 by a and Space; the first key has no key before it
+        l.letters("a").space().commit(u"工");
+        cases.push_back({"clean", l, {{kSpace, 1, 0, 1, 250}, {'A', 1, 0, 0, 0}}});
     }
     {
-        Log l; // a wrong letter taken back while still a code: that letter is the error
-        l.letters("A", 0).letters("S").codeBack().letters("D").space().commit(u"式");
+        LogScript l; // a wrong letter taken back while still a code: that letter is the error
+        l.letters("as").codeBackspace().letters("d").space().commit(u"式");
         cases.push_back({"code backspace",
                          l,
-                         {{kSpace, 1, 0, 1, 200},
+                         {{kSpace, 1, 0, 1, 250},
                           {'A', 1, 0, 0, 0},
-                          {'D', 1, 0, 1, 200},
-                          {'S', 1, 1, 1, 200}}});
+                          {'D', 1, 0, 1, 250},
+                          {'S', 1, 1, 1, 250}}});
     }
     {
-        Log l; // a committed character deleted: each key that made it, once
-        l.letters("A", 0).letters("B").space().commit(u"式").back().back();
+        LogScript l; // a committed character deleted: each key that made it, once
+        l.letters("ab").space().commit(u"式").backspace().backspace();
         cases.push_back({"committed text deleted",
                          l,
-                         {{kSpace, 1, 1, 1, 200}, {'A', 1, 1, 0, 0}, {'B', 1, 1, 1, 200}}});
+                         {{kSpace, 1, 1, 1, 250}, {'A', 1, 1, 0, 0}, {'B', 1, 1, 1, 250}}});
     }
     {
-        Log l; // a phrase deleted character by character is one mistake of its keys; the
-               // third Backspace reaches the character before it
-        l.letters("A", 0).space().commit(u"工").letters("TRWU").commit(u"我们",
-                                                                       CommitWay::Automatic);
-        l.back().back().back();
+        LogScript l; // a phrase deleted character by character is one mistake of its keys;
+                     // the third Backspace reaches the character before it
+        l.letters("a").space().commit(u"工").letters("trwu").commit(u"我们", CommitWay::Automatic);
+        l.backspace().backspace().backspace();
         cases.push_back({"phrase deleted, then more",
                          l,
-                         {{kSpace, 1, 1, 1, 200},
+                         {{kSpace, 1, 1, 1, 250},
                           {'A', 1, 1, 0, 0},
-                          {'R', 1, 1, 1, 200},
-                          {'T', 1, 1, 1, 200},
-                          {'U', 1, 1, 1, 200},
-                          {'W', 1, 1, 1, 200}}});
+                          {'R', 1, 1, 1, 250},
+                          {'T', 1, 1, 1, 250},
+                          {'U', 1, 1, 1, 250},
+                          {'W', 1, 1, 1, 250}}});
     }
     {
-        Log l; // the key that pushed 工 in begins the next code: Backspace takes it back
-        l.letters("A", 0).letters("B").commit(u"工", CommitWay::NextKey).codeBack();
-        cases.push_back({"next key pushes", l, {{'A', 1, 0, 0, 0}, {'B', 1, 1, 1, 200}}});
+        LogScript l; // Delete at the end and Backspace on an empty line take nothing back
+        l.backspace().letters("trwu").commit(u"我们", CommitWay::Automatic);
+        l.backspace(LogScript::kDelete);
+        cases.push_back(
+            {"keys that remove nothing",
+             l,
+             {{'R', 1, 0, 1, 250}, {'T', 1, 0, 1, 250}, {'U', 1, 0, 1, 250}, {'W', 1, 0, 1, 250}}});
     }
     {
-        Log l; // after a pause the key is pressed but not timed
-        l.letters("A", 0).key('A', 200).key('A', kPauseMillis + 1);
+        LogScript l; // a word deleted with Ctrl+Backspace: both commits' keys
+        l.letters("a").space().commit(u"工").letters("trwu").commit(u"我们", CommitWay::Automatic);
+        l.deleteWord(3);
+        cases.push_back({"word deleted",
+                         l,
+                         {{kSpace, 1, 1, 1, 250},
+                          {'A', 1, 1, 0, 0},
+                          {'R', 1, 1, 1, 250},
+                          {'T', 1, 1, 1, 250},
+                          {'U', 1, 1, 1, 250},
+                          {'W', 1, 1, 1, 250}}});
+    }
+    {
+        LogScript l; // the first of two characters cut out of the middle: its keys only
+        l.letters("a").space().commit(u"工").letters("b").space().commit(u"了").change(0, 1, u"");
+        cases.push_back({"cut from the middle",
+                         l,
+                         {{kSpace, 2, 1, 2, 500}, {'A', 1, 1, 0, 0}, {'B', 1, 0, 1, 250}}});
+    }
+    {
+        LogScript l; // the key that pushed 工 in begins the next code: Backspace takes it back
+        l.letters("ab").commit(u"工", CommitWay::NextKey).codeBackspace();
+        cases.push_back({"next key pushes", l, {{'A', 1, 0, 0, 0}, {'B', 1, 1, 1, 250}}});
+    }
+    {
+        LogScript l; // a mark pushes 工 in and goes in after it: deleting the mark blames ','
+        l.letters("a").key(188, KeyRole::Typing).commit(u"工", CommitWay::NextKey);
+        l.direct(u"，").backspace();
+        cases.push_back({"mark pushes", l, {{'A', 1, 0, 0, 0}, {188, 1, 1, 1, 250}}});
+    }
+    {
+        LogScript l; // a code dropped with Esc: its letters are taken back
+        l.letters("ab");
+        l.log.codeDropped();
+        cases.push_back({"code dropped", l, {{'A', 1, 1, 0, 0}, {'B', 1, 1, 1, 250}}});
+    }
+    {
+        LogScript l; // after a pause the key is pressed but not timed
+        l.letters("a", 0).letters("a", 200).letters("a", kPauseMillis + 1);
         cases.push_back({"pause", l, {{'A', 3, 0, 1, 200}}});
     }
     {
-        Log l; // 指法练习: s typed where a was due; 1 typed right where 1 was due
-        l.letters("S", 0).letters("1");
+        LogScript l; // 指法练习: s typed where a was due; 1 typed right where 1 was due
+        l.letters("s", 0).letters("1");
         l.log.item(u"a", u"s");
         l.log.item(u"1", u"1");
         cases.push_back(
-            {"code-typing items", l, {{'1', 1, 0, 1, 200}, {'A', 1, 1, 0, 0}, {'S', 1, 0, 0, 0}}});
+            {"code-typing items", l, {{'1', 1, 0, 1, 250}, {'A', 1, 1, 0, 0}, {'S', 1, 0, 0, 0}}});
     }
     {
-        Log l; // a Chinese item is checked as text: no key is due
-        l.letters("A", 0).space().commit(u"错");
+        LogScript l; // a Chinese item is checked as text: no key is due
+        l.letters("a").space().commit(u"错");
         l.log.item(u"工", u"错");
-        cases.push_back({"text items", l, {{kSpace, 1, 0, 1, 200}, {'A', 1, 0, 0, 0}}});
+        cases.push_back({"text items", l, {{kSpace, 1, 0, 1, 250}, {'A', 1, 0, 0, 0}}});
     }
     for (const Case& c : cases)
         EXPECT_EQ(keyFiguresOf(c.log.log), c.want) << c.what;

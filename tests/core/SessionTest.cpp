@@ -1,6 +1,8 @@
 #include "core/exercise/Session.h"
 
 #include "support/ManualClock.h"
+#include "support/MethodFiles.h"
+#include "support/TableText.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,83 @@ TEST(SessionTest, TextFromTheDesktopsInputMethodIsKeptUnderItsName) {
     EXPECT_EQ(record->ime, kSystemImeName);
     f.start(Kind::Article); // the next exercise starts with Kelvo's method again
     EXPECT_FALSE(f.session.throughSystemIme());
+}
+
+} // namespace
+} // namespace kelvo::exercise
+
+namespace kelvo::exercise {
+namespace {
+
+// The task-finished prompt waits while the clock goes on firing: the exercise's time, and
+// with it its speed, stay as they were at its last character.
+TEST(SessionTest, AFinishedExercisesTimeStopsAtItsLastCharacter) {
+    SessionFixture f;
+    f.start(Kind::Characters);
+    f.session.state().CorrectCount = 3;
+    f.session.tick(0);
+    f.session.tick(0);
+    ASSERT_TRUE(f.session.end({}, {}));
+    const TickFigures atEnd = f.session.figuresNow(0);
+    for (int second = 0; second < 10; ++second)
+        EXPECT_EQ(f.session.tick(0).status, atEnd.status);
+    EXPECT_EQ(f.session.state().ElapsedSecs, 2);
+    EXPECT_EQ(atEnd.values[0], 90); // 3 characters in 2 seconds
+}
+
+TEST(SessionTest, AnExerciseTypedWithinItsFirstSecondLastedThatSecond) {
+    SessionFixture f;
+    f.start(Kind::Characters);
+    f.session.state().CorrectCount = 3;
+    const auto record = f.session.end({}, {});
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->seconds, 1);
+    EXPECT_EQ(f.session.figuresNow(0).values[0], 180); // the pane says what the history keeps
+}
+
+// Kelvo knows no 理论码长 of the desktop's method; with its own, 理论码长 is over what was typed.
+TEST(SessionTest, TheTheoreticalCodeLengthIsOfKelvosMethodAndWhatWasTyped) {
+    testing::LoadedMethod method(testing::entry("a", "工") + testing::entry("bbbb", "了"));
+    ime::ShortestWay way(method->table(), method->MaxCode(), method->UsedCodes());
+    SessionFixture f;
+    f.start(Kind::Article);
+    f.session.setIdealKeys(IdealKeys::plan(way, Kind::Article, u"工了"));
+    EXPECT_FALSE(f.session.idealCodeLength()); // nothing typed yet
+    f.session.state().CorrectCount = 1;
+    EXPECT_DOUBLE_EQ(*f.session.idealCodeLength(), 2.0); // a and Space
+    f.session.state().CorrectCount = 2;
+    EXPECT_DOUBLE_EQ(*f.session.idealCodeLength(), 2.0); // a_ b_: 了 is first in b's list
+    f.session.typedThroughSystemIme();
+    EXPECT_FALSE(f.session.idealCodeLength());
+    EXPECT_FALSE(f.session.figureInputs().keys);
+    const auto record = f.session.end({}, {});
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->idealCodeLength);
+}
+
+// An exercise's keys, commits and the line's changes are kept in the order they happened,
+// and only while it has not ended.
+TEST(SessionTest, TheLinesChangesAndTheMethodsEventsAreKeptInOrder) {
+    SessionFixture f;
+    f.start(Kind::Article);
+    f.session.keyPressed('A', ime::KeyRole::Typing);
+    f.session.keyPressed(' ', ime::KeyRole::Space);
+    f.session.committed({u"工", u"a", 1, 0, CommitWay::Space});
+    f.session.edited({0, 0, 1, true});
+    f.session.keyPressed(188, ime::KeyRole::Typing);
+    f.session.typedDirectly(u"，");
+    f.session.edited({1, 0, 1, true});
+    f.session.codeDropped();
+    using K = KeystrokeLog::EntryKind;
+    std::vector<K> kinds;
+    for (const KeystrokeLog::Entry& e : f.session.keystrokes().order())
+        kinds.push_back(e.kind);
+    EXPECT_EQ(kinds, (std::vector<K>{K::Key, K::Key, K::Commit, K::Edit, K::Key, K::Direct, K::Edit,
+                                     K::Drop}));
+    f.session.state().CorrectCount = 2;
+    ASSERT_TRUE(f.session.end({}, {}));
+    f.session.edited({0, 2, 0, true}); // after the end: nobody's
+    EXPECT_EQ(f.session.keystrokes().edits().size(), 2u);
 }
 
 } // namespace

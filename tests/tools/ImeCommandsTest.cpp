@@ -58,12 +58,13 @@ TEST_F(ImeCommandsTest, PlanPrintsTheShortestWayAndItsCodeLength) {
     home.writeBytes("article.txt", "中国工，x");
     Outcome r = run({"plan", (home / "article.txt").string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    // 中国 as one full code (4), 工 a short code and Space (2), the comma and x a key each.
-    EXPECT_EQ(r.out, "中国\tkhlg\tkhlg\t4\t词组\n"
+    // 中国 picked first from k's list and Space (2), 工 a short code and Space (2); this
+    // method types no full-width comma (said so, one key), x is a key.
+    EXPECT_EQ(r.out, "中国\tk\tk_\t2\t词组\n"
                      "工\ta\ta_\t2\t一级简码\n"
-                     "，\t\t，\t1\t直接输入\n"
+                     "，\t\t，\t1\t无法输入\n"
                      "x\t\tx\t1\t直接输入\n"
-                     "keys\t8\ncharacters\t5\n理论码长\t1.60\n");
+                     "keys\t6\ncharacters\t5\n无法输入\t1\n理论码长\t1.20\n");
     Outcome missing = run({"plan", (home / "none.txt").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos);

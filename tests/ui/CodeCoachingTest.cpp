@@ -95,6 +95,53 @@ TEST(CodeCoachingTest, KeysSpentTheLongWayAreAdvisedAndPractisedTheShortWay) {
     EXPECT_EQ(f.model().SelStart(), 3);
 }
 
+// The figures say nothing they do not know: a new exercise reads 上次 until its typing
+// starts, one stopped untyped leaves the last figures as they were, and a finished one's
+// time stands still while its prompt waits.
+TEST(CodeCoachingTest, TheFiguresOfNothingTypedAreNeverShownAsNumbers) {
+    CoachFixture f;
+    f.home.writeGbk("Samples/t.txt", "工了工");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    f.window->menu().MnuIO3->trigger();
+    EXPECT_TRUE(f.figures().fullText().contains(QStringLiteral("键准 —")))
+        << f.figures().fullText().toStdString();
+    QString paneWhileAsked, paneLater;
+    f.prompts.answers = {platform::Answer::Cancel};
+    f.prompts.whileAsked = [&] {
+        paneWhileAsked = f.window->exercises().view().progress().statusText();
+        for (int second = 0; second < 10; ++second)
+            f.window->exercises().onClockTick();
+        paneLater = f.window->exercises().view().progress().statusText();
+    };
+    f.window->exercises().onClockTick();
+    f.keys("aaaa");
+    f.window->exercises().onClockTick(); // two seconds
+    f.keys("bbbb");
+    f.keys("a ");
+    ASSERT_EQ(f.state().WriteMode, Kind::None);
+    EXPECT_TRUE(paneWhileAsked.startsWith(QStringLiteral("0:2"))) << paneWhileAsked.toStdString();
+    EXPECT_EQ(paneLater, paneWhileAsked);
+    EXPECT_EQ(f.window->exercises().view().progress().statusText().left(3), QStringLiteral("0:2"));
+    const QString last = f.figures().fullText();
+    ASSERT_TRUE(last.startsWith(QStringLiteral("上次：可省 4键"))) << last.toStdString();
+
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    f.window->menu().MnuIO3->trigger(); // a new exercise, nothing typed yet
+    f.window->exercises().onClockTick();
+    EXPECT_EQ(f.figures().fullText(), last);
+    f.window->exercises().StopInPut(); // stopped untyped: the last figures stay
+    EXPECT_EQ(f.figures().fullText(), last);
+
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    f.window->menu().MnuIO3->trigger();
+    f.keys("a ");
+    f.window->exercises().onClockTick(); // typing started: this exercise's own figures
+    const QString now = f.figures().fullText();
+    EXPECT_FALSE(now.contains(QStringLiteral("上次"))) << now.toStdString();
+    EXPECT_FALSE(now.contains(QStringLiteral("可省"))) << now.toStdString();
+    EXPECT_TRUE(now.contains(QStringLiteral("键准 100%"))) << now.toStdString();
+}
+
 // A long practice shows only a window of its list; its 理论码长 is that of the whole list.
 TEST(CodeCoachingTest, TheTheoreticalCodeLengthOfALongPracticeIsOfItsWholeList) {
     CoachFixture f;
@@ -104,8 +151,16 @@ TEST(CodeCoachingTest, TheTheoreticalCodeLengthOfALongPracticeIsOfItsWholeList) 
     f.window->exercises().InitWriteFromList(u"长练习", [list] { return list; });
     ASSERT_EQ(f.state().WriteMode, Kind::Characters);
     ASSERT_TRUE(f.window->exercises().view().modelLine().windowed());
+    // The plan covers the whole list, not the window the box shows.
+    const std::optional<IdealKeys>& ideal = f.window->exercises().session().idealKeys();
+    ASSERT_TRUE(ideal);
+    EXPECT_DOUBLE_EQ(*ideal->codeLength(900), 1.5);
+    EXPECT_DOUBLE_EQ(*ideal->codeLength(450), 2.0);
+    // The line compares what has been typed: one 工 so far.
+    f.keys("a ");
+    f.window->exercises().onClockTick();
     const QString line = f.figures().fullText();
-    EXPECT_TRUE(line.contains(QStringLiteral("/1.50"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("码长 2.00/2.00"))) << line.toStdString();
 }
 
 // 编码提示 marks the article's shortest way, and goes when it is switched off.

@@ -204,7 +204,10 @@ TEST(HistoryWindowTest, ShowsTheExercisesTheChartsAndTheMissedItemsFirst) {
         QAbstractItemModel& table = *w.exerciseView().model();
         ASSERT_EQ(table.rowCount(), 2);
         EXPECT_EQ(table.index(0, ExerciseTable::Correct).data().toInt(), 1); // newest first
-        EXPECT_EQ(table.index(0, ExerciseTable::Ratio).data().toString(), QStringLiteral("50.0%"));
+        EXPECT_EQ(table.index(0, ExerciseTable::columnOf(results::Figure::CorrectRatio))
+                      .data()
+                      .toString(),
+                  QStringLiteral("50.0%"));
         // Sorting by a column sorts by its value.
         w.exerciseView().sortByColumn(ExerciseTable::Wrong, Qt::AscendingOrder);
         EXPECT_EQ(table.index(0, ExerciseTable::Wrong).data().toInt(), 1);
@@ -321,12 +324,8 @@ TEST(HistoryChartsTest, EveryMethodsLineStandsOutInEveryLook) {
     content.unit = QStringLiteral("字/分钟");
     content.firstDay = 20000;
     content.lastDay = 20001;
-    history::DayPoint day;
-    day.day = 20000;
-    day.speed = 30;
-    day.exercises = 1;
     for (const char16_t* ime : {u"甲", u"乙", u"丙", u"丁", u"戊"})
-        content.series.push_back({ime, {day}});
+        content.lines.push_back({QString::fromStdU16String(ime), {{20000, 30.0}}, false});
     for (const settings::Look look :
          {settings::Look::Light, settings::Look::Dark, settings::Look::HighContrast}) {
         platform::applyLook(look);

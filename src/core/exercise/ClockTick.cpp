@@ -32,9 +32,8 @@ std::u16string signedText(int value) {
     return value < 0 ? u"-" + decimal(-static_cast<long long>(value)) : u" " + decimal(value);
 }
 
-TickFigures tick(ExerciseState& s, int modelSelStart) {
+TickFigures tickFigures(const ExerciseState& s, int modelSelStart) {
     TickFigures f;
-    s.ElapsedSecs += 1;
     const long long typed = static_cast<long long>(s.CorrectCount) + s.WrongCount;
     f.values[0] = quotient(typed * 60, s.ElapsedSecs);
     f.values[1] = quotient(static_cast<long long>(s.CorrectCount) * 60, s.ElapsedSecs);

@@ -21,9 +21,15 @@ struct TickFigures {
     std::u16string timerCaption;    // the remaining time while it has not
 };
 
-// Raises ElapsedSecs by one and works out the tick's figures. `modelSelStart` is the
-// start of the model line's selection.
-TickFigures tick(ExerciseState& state, int modelSelStart);
+// The clock's figures as the state stands. `modelSelStart` is the start of the model
+// line's selection.
+TickFigures tickFigures(const ExerciseState& state, int modelSelStart);
+
+// Raises ElapsedSecs by one and works out the tick's figures.
+inline TickFigures tick(ExerciseState& state, int modelSelStart) {
+    state.ElapsedSecs += 1;
+    return tickFigures(state, modelSelStart);
+}
 
 // A number as the program writes counts: a space in place of the sign.
 std::u16string signedText(int value);

@@ -30,6 +30,18 @@ std::size_t commonPrefixLength(std::u16string_view a, std::u16string_view b) {
     return static_cast<std::size_t>(end - a.begin());
 }
 
+// The one change that turns `before` into `after`: what lies between their common start
+// and their common end.
+LoggedEdit editBetween(std::u16string_view before, std::u16string_view after) {
+    const std::size_t start = commonPrefixLength(before, after);
+    std::size_t end = 0;
+    while (end < before.size() - start && end < after.size() - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return {static_cast<int>(start), static_cast<int>(before.size() - start - end),
+            static_cast<int>(after.size() - start - end), true};
+}
+
 } // namespace
 
 InputChecks::InputChecks(ExerciseState& state, TextLine& model, TextLine& input,
@@ -60,7 +72,7 @@ void InputChecks::itemCheck() {
     state_.LastItemRight =
         state_.TypedText == state_.ExpectedText && (!hooks_.typedWell || hooks_.typedWell(item));
     attempts_.count(item, state_.LastItemRight);
-    input_.clear();
+    clearInput();
     if (state_.LastItemRight) {
         model_.setSelStyle(settings::shownStyle(settings_, settings::CorrectText), true);
         state_.CorrectCount += length;
@@ -79,11 +91,26 @@ void InputChecks::itemCheck() {
     state_.SavedModelPos = model_.selStart();
 }
 
+void InputChecks::clearInput() {
+    if (!committed_.empty() && state_.running() && hooks_.edited)
+        hooks_.edited({0, static_cast<int>(committed_.size()), 0, false});
+    committed_.clear();
+    input_.clear();
+}
+
 void InputChecks::onInputChange() {
-    if (state_.WriteMode == Kind::Article)
-        characterCheck();
-    else if (state_.WriteMode == Kind::FreeInput)
-        state_.CorrectCount = input_.length();
+    // Only committed text counts: a change that leaves it as it was (a system input
+    // method's composition shown or dropped, a restyle) is no typing.
+    const std::u16string now = input_.text();
+    if (now == committed_) return;
+    // Heard before it is checked: the check may end the exercise.
+    if (state_.running() && hooks_.edited) hooks_.edited(editBetween(committed_, now));
+    if (state_.WriteMode == Kind::Article) {
+        characterCheck(now);
+        return;
+    }
+    committed_ = now;
+    if (state_.WriteMode == Kind::FreeInput) state_.CorrectCount = input_.length();
 }
 
 std::vector<InputChecks::TypedRun> InputChecks::typedRuns() const {
@@ -102,11 +129,7 @@ void InputChecks::restart() {
     verdicts_.clear();
 }
 
-void InputChecks::characterCheck() {
-    // Only committed text is checked: a change that leaves it as it was (a system
-    // input method's composition shown or dropped, a restyle) is no typing.
-    const std::u16string now = input_.text();
-    if (now == committed_) return;
+void InputChecks::characterCheck(const std::u16string& now) {
     if (state_.TestMode == Mode::Practice) ClearHelp();
     const std::size_t kept = commonPrefixLength(committed_, now);
     // Whatever was removed takes back what it counted, character by character.
@@ -176,7 +199,7 @@ void InputChecks::ErrHelp() {
         }
     }
     if (settings_.ErrOptions[settings::ErrBeep] && hooks_.beep) hooks_.beep();
-    if (state_.isItemPractice() && settings_.ErrOptions[settings::ErrDelete]) input_.clear();
+    if (state_.isItemPractice() && settings_.ErrOptions[settings::ErrDelete]) clearInput();
 }
 
 InputChecks::Hint InputChecks::hintFor(const std::u16string& subject) const {

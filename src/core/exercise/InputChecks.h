@@ -6,6 +6,7 @@
 #include "Attempts.h"
 #include "ExerciseState.h"
 #include "KeyMarks.h"
+#include "KeystrokeLog.h"
 #include "TextLine.h"
 
 #include <functional>
@@ -28,6 +29,9 @@ struct CheckHooks {
     std::function<bool(const std::u16string& item)> typedWell;
     // An item was checked: what was due (its code, for a code-typing method) and typed.
     std::function<void(const std::u16string& due, const std::u16string& typed)> itemChecked;
+    // The input line's text changed while an exercise runs: by the learner, or emptied by
+    // the item check.
+    std::function<void(const LoggedEdit&)> edited;
 };
 
 class InputChecks {
@@ -77,7 +81,10 @@ public:
 
 private:
     void itemCheck();
-    void characterCheck();
+    void characterCheck(const std::u16string& now);
+    // Empties the input line for the exercise's own reasons: no text of the learner's
+    // is taken back.
+    void clearInput();
     void pick();
     int itemLength() const { return state_.ItemStep - 2; }
 
@@ -89,7 +96,7 @@ private:
     KeyMarks* marks_;
     CheckHooks hooks_;
     Attempts attempts_;
-    // Kind 3: the input line's text as last checked, and each character's verdict, so
+    // The input line's text as last seen, and in kind 3 each character's verdict, so
     // that a deletion takes back exactly what the deleted characters counted.
     enum class Verdict : unsigned char { Right, Wrong };
     std::u16string committed_;

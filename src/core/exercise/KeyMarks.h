@@ -1,6 +1,8 @@
 #pragma once
-// The hint marks of the on-screen keyboard: which key types a character, and the
-// numbered marks that show the keys of a code in order.
+// The hint marks of the on-screen keyboard: which key types a character, which finger
+// presses it, and the numbered marks that show the keys of a code in order.
+
+#include "core/keyboard/Fingers.h"
 
 namespace kelvo::exercise {
 
@@ -14,6 +16,8 @@ public:
     virtual void markKey(int key, int n) = 0;
     // Hides the hint mark of key `key` and empties its number label.
     virtual void unmarkKey(int key) = 0;
+    // The finger that presses key `key` on the layout shown; none when it does not say.
+    virtual keyboard::Finger fingerOfKey(int key) const = 0;
 };
 
 // No keyboard: no key has a mark.
@@ -22,6 +26,7 @@ public:
     int CharKeyIndex(int) const override { return -1; }
     void markKey(int, int) override {}
     void unmarkKey(int) override {}
+    keyboard::Finger fingerOfKey(int) const override { return keyboard::Finger::None; }
 };
 
 } // namespace kelvo::exercise

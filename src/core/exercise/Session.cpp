@@ -16,22 +16,32 @@ void Session::begin(std::u16string imeName, std::u16string topic) {
     recording_ = true;
 }
 
+TickFigures Session::tick(int modelSelStart) {
+    // The clock goes on firing while the task-finished prompt waits; the exercise's time
+    // stopped at its last character.
+    if (state_.running() && !recording_) return figuresNow(modelSelStart);
+    return exercise::tick(state_, modelSelStart);
+}
+
 std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts, const CodeOf& codeOf,
                                                     const AdviceOf& adviceOf) {
     if (!recording_) return std::nullopt;
     recording_ = false;
+    if (typed() <= 0) return std::nullopt;
+    // Typed within its first second: it lasted that second, on the pane as in the history.
+    if (state_.ElapsedSecs == 0) state_.ElapsedSecs = 1;
     // Text the desktop's input method committed was not typed with Kelvo's method.
     if (throughSystemIme_) record_.ime = std::u16string(kSystemImeName);
     record_.seconds = state_.ElapsedSecs;
     record_.correct = state_.CorrectCount;
     record_.wrong = state_.WrongCount;
-    if (record_.typed() <= 0) return std::nullopt;
     if (keysSeen()) {
-        record_.keys = countsOf(log_);
-        record_.keyFigures = keyFiguresOf(log_);
+        const KeyTally keys = tally(log_, handOf_);
+        record_.keys = keys.counts;
+        record_.keyFigures = keys.keyFigures;
         if (adviceOf) record_.advice = adviceOf(log_);
     }
-    record_.idealCodeLength = ideal_;
+    record_.idealCodeLength = idealCodeLength();
     for (const Attempts::Entry& e : attempts.entries()) {
         history::ItemTally tally{e.item, {}, e.seen, e.missed};
         // A missed item keeps the code its hint taught; looking up the others would
@@ -42,16 +52,28 @@ std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts, co
     return std::move(record_);
 }
 
-results::TypingFigures Session::figures() const {
-    return figuresOf(log_, static_cast<long long>(state_.CorrectCount) + state_.WrongCount);
+std::optional<double> Session::idealCodeLength() const {
+    if (!ideal_ || !keysSeen()) return std::nullopt;
+    return ideal_->codeLength(typed());
+}
+
+results::FigureInputs Session::figureInputs() const {
+    std::optional<results::KeyCounts> keys;
+    if (keysSeen()) keys = countsOf(log_, handOf_);
+    return results::exerciseInputs(state_.CorrectCount, state_.WrongCount, state_.ElapsedSecs, keys,
+                                   idealCodeLength());
 }
 
 void Session::keyPressed(int keyCode, ime::KeyRole role) {
-    if (state_.running()) log_.key(sinceStart(), keyCode, role);
+    if (recording_) log_.key(sinceStart(), keyCode, role);
 }
 
 void Session::committed(const ime::CommitEvent& commit) {
-    if (state_.running()) log_.commit(sinceStart(), commit);
+    if (recording_) log_.commit(sinceStart(), commit);
+}
+
+void Session::typedDirectly(std::u16string_view text) {
+    if (recording_) log_.direct(std::u16string(text));
 }
 
 } // namespace kelvo::exercise

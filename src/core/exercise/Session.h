@@ -1,17 +1,19 @@
 #pragma once
 // The exercise that runs, owned in one place: its set-up and counts (the state the
 // panes draw from), its time, every key the learner pressed with Kelvo's method and
-// what the method did with it, and the record the learning history keeps of it.
-// The windows read it; the exercise part alone changes it.
+// what the method and the input line did with it, and the record the learning history
+// keeps of it. The windows read it; the exercise part alone changes it.
 
 #include "Attempts.h"
 #include "Clock.h"
 #include "ClockTick.h"
 #include "ExerciseState.h"
+#include "IdealKeys.h"
 #include "KeyCounting.h"
 #include "KeystrokeLog.h"
 #include "core/history/ExerciseRecord.h"
 #include "core/ime/InputEvents.h"
+#include "core/results/FigureCatalogue.h"
 
 #include <functional>
 #include <optional>
@@ -40,8 +42,11 @@ public:
     // An exercise runs that has not ended yet.
     bool recording() const { return recording_; }
 
-    // One second of the exercise's clock passed.
-    TickFigures tick(int modelSelStart) { return exercise::tick(state_, modelSelStart); }
+    // One second of the exercise's clock passed. An exercise that has ended while its
+    // prompt is still open keeps the time of its last character.
+    TickFigures tick(int modelSelStart);
+    // The clock's figures as they stand, the clock not moved.
+    TickFigures figuresNow(int modelSelStart) const { return tickFigures(state_, modelSelStart); }
 
     // The exercise ends: what the history keeps of it, once, and only when something
     // was typed. `codeOf` gives the code a missed item's hint taught.
@@ -52,23 +57,39 @@ public:
                                                const AdviceOf& adviceOf = {});
 
     const KeystrokeLog& keystrokes() const { return log_; }
-    // The fewest keys per character the exercise's text needs (none for free typing).
-    void setIdealCodeLength(std::optional<double> ideal) { ideal_ = ideal; }
-    std::optional<double> idealCodeLength() const { return ideal_; }
-    // The typing figures so far; Kelvo saw the keys unless the desktop's method typed.
-    results::TypingFigures figures() const;
+    // The fewest keys the exercise's text needs (none for free typing, a code-typing method).
+    void setIdealKeys(std::optional<IdealKeys> ideal) { ideal_ = std::move(ideal); }
+    const std::optional<IdealKeys>& idealKeys() const { return ideal_; }
+    // The theoretical code length over what has been typed so far; none when Kelvo does not
+    // know the method that typed (the desktop's).
+    std::optional<double> idealCodeLength() const;
+    // Which hand presses each key, as the keyboard shown says.
+    void setHandOf(HandOf handOf) { handOf_ = std::move(handOf); }
+    // What the figures are worked out from, so far.
+    results::FigureInputs figureInputs() const;
     bool keysSeen() const { return !throughSystemIme_; }
 
     // An item was checked: what was due and what was typed.
     void itemChecked(const std::u16string& due, const std::u16string& typed) {
         if (recording_) log_.item(due, typed);
     }
+    // The input line's text changed.
+    void edited(const LoggedEdit& edit) {
+        if (recording_) log_.edit(edit);
+    }
 
     void keyPressed(int keyCode, ime::KeyRole role) override;
     void committed(const ime::CommitEvent& commit) override;
+    void typedDirectly(std::u16string_view text) override;
+    void codeDropped() override {
+        if (recording_) log_.codeDropped();
+    }
 
 private:
     std::int64_t sinceStart() const { return clock_.steadyMillis() - startMillis_; }
+    std::int64_t typed() const {
+        return static_cast<std::int64_t>(state_.CorrectCount) + state_.WrongCount;
+    }
 
     const Clock& clock_;
     ExerciseState state_;
@@ -77,7 +98,8 @@ private:
     bool recording_ = false;
     bool throughSystemIme_ = false;
     std::int64_t startMillis_ = 0;
-    std::optional<double> ideal_;
+    std::optional<IdealKeys> ideal_;
+    HandOf handOf_;
 };
 
 } // namespace kelvo::exercise

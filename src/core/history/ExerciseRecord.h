@@ -2,9 +2,10 @@
 // What the learning history keeps of one exercise that ended with something typed.
 
 #include "core/results/Advice.h"
+#include "core/results/FigureCatalogue.h"
+#include "core/results/KeyCounts.h"
 #include "core/results/KeyFigures.h"
 #include "core/results/Report.h"
-#include "core/results/TypingFigures.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,9 +50,10 @@ struct ExerciseRecord {
     std::int32_t typed() const { return correct + wrong; }
 };
 
-// The figures of an exercise, as a test's report works them out.
-inline results::Figures figuresOf(const ExerciseRecord& record) {
-    return results::figuresOf(record.correct, record.wrong, record.seconds);
+// What the figures of a kept exercise are worked out from.
+inline results::FigureInputs inputsOf(const ExerciseRecord& record) {
+    return results::exerciseInputs(record.correct, record.wrong, record.seconds, record.keys,
+                                   record.idealCodeLength);
 }
 
 } // namespace kelvo::history

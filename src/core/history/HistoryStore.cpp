@@ -45,15 +45,9 @@ constexpr const char* kMigrations[] = {
     "  FROM mistake m JOIN exercise e ON e.id = m.exercise_id GROUP BY e.ime, m.item;"
     "CREATE INDEX exercise_started ON exercise(started_at);"
     "CREATE INDEX mistake_exercise ON mistake(exercise_id);",
-    // 2 -> 3: the keys of exercises typed with Kelvo's own method, counted, and the
-    // theoretical code length of their text; NULL where they are not known (older
-    // records, the desktop's input method).
-    "ALTER TABLE exercise ADD COLUMN keys INTEGER;"
-    "ALTER TABLE exercise ADD COLUMN typing_ms INTEGER;"
-    "ALTER TABLE exercise ADD COLUMN code_backspaces INTEGER;"
-    "ALTER TABLE exercise ADD COLUMN corrections INTEGER;"
-    "ALTER TABLE exercise ADD COLUMN picks INTEGER;"
-    "ALTER TABLE exercise ADD COLUMN phrase_chars INTEGER;"
+    // 2 -> 3: the keys of exercises typed with Kelvo's own method, counted (their
+    // columns are added from kCountColumns), and the theoretical code length of their
+    // text; NULL where they are not known (older records, the desktop's input method).
     "ALTER TABLE exercise ADD COLUMN ideal_code_length REAL;"
     "CREATE TABLE advice("
     "  exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
@@ -75,8 +69,41 @@ constexpr const char* kMigrations[] = {
     "  timed INTEGER NOT NULL,"
     "  interval_ms INTEGER NOT NULL,"
     "  PRIMARY KEY(exercise_id, key)) WITHOUT ROWID;",
+    // 4 -> 5: the counts of kCountColumns new in version 5 (the characters that stood and
+    // each hand's keys); older exercises have them NULL.
+    "",
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
+
+// A step forward: its own statements and a column for each count new in its version.
+std::string migrationTo(int version) {
+    std::string sql = kMigrations[version - 1];
+    for (const results::CountColumn& c : results::kCountColumns)
+        if (c.sinceVersion == version)
+            sql += "ALTER TABLE exercise ADD COLUMN " + std::string(c.name) + " INTEGER;";
+    return sql;
+}
+
+// The exercise's row, its counts by their columns' names.
+std::string exerciseInsert() {
+    std::string columns = "started_at, seconds, ime, kind, test, topic, correct, wrong";
+    std::string values = ":started_at, :seconds, :ime, :kind, :test, :topic, :correct, :wrong";
+    for (const results::CountColumn& c : results::kCountColumns) {
+        columns += ", " + std::string(c.name);
+        values += ", :" + std::string(c.name);
+    }
+    return "INSERT INTO exercise(" + columns + ", ideal_code_length) VALUES(" + values +
+           ", :ideal_code_length)";
+}
+
+std::string exerciseSelect() {
+    std::string sql = "SELECT e.id AS id, started_at, seconds, ime, kind, test, topic, correct, "
+                      "wrong, (SELECT COALESCE(SUM(count), 0) FROM mistake WHERE exercise_id = "
+                      "e.id) AS missed";
+    for (const results::CountColumn& c : results::kCountColumns)
+        sql += ", " + std::string(c.name);
+    return sql + ", ideal_code_length FROM exercise e ORDER BY started_at DESC, e.id DESC";
+}
 
 constexpr const char* kInMemory = ":memory:";
 
@@ -266,7 +293,7 @@ bool HistoryStore::migrate(sql::Database& db) {
         return false;
     }
     for (std::int64_t v = std::max<std::int64_t>(version, 0); v < kSchemaVersion; ++v) {
-        if (!db.run(kMigrations[v])) {
+        if (!db.run(migrationTo(static_cast<int>(v) + 1))) {
             db.run("ROLLBACK");
             return false;
         }
@@ -340,24 +367,22 @@ bool HistoryStore::add(const ExerciseRecord& record) {
 
 bool HistoryStore::insert(const ExerciseRecord& r) {
     if (!db_.run("BEGIN IMMEDIATE")) return false;
-    sql::Statement exercise = db_.prepare(
-        "INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, wrong, keys,"
-        " typing_ms, code_backspaces, corrections, picks, phrase_chars, ideal_code_length)"
-        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    exercise.bind(1, r.startedAt).bind(2, r.seconds).bind(3, r.ime).bind(4, r.kind);
-    exercise.bind(5, r.test ? 1 : 0).bind(6, r.topic).bind(7, r.correct).bind(8, r.wrong);
-    if (r.keys) {
-        exercise.bind(9, r.keys->keys).bind(10, r.keys->typingMillis);
-        exercise.bind(11, r.keys->codeBackspaces).bind(12, r.keys->corrections);
-        exercise.bind(13, r.keys->picks).bind(14, r.keys->phraseCharacters);
-    } else {
-        for (int column = 9; column <= 14; ++column)
-            exercise.bindNull(column);
+    static const std::string insertSql = exerciseInsert();
+    sql::Statement exercise = db_.prepare(insertSql);
+    exercise.bind(":started_at", r.startedAt).bind(":seconds", r.seconds).bind(":kind", r.kind);
+    exercise.bind(":test", r.test ? 1 : 0).bind(":correct", r.correct).bind(":wrong", r.wrong);
+    exercise.bind(":ime", std::u16string_view(r.ime)).bind(":topic", std::u16string_view(r.topic));
+    for (const results::CountColumn& c : results::kCountColumns) {
+        const std::string name = ":" + std::string(c.name);
+        if (r.keys)
+            exercise.bind(name, (*r.keys).*c.count);
+        else
+            exercise.bindNull(name);
     }
     if (r.idealCodeLength)
-        exercise.bindReal(15, *r.idealCodeLength);
+        exercise.bindReal(":ideal_code_length", *r.idealCodeLength);
     else
-        exercise.bindNull(15);
+        exercise.bindNull(":ideal_code_length");
     if (!exercise.exec()) return false;
     const std::int64_t id = db_.lastInsertId();
     sql::Statement mistake =
@@ -399,36 +424,36 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
 std::vector<StoredExercise> HistoryStore::exercises() {
     startDeadline();
     std::vector<StoredExercise> out;
-    sql::Statement s =
-        db_.prepare("SELECT e.id, started_at, seconds, ime, kind, test, topic, correct, wrong,"
-                    " (SELECT COALESCE(SUM(count), 0) FROM mistake WHERE exercise_id = e.id),"
-                    " keys, typing_ms, code_backspaces, corrections, picks, phrase_chars,"
-                    " ideal_code_length"
-                    " FROM exercise e ORDER BY started_at DESC, e.id DESC");
+    static const std::string selectSql = exerciseSelect();
+    sql::Statement s = db_.prepare(selectSql);
+    const auto at = [&s](std::string_view name) { return s.column(name); };
+    const int id = at("id"), startedAt = at("started_at"), seconds = at("seconds"), ime = at("ime"),
+              kind = at("kind"), test = at("test"), topic = at("topic"), correct = at("correct"),
+              wrong = at("wrong"), missed = at("missed"), keys = at("keys"),
+              ideal = at("ideal_code_length");
+    std::vector<int> counts;
+    for (const results::CountColumn& c : results::kCountColumns)
+        counts.push_back(at(c.name));
     while (s.step()) {
         StoredExercise e;
-        e.id = s.integer(0);
-        e.record.startedAt = s.integer(1);
-        e.record.seconds = static_cast<std::int32_t>(s.integer(2));
-        e.record.ime = s.text(3);
-        e.record.kind = static_cast<std::int32_t>(s.integer(4));
-        e.record.test = s.integer(5) != 0;
-        e.record.topic = s.text(6);
-        e.record.correct = static_cast<std::int32_t>(s.integer(7));
-        e.record.wrong = static_cast<std::int32_t>(s.integer(8));
-        e.missedItems = static_cast<std::int32_t>(s.integer(9));
-        if (!s.isNull(10)) {
+        e.id = s.integer(id);
+        e.record.startedAt = s.integer(startedAt);
+        e.record.seconds = static_cast<std::int32_t>(s.integer(seconds));
+        e.record.ime = s.text(ime);
+        e.record.kind = static_cast<std::int32_t>(s.integer(kind));
+        e.record.test = s.integer(test) != 0;
+        e.record.topic = s.text(topic);
+        e.record.correct = static_cast<std::int32_t>(s.integer(correct));
+        e.record.wrong = static_cast<std::int32_t>(s.integer(wrong));
+        e.missedItems = static_cast<std::int32_t>(s.integer(missed));
+        if (!s.isNull(keys)) {
             // A copied file may hold any numbers: sums over many exercises must not overflow.
             results::KeyCounts& k = e.record.keys.emplace();
-            k.keys = bounded(s.integer(10), kMostCount);
-            k.typingMillis = bounded(s.integer(11), kMostCount);
-            k.codeBackspaces = static_cast<std::int32_t>(bounded(s.integer(12), INT32_MAX));
-            k.corrections = static_cast<std::int32_t>(bounded(s.integer(13), INT32_MAX));
-            k.picks = static_cast<std::int32_t>(bounded(s.integer(14), INT32_MAX));
-            k.phraseCharacters = bounded(s.integer(15), kMostCount);
+            for (std::size_t c = 0; c < counts.size(); ++c)
+                k.*results::kCountColumns[c].count = bounded(s.integer(counts[c]), kMostCount);
         }
-        if (!s.isNull(16) && std::isfinite(s.real(16)) && s.real(16) >= 0)
-            e.record.idealCodeLength = s.real(16);
+        if (!s.isNull(ideal) && std::isfinite(s.real(ideal)) && s.real(ideal) >= 0)
+            e.record.idealCodeLength = s.real(ideal);
         out.push_back(std::move(e));
     }
     return out;

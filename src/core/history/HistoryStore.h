@@ -15,7 +15,7 @@
 namespace kelvo::history {
 
 // The schema version this program writes; older files are migrated forward.
-constexpr int kSchemaVersion = 4;
+constexpr int kSchemaVersion = 5;
 
 enum class StoreProblem {
     None,

@@ -16,45 +16,37 @@ std::u16string kindName(std::int32_t kind, bool test) {
 
 namespace {
 
-// The typing figures of a record, empty where Kelvo did not see the keys.
-void appendTypingFigures(std::vector<Cell>& row, const ExerciseRecord& r) {
-    row.push_back(r.idealCodeLength ? numberCell(*r.idealCodeLength, 2) : textCell(u""));
-    if (!r.keys) {
-        row.insert(row.end() - 1, 2, textCell(u""));
-        row.insert(row.end(), 5, textCell(u""));
-        return;
-    }
-    const results::TypingFigures t = results::figuresOf(*r.keys, r.typed());
-    row.insert(row.end() - 1, {numberCell(t.keysPerSecond, 2), numberCell(t.codeLength, 2)});
-    row.insert(row.end(), {numberCell(t.codeBackspaces, 0), numberCell(t.corrections, 0),
-                           numberCell(t.keyAccuracy * 100, 1), numberCell(t.picks, 0),
-                           numberCell(t.phraseShare * 100, 1)});
+// A figure's cell: a number, its text where it is none (48:52), empty when unknown.
+Cell figureCell(const results::FigureDef& def, const results::FigureInputs& inputs) {
+    const std::optional<double> value = results::figureValue(def.id, inputs);
+    if (!value) return textCell(u"");
+    if (def.format == results::FigureFormat::LeftRight)
+        return textCell(results::figureText(def, value));
+    return numberCell(*results::figureNumber(def, value), def.decimals);
 }
 
 } // namespace
 
 Sheet exercisesSheet(const std::vector<StoredExercise>& exercises) {
     Sheet sheet{u"学习记录", {}};
-    sheet.rows.push_back(
-        {textCell(u"时间"), textCell(u"输入法"), textCell(u"类型"), textCell(u"主题或文章"),
-         textCell(u"时长(秒)"), textCell(u"正确字数"), textCell(u"错误字数"),
-         textCell(u"速度(字/分钟)"), textCell(u"有效速度(字/分钟)"), textCell(u"正确率(%)"),
-         textCell(u"击键(键/秒)"), textCell(u"码长"), textCell(u"理论码长"), textCell(u"退格"),
-         textCell(u"回改"), textCell(u"键准(%)"), textCell(u"选重"), textCell(u"打词率(%)")});
+    std::vector<Cell> header = {
+        textCell(u"时间"),     textCell(u"输入法"),   textCell(u"类型"),    textCell(u"主题或文章"),
+        textCell(u"时长(秒)"), textCell(u"正确字数"), textCell(u"错误字数")};
+    for (const results::FigureDef& def : results::figureCatalogue())
+        header.push_back(textCell(std::u16string(def.header)));
+    sheet.rows.push_back(std::move(header));
     for (const StoredExercise& e : exercises) {
         const ExerciseRecord& r = e.record;
-        const results::Figures f = figuresOf(r);
         std::vector<Cell> row = {textCell(localDateTime(r.startedAt)),
                                  textCell(r.ime),
                                  textCell(kindName(r.kind, r.test)),
                                  textCell(r.topic),
                                  numberCell(r.seconds, 0),
                                  numberCell(r.correct, 0),
-                                 numberCell(r.wrong, 0),
-                                 numberCell(f.speed, 1),
-                                 numberCell(f.effective, 1),
-                                 numberCell(f.ratio, 1)};
-        appendTypingFigures(row, r);
+                                 numberCell(r.wrong, 0)};
+        const results::FigureInputs inputs = inputsOf(r);
+        for (const results::FigureDef& def : results::figureCatalogue())
+            row.push_back(figureCell(def, inputs));
         sheet.rows.push_back(std::move(row));
     }
     return sheet;

@@ -63,10 +63,12 @@ std::string number(double value, int decimals) {
 
 } // namespace
 
-std::u16string chartSummary(const std::vector<Series>& series, int figure, std::u16string_view unit,
-                            int decimals, std::u16string_view emptyTitle) {
+std::u16string chartSummary(const std::vector<Series>& series, results::Figure figure,
+                            std::u16string_view emptyTitle) {
     std::string out;
-    const std::string unitText = text::toUtf8(unit);
+    const results::FigureDef& def = results::figureDef(figure);
+    const std::string unitText = text::toUtf8(def.unit);
+    const int decimals = def.decimals;
     for (const Series& s : series) {
         int days = 0;
         double highest = 0;
@@ -102,48 +104,20 @@ bool ChartFilter::accepts(const ExerciseRecord& record) const {
 }
 
 std::vector<Series> dailyFigures(const std::vector<StoredExercise>& exercises, ChartFilter filter) {
-    struct Totals {
-        std::int64_t correct = 0, wrong = 0, seconds = 0;
-        int exercises = 0;
-        std::int64_t keys = 0, typingMillis = 0, keyedCharacters = 0;
-        double idealKeys = 0;
-        std::int64_t idealCharacters = 0;
-    };
-    std::map<std::u16string, std::map<std::int64_t, Totals>> sums;
+    std::map<std::u16string, std::map<std::int64_t, DayPoint>> days;
     for (const StoredExercise& e : exercises) {
         if (!filter.accepts(e.record)) continue;
-        Totals& t = sums[e.record.ime][localDay(e.record.startedAt)];
-        t.correct += e.record.correct;
-        t.wrong += e.record.wrong;
-        t.seconds += e.record.seconds;
-        ++t.exercises;
-        if (e.record.keys) {
-            t.keys += e.record.keys->keys;
-            t.typingMillis += e.record.keys->typingMillis;
-            t.keyedCharacters += e.record.typed();
-        }
-        if (e.record.idealCodeLength && e.record.typed() > 0) {
-            t.idealKeys += *e.record.idealCodeLength * e.record.typed();
-            t.idealCharacters += e.record.typed();
-        }
+        const std::int64_t day = localDay(e.record.startedAt);
+        DayPoint& point = days[e.record.ime][day];
+        point.day = day;
+        ++point.exercises;
+        point.inputs += inputsOf(e.record);
     }
     std::vector<Series> out;
-    for (const auto& [ime, days] : sums) {
+    for (auto& [ime, byDay] : days) {
         Series series{ime, {}};
-        for (const auto& [day, t] : days) {
-            auto clamp = [](std::int64_t v) {
-                return static_cast<std::int32_t>(std::min<std::int64_t>(v, INT32_MAX));
-            };
-            const results::Figures f =
-                results::figuresOf(clamp(t.correct), clamp(t.wrong), clamp(t.seconds));
-            DayPoint point{day, f.speed, f.effective, f.ratio, t.exercises, {}, {}, {}};
-            if (t.typingMillis > 0)
-                point.keysPerSecond = static_cast<double>(t.keys) * 1000 / t.typingMillis;
-            if (t.keyedCharacters > 0)
-                point.codeLength = static_cast<double>(t.keys) / t.keyedCharacters;
-            if (t.idealCharacters > 0) point.idealCodeLength = t.idealKeys / t.idealCharacters;
-            series.days.push_back(point);
-        }
+        for (auto& [day, point] : byDay)
+            series.days.push_back(std::move(point));
         out.push_back(std::move(series));
     }
     return out;
@@ -154,7 +128,7 @@ AxisRange ratioAxis(const std::vector<Series>& series) {
     double lowest = 100;
     for (const Series& s : series)
         for (const DayPoint& p : s.days)
-            lowest = std::min(lowest, p.ratio);
+            lowest = std::min(lowest, figureOf(p, results::Figure::CorrectRatio).value_or(100));
     AxisRange range;
     // A step below the lowest point, rounded down to a step, room for one step at least.
     range.low = std::clamp(std::floor((lowest - kStep / 2) / kStep) * kStep, 0.0,

@@ -19,27 +19,15 @@ std::u16string localDateTime(std::int64_t secondsSince1970);
 
 struct DayPoint {
     std::int64_t day = 0; // localDay()
-    double speed = 0;     // the day's characters over its typing time, as one exercise's
-    double effective = 0;
-    double ratio = 0;
     int exercises = 0;
-    // Of the day's exercises whose keys Kelvo saw, taken together; none without any.
-    std::optional<double> keysPerSecond; // 击键
-    std::optional<double> codeLength;    // 码长
-    // The theoretical code length of the day's texts, weighted by their characters.
-    std::optional<double> idealCodeLength;
+    // The day's exercises taken together: its characters over its typing time, its keys over
+    // the characters of the exercises whose keys were seen, so that a 17-second exercise
+    // weighs less than a minute's.
+    results::FigureInputs inputs;
 };
-// A day's figure as a chart draws it: 0 speed, 1 effective speed, 2 correct ratio, 3 击键,
-// 4 码长, 5 理论码长; none when the day has no such figure.
-inline std::optional<double> figureOf(const DayPoint& p, int figure) {
-    switch (figure) {
-    case 0: return p.speed;
-    case 1: return p.effective;
-    case 2: return p.ratio;
-    case 3: return p.keysPerSecond;
-    case 4: return p.codeLength;
-    default: return p.idealCodeLength;
-    }
+// A day's figure as a chart draws it; none when the day has no such figure.
+inline std::optional<double> figureOf(const DayPoint& p, results::Figure figure) {
+    return results::figureValue(figure, p.inputs);
 }
 
 struct Series {
@@ -70,9 +58,9 @@ AxisRange ratioAxis(const std::vector<Series>& series);
 
 // What a chart shows, in words for screen readers: for each method the days it charts, its
 // latest figure and that day, and its highest ("五笔字型86版：3 天，最近 12/13 35.2 字/分钟，
-// 最高 40.1"); `emptyTitle` when nothing is charted.
-std::u16string chartSummary(const std::vector<Series>& series, int figure, std::u16string_view unit,
-                            int decimals, std::u16string_view emptyTitle);
+// 最高 40.1"), as the figure's unit and decimals say; `emptyTitle` when nothing is charted.
+std::u16string chartSummary(const std::vector<Series>& series, results::Figure figure,
+                            std::u16string_view emptyTitle);
 
 // Single characters only: phrase items cannot go into a character practice.
 constexpr std::size_t kWeakPracticeItemLength = 1;

@@ -154,16 +154,47 @@ void Statement::reset() {
     sqlite3_clear_bindings(statement_);
 }
 
+int Statement::parameter(std::string_view name) const {
+    return statement_ ? sqlite3_bind_parameter_index(statement_, std::string(name).c_str()) : 0;
+}
+
+Statement& Statement::bind(std::string_view name, std::int64_t value) {
+    if (const int index = parameter(name); index > 0) bind(index, value);
+    return *this;
+}
+
+Statement& Statement::bind(std::string_view name, std::u16string_view text) {
+    if (const int index = parameter(name); index > 0) bind(index, text);
+    return *this;
+}
+
+Statement& Statement::bindReal(std::string_view name, double value) {
+    if (const int index = parameter(name); index > 0) bindReal(index, value);
+    return *this;
+}
+
+Statement& Statement::bindNull(std::string_view name) {
+    if (const int index = parameter(name); index > 0) bindNull(index);
+    return *this;
+}
+
+int Statement::column(std::string_view name) const {
+    if (!statement_) return -1;
+    for (int c = 0; c < sqlite3_column_count(statement_); ++c)
+        if (const char* n = sqlite3_column_name(statement_, c); n && name == n) return c;
+    return -1;
+}
+
 std::int64_t Statement::integer(int column) const {
-    return statement_ ? sqlite3_column_int64(statement_, column) : 0;
+    return statement_ && column >= 0 ? sqlite3_column_int64(statement_, column) : 0;
 }
 
 double Statement::real(int column) const {
-    return statement_ ? sqlite3_column_double(statement_, column) : 0;
+    return statement_ && column >= 0 ? sqlite3_column_double(statement_, column) : 0;
 }
 
 bool Statement::isNull(int column) const {
-    return !statement_ || sqlite3_column_type(statement_, column) == SQLITE_NULL;
+    return !statement_ || column < 0 || sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
 std::u16string Statement::text(int column) const {

@@ -60,6 +60,12 @@ public:
     Statement& bind(int index, std::u16string_view text);
     Statement& bindReal(int index, double value);
     Statement& bindNull(int index);
+    // By a parameter's name as the statement writes it (":keys"); a name it lacks binds
+    // nothing.
+    Statement& bind(std::string_view name, std::int64_t value);
+    Statement& bind(std::string_view name, std::u16string_view text);
+    Statement& bindReal(std::string_view name, double value);
+    Statement& bindNull(std::string_view name);
     // Steps once: true while a row is there to read.
     bool step();
     // Runs the statement to its end and makes it ready to run again: true when done.
@@ -70,8 +76,12 @@ public:
     double real(int column) const;
     bool isNull(int column) const;
     std::u16string text(int column) const;
+    // The index of the result column named `name`; -1 when there is none.
+    int column(std::string_view name) const;
 
 private:
+    int parameter(std::string_view name) const;
+
     sqlite3_stmt* statement_;
     int lastStep_ = 0;
 };

@@ -151,6 +151,18 @@ int CodeTable::CodeMatches::next(int from) {
     return *cursor_++;
 }
 
+int CodeTable::CodeMatches::countBefore(int position, int limit) {
+    if (!plain_) {
+        const std::int32_t* end = position <= 0 ? last_ : std::lower_bound(first_, last_, position);
+        return static_cast<int>(std::min<std::ptrdiff_t>(end - first_, limit));
+    }
+    int count = 0;
+    for (int p = next(1); p != 0 && count < limit && (position <= 0 || p < position);
+         p = next(p + 1))
+        ++count;
+    return count;
+}
+
 int CodeTable::findCode(int length, std::u16string_view code, int from) const {
     return matches(length, code).next(from);
 }

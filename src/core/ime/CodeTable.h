@@ -68,6 +68,9 @@ class CodeTable::CodeMatches {
 public:
     // First position (from 1) at or after `from` of a match; 0 when there is none.
     int next(int from);
+    // How many matches lie before `position` (all of them for 0), counting no further
+    // than `limit`.
+    int countBefore(int position, int limit);
 
 private:
     friend class CodeTable;

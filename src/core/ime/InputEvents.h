@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kelvo::ime {
 
@@ -12,7 +13,7 @@ namespace kelvo::ime {
 enum class KeyRole : std::uint8_t {
     Typing,        // a letter, mark or other key that types or builds a code
     CodeBackspace, // Backspace removing a letter of the pending code
-    Backspace,     // Backspace or Delete removing committed text
+    Backspace,     // Backspace or Delete (with Ctrl, a word): what it removed is seen in the line
     Space,
     Pick,   // a digit choosing a candidate
     Paging, // Page Down or Page Up through the candidates
@@ -24,7 +25,8 @@ enum class CommitWay : std::uint8_t {
     Space,     // Space chose candidate 1
     Digit,     // a digit chose it
     Automatic, // a full code with one candidate went in by itself
-    NextKey,   // a key that cannot extend the code pushed candidate 1 in
+    NextKey,   // a key that cannot extend the code (a letter on a full code, a mark) pushed
+               // candidate 1 in
 };
 
 struct CommitEvent {
@@ -42,6 +44,10 @@ public:
     virtual void keyPressed(int keyCode, KeyRole role) = 0;
     // A candidate went into the input line.
     virtual void committed(const CommitEvent& commit) = 0;
+    // The last key types `text` as it is (a mark, a character with the method off).
+    virtual void typedDirectly(std::u16string_view text) = 0;
+    // The code being typed was dropped with its letters (Esc).
+    virtual void codeDropped() = 0;
 };
 
 } // namespace kelvo::ime

@@ -42,6 +42,7 @@ void InternalInput::setCandidates(const std::u16string& line) {
 
 void InternalInput::clearPendingCode() {
     ++clears_;
+    if (events_ && !code_.empty()) events_->codeDropped();
     engine_.PrCurrentCode(u"");
     setCandidates(u"");
     setCode(u"");
@@ -56,19 +57,39 @@ void InternalInput::setChinesePunctuation(bool on) {
 int InternalInput::typed(int character) {
     if (character <= 0 || character >= 0x80 || !chinesePunctuation_ || !InternalIMEOn ||
         !engine_.OpenIME() || !isPunctuationKey(static_cast<char16_t>(character)))
-        return character;
+        return typedAsItIs(character);
     const std::vector<std::u16string>& forms =
         engine_.punctuation().forms(static_cast<char16_t>(character));
-    if (forms.empty()) return character;
+    if (forms.empty()) return typedAsItIs(character);
     unsigned char& turn = turns_[static_cast<std::size_t>(character)];
     const std::u16string& form = forms[turn % forms.size()];
     turn = static_cast<unsigned char>((turn + 1) % forms.size());
+    if (events_) events_->typedDirectly(form);
     if (form.size() == 1) return form[0];
     // A mark of two characters (……, ——) goes in a character per insertion, as a
     // commit does, so that each reaches the checks.
     for (char16_t c : form)
         if (sink_) sink_->insert(std::u16string_view(&c, 1));
     return 0;
+}
+
+int InternalInput::typedAsItIs(int character) {
+    // Backspace, Delete and the like edit the line; they type nothing.
+    const bool typesText = (character >= 0x20 && character != 0x7F && character <= 0xFFFF) ||
+                           character == '\r' || character == '\t';
+    if (events_ && typesText) {
+        const char16_t c = static_cast<char16_t>(character);
+        events_->typedDirectly(std::u16string_view(&c, 1));
+    }
+    return character;
+}
+
+bool InternalInput::pageShowsCandidates() const {
+    return engine_.DispStartPoint() >= 0 && engine_.DispEndPoint() >= engine_.DispStartPoint();
+}
+
+void InternalInput::resetPunctuationTurns() {
+    turns_.fill(0);
 }
 
 bool InternalInput::picks(int keyCode) const {
@@ -78,7 +99,9 @@ bool InternalInput::picks(int keyCode) const {
 }
 
 std::optional<KeyRole> InternalInput::roleOf(int keyCode, int shift) const {
-    if (shift & (vk::CtrlMask | vk::AltMask)) return std::nullopt;
+    // Shortcuts are no keys, but for deleting a word with Ctrl.
+    const bool deletes = keyCode == vk::Back || keyCode == vk::Delete;
+    if ((shift & vk::AltMask) || ((shift & vk::CtrlMask) && !deletes)) return std::nullopt;
     switch (keyCode) {
     case vk::Back:
         return InternalIMEOn && IMECodeLen > 0 ? KeyRole::CodeBackspace : KeyRole::Backspace;
@@ -128,7 +151,7 @@ bool InternalInput::keyDown(int keyCode, int shift) {
 }
 
 int InternalInput::keyPress(int character) {
-    if (!engine_.OpenIME() || !InternalIMEOn) return character;
+    if (!engine_.OpenIME() || !InternalIMEOn) return typedAsItIs(character);
     const bool space = character == vk::Space;
     int c = character;
     std::u16string code = code_;
@@ -151,6 +174,15 @@ int InternalInput::keyPress(int character) {
         engine_.PrCurrentCode(code);
         setCandidates(engine_.IMEHelpText());
         c = 0;
+    }
+    // A mark typed after a code that has candidates commits candidate 1 first, then goes
+    // in after it; after a code without any it goes in while the code waits.
+    if (c != 0 && c < 0x80 && isPunctuationKey(static_cast<char16_t>(c)) && !code.empty() &&
+        pageShowsCandidates()) {
+        const unsigned clearsBefore = clears_;
+        commit(1, CommitWay::NextKey);
+        if (clears_ != clearsBefore) return 0;
+        return typed(c);
     }
     IMECodeLen = static_cast<int>(code.size());
     if (!(static_cast<int>(code.size()) >= engine_.MaxCode() || (space && !code.empty())))

@@ -69,6 +69,11 @@ public:
     // exercise that ended.
     void clearPendingCode();
 
+    // A new exercise: marks of two forms (“ ”) start again from their first.
+    void resetPunctuationTurns();
+    // Which form of its marks key `key` types next (0 for the first).
+    int punctuationTurn(char16_t key) const { return key < turns_.size() ? turns_[key] : 0; }
+
     // Chinese punctuation on or off (Ctrl+.); kept in the settings.
     void setChinesePunctuation(bool on);
     bool chinesePunctuation() const { return chinesePunctuation_; }
@@ -84,6 +89,10 @@ private:
     // What a character left to the input line types: its Chinese form while the
     // method and Chinese punctuation are on; 0 when the form went in here.
     int typed(int character);
+    // A character left to the input line as it is; heard as typed when it is text.
+    int typedAsItIs(int character);
+    // The page shown holds a candidate that Space or a pushing key would commit.
+    bool pageShowsCandidates() const;
     void setCode(std::u16string code);
     void setCandidates(const std::u16string& line);
 

@@ -14,6 +14,42 @@ namespace {
 constexpr int kLongestEntryText = 9;
 // Codes longer than this are sound-based (pinyin): their short forms are no 简码.
 constexpr int kLongestShapeCode = 4;
+// A candidate this many pages down is never worth paging to when nothing cheaper is known.
+constexpr int kFarthestPage = 64;
+// Marks of two forms are followed in turn up to this many combinations of their turns;
+// past it each counts one key, which no typing beats either.
+constexpr int kMostTurnStates = 64;
+constexpr char16_t kSpaceKey = u'_';
+constexpr char16_t kPageKey = u'>';
+constexpr char16_t kBackspaceKey = u'⌫';
+
+constexpr long long kNone = std::numeric_limits<long long>::max();
+// A plan's cost is its keys, then its oddities (Choice::oddity) to break ties.
+constexpr long long kKeyCost = 1LL << 32;
+constexpr int kPickOddity = 1;
+constexpr int kShorterCodeOddity = 2;
+
+bool isHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// What the first key of a step is, which decides whether a waiting candidate 1 needs Space.
+enum class FirstKey : std::uint8_t { CodeLetter, Mark, Other };
+
+int waitIndex(ShortestWay::Waits w) {
+    return static_cast<int>(w);
+}
+
+// Space that a waiting candidate needs before a step beginning with `first`.
+int spaceBefore(int waiting, FirstKey first) {
+    if (waiting == 0 || first == FirstKey::Mark) return 0;
+    if (first == FirstKey::CodeLetter && waiting == waitIndex(ShortestWay::Waits::ForLetter))
+        return 0;
+    return 1;
+}
 
 } // namespace
 
@@ -28,6 +64,7 @@ std::u16string_view wayName(WayKind kind) {
     case WayKind::Phrase: return u"词组";
     case WayKind::FirstCandidate: return u"首选";
     case WayKind::Candidate: return u"选重";
+    case WayKind::Untypable: return u"无法输入";
     }
     return u"";
 }
@@ -40,19 +77,25 @@ ShortestWay::ShortestWay(const CodeTable& table, int maxCode, std::u16string_vie
     // One walk over the table: entry by entry, a code-length mark, the code, a
     // text-length mark, the text. A table that does not read so is looked up in full.
     longestFrom_.assign(65536, 0);
+    inSomeEntry_.assign(65536, false);
     const std::u16string_view t = table_.text();
     for (std::size_t i = 0; i < t.size();) {
         const int codeLength = text::ansiValue(t[i]);
         const std::size_t textMark = i + 1 + static_cast<std::size_t>(std::max(codeLength, 0));
         if (codeLength <= 0 || textMark >= t.size()) {
             longestFrom_.assign(65536, kLongestEntryText);
+            inSomeEntry_.assign(65536, true);
             break;
         }
         const int textLength = textLengthOf(t[textMark]);
         if (textLength <= 0 || textMark + 1 >= t.size()) {
             longestFrom_.assign(65536, kLongestEntryText);
+            inSomeEntry_.assign(65536, true);
             break;
         }
+        for (std::size_t k = textMark + 1;
+             k < std::min(t.size(), textMark + 1 + static_cast<std::size_t>(textLength)); ++k)
+            inSomeEntry_[t[k]] = true;
         std::uint8_t& longest = longestFrom_[t[textMark + 1]];
         longest = static_cast<std::uint8_t>(
             std::max(static_cast<int>(longest), std::min(textLength, kLongestEntryText)));
@@ -60,10 +103,69 @@ ShortestWay::ShortestWay(const CodeTable& table, int maxCode, std::u16string_vie
     }
 }
 
-const std::vector<ShortestWay::Option>& ShortestWay::optionsOf(std::u16string_view item) {
-    const auto found = options_.find(std::u16string(item));
-    if (found != options_.end()) return found->second;
-    std::vector<Option> options;
+bool ShortestWay::commitsByItself(std::u16string_view code) {
+    const auto known = byItself_.find(std::u16string(code));
+    if (known != byItself_.end()) return known->second;
+    // The engine looks at its first two candidates, as their texts end.
+    CodeTable::CodeMatches matches = table_.matches(maxCode_, code);
+    const std::u16string_view source = table_.text();
+    const auto endsChinese = [&](int p) {
+        const auto markAt = static_cast<std::size_t>(p) + static_cast<std::size_t>(maxCode_);
+        if (markAt >= source.size()) return false;
+        const int length = std::max(0, textLengthOf(source[markAt]));
+        const std::size_t last =
+            std::min(source.size() - 1, markAt + static_cast<std::size_t>(length));
+        return length > 0 && text::isDoubleByte(source[last]);
+    };
+    const int first = matches.next(1);
+    const int second = first == 0 ? 0 : matches.next(first + 1);
+    const bool byItself = second == 0 || !(endsChinese(first) && endsChinese(second));
+    byItself_.emplace(std::u16string(code), byItself);
+    return byItself;
+}
+
+void ShortestWay::consider(ItemWays& ways, int mark, const std::u16string& code) {
+    const int length = static_cast<int>(code.size());
+    if (length == 0 || length > maxCode_) return;
+    const auto keep = [](std::array<std::optional<Choice>, 3>& into, const Choice& c) {
+        std::optional<Choice>& best = into[static_cast<std::size_t>(waitIndex(c.waits))];
+        if (!best || c.keys < best->keys || (c.keys == best->keys && c.oddity < best->oddity))
+            best = c;
+    };
+    // Its own code first: what it costs bounds how far down a shorter code's list it pays
+    // to page.
+    int farthestRank = kCandidatesPerPage * kFarthestPage;
+    for (int typed = length; typed >= 1; --typed) {
+        const std::u16string_view letters =
+            std::u16string_view(code).substr(0, static_cast<std::size_t>(typed));
+        int rank = 0;
+        for (int l = typed; l < length && rank < farthestRank; ++l)
+            rank += table_.matches(l, letters).countBefore(0, farthestRank - rank);
+        if (rank < farthestRank)
+            rank += table_.matches(length, letters).countBefore(mark, farthestRank - rank);
+        if (rank >= farthestRank) continue;
+        Choice c{std::u16string(letters), rank, typed + rank / kCandidatesPerPage, Waits::No,
+                 (rank > 0 ? kPickOddity : 0) + (typed < length ? kShorterCodeOddity : 0)};
+        if (typed >= maxCode_ && commitsByItself(letters)) {
+            if (rank != 0) continue; // candidate 1 goes in before any other can be chosen
+        } else if (rank % kCandidatesPerPage != 0) {
+            c.keys += 1; // its digit
+        } else {
+            c.waits = typed >= maxCode_ ? Waits::ForLetter : Waits::ForSpace;
+        }
+        keep(ways.every, c);
+        if (typed == length) {
+            keep(ways.own, c);
+            // A shorter code's pick pays only while its pages cost less than this does.
+            farthestRank = std::min(farthestRank, kCandidatesPerPage * (c.keys + 2));
+        }
+    }
+}
+
+const ShortestWay::ItemWays& ShortestWay::waysOf(std::u16string_view item) {
+    const auto found = ways_.find(std::u16string(item));
+    if (found != ways_.end()) return found->second;
+    ItemWays ways;
     const std::u16string_view source = table_.text();
     const char16_t mark = textLengthMark(static_cast<int>(item.size()));
     for (int p = table_.findText(mark, item, 1); p != 0; p = table_.findText(mark, item, p + 1)) {
@@ -78,112 +180,338 @@ const std::vector<ShortestWay::Option>& ShortestWay::optionsOf(std::u16string_vi
         // is no entry of its own: the code-length mark must say this code's length.
         if (source[static_cast<std::size_t>(b - 2)] != codeLengthMark(static_cast<int>(length)))
             continue;
-        Option option;
-        option.code = std::u16string(source.substr(static_cast<std::size_t>(b - 1), length));
-        // The method lists the entries of one code in table order.
-        CodeTable::CodeMatches same = table_.matches(static_cast<int>(length), option.code);
-        for (int q = same.next(1); q != 0; q = same.next(q + 1)) {
-            if (q < b - 1) ++option.rank;
-            ++option.count;
-        }
-        options.push_back(std::move(option));
+        consider(ways, b - 1,
+                 std::u16string(source.substr(static_cast<std::size_t>(b - 1), length)));
     }
-    return options_.emplace(std::u16string(item), std::move(options)).first->second;
+    return ways_.emplace(std::u16string(item), std::move(ways)).first->second;
 }
 
-WayStep ShortestWay::stepFor(std::u16string_view item, const Option& option) const {
+WayStep ShortestWay::stepOf(std::u16string_view item, const Choice& choice) const {
     WayStep step;
     step.text = item;
-    step.code = option.code;
-    step.candidate = option.rank + 1;
-    step.keys = option.code;
-    const int length = static_cast<int>(option.code.size());
-    const int page = option.rank / kCandidatesPerPage;
-    const int digit = option.rank % kCandidatesPerPage + 1;
-    if (length >= maxCode_ && option.count == 1) {
-        // A full code with one candidate goes in by itself.
-    } else {
-        step.keys.append(static_cast<std::size_t>(page), u'>');
-        step.keys.push_back(option.rank == 0 ? u'_' : static_cast<char16_t>(u'0' + digit));
-    }
+    step.code = choice.typed;
+    step.candidate = choice.rank + 1;
+    step.keys = choice.typed;
+    const int pages = choice.rank / kCandidatesPerPage;
+    step.keys.append(static_cast<std::size_t>(pages), kPageKey);
+    const int letters = static_cast<int>(choice.typed.size());
+    if (choice.keys > letters + pages)
+        step.keys.push_back(static_cast<char16_t>(u'0' + choice.rank % kCandidatesPerPage + 1));
     step.keyCount = static_cast<int>(step.keys.size());
     if (item.size() > 1)
         step.kind = WayKind::Phrase;
-    else if (option.rank > 0)
+    else if (choice.rank > 0)
         step.kind = WayKind::Candidate;
     else if (maxCode_ > kLongestShapeCode)
         step.kind = WayKind::FirstCandidate;
-    else if (length >= maxCode_)
+    else if (letters >= maxCode_)
         step.kind = WayKind::FullCode;
     else
-        step.kind = static_cast<WayKind>(static_cast<int>(WayKind::ShortCode1) + length - 1);
+        step.kind = static_cast<WayKind>(static_cast<int>(WayKind::ShortCode1) + letters - 1);
     return step;
 }
 
 WayStep ShortestWay::cheapest(std::u16string_view item) {
-    WayStep best;
-    best.text = item;
-    best.keys = item;
-    best.keyCount = static_cast<int>(item.size());
-    bool found = false;
-    for (const Option& option : optionsOf(item)) {
-        WayStep step = stepFor(item, option);
-        if (!found || step.keyCount < best.keyCount) best = std::move(step);
-        found = true;
+    const ItemWays& ways = waysOf(item);
+    std::optional<WayStep> best;
+    for (const std::optional<Choice>& c : ways.own) {
+        if (!c) continue;
+        WayStep step = stepOf(item, *c);
+        if (c->waits != Waits::No) {
+            step.keys.push_back(kSpaceKey);
+            ++step.keyCount;
+        }
+        if (!best || step.keyCount < best->keyCount) best = std::move(step);
     }
-    return best;
+    if (best) return *best;
+    WayStep none;
+    none.text = item;
+    none.keys = item;
+    none.keyCount = static_cast<int>(item.size());
+    return none;
 }
 
-Way ShortestWay::through(std::u16string_view text) {
+Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> cuts, Ways ways) {
     const std::size_t n = text.size();
-    constexpr long long kNone = std::numeric_limits<long long>::max();
-    // best[i]: fewest keys for text[i..]; choice[i]: the step's length and option.
-    std::vector<long long> best(n + 1, kNone);
-    std::vector<WayStep> choice(n);
-    best[n] = 0;
-    for (std::size_t i = n; i-- > 0;) {
-        const std::size_t longest = std::min<std::size_t>(longestFrom_[text[i]], n - i);
-        for (std::size_t k = 1; k <= longest; ++k) {
-            const std::u16string_view item = text.substr(i, k);
-            // Only Chinese text has codes worth a search; a line break never does.
-            if (item.back() < 0x80 || item.front() < 0x80) break;
-            for (const Option& option : optionsOf(item)) {
-                WayStep step = stepFor(item, option);
-                const long long total = best[i + k] + step.keyCount;
-                if (total < best[i]) {
-                    best[i] = total;
-                    choice[i] = std::move(step);
-                }
-            }
+    const bool everyWay = ways == Ways::Every;
+
+    // The marks of several forms the text holds: their turns are part of the state.
+    struct Turning {
+        char16_t key;
+        int forms;
+    };
+    std::vector<Turning> turning;
+    int turnStates = 1;
+    if (marks_) {
+        for (char16_t key = 0x21; key < 0x7F; ++key) {
+            const std::vector<std::u16string>& forms = marks_->forms(key);
+            if (forms.size() < 2 || codeLetter_[key]) continue;
+            const bool used = std::any_of(forms.begin(), forms.end(), [&](const std::u16string& f) {
+                return text.find(f) != std::u16string_view::npos;
+            });
+            if (!used) continue;
+            turning.push_back({key, static_cast<int>(forms.size())});
+            turnStates *= static_cast<int>(forms.size());
+            if (turnStates > kMostTurnStates) break;
         }
-        // A Chinese mark is one key, even where the table gives it a code as well.
-        for (std::size_t k = 1; marks_ && k <= std::min(Punctuation::kLongestMark, n - i); ++k) {
-            const char16_t key = marks_->keyFor(text.substr(i, k));
-            if (!key || best[i + k] + 1 >= best[i]) continue;
-            WayStep mark;
-            mark.text = text.substr(i, k);
-            mark.keys = std::u16string(1, key);
-            mark.keyCount = 1;
-            mark.kind = WayKind::Mark;
-            best[i] = best[i + k] + 1;
-            choice[i] = std::move(mark);
-        }
-        // What has no code is typed as it is, a key per character.
-        if (best[i] == kNone) {
-            WayStep single;
-            single.text = text.substr(i, 1);
-            single.keys = single.text;
-            single.keyCount = 1;
-            best[i] = best[i + 1] + 1;
-            choice[i] = std::move(single);
+        if (turnStates > kMostTurnStates) {
+            turning.clear();
+            turnStates = 1;
         }
     }
+    const int states = 3 * turnStates;
+    const auto turnOf = [&](int t, std::size_t j) {
+        for (std::size_t k = 0; k < j; ++k)
+            t /= turning[k].forms;
+        return t % turning[j].forms;
+    };
+    const auto withTurn = [&](int t, std::size_t j, int turn) {
+        int unit = 1;
+        for (std::size_t k = 0; k < j; ++k)
+            unit *= turning[k].forms;
+        return t + (turn - turnOf(t, j)) * unit;
+    };
+
+    // cost[i * states + s]: fewest keys to have typed text[0, i) and be in state s
+    // (a waiting candidate 1, and the marks' turns).
+    // Turn: a mark of several forms pressed and taken back, for its turn only, pushing in a
+    // waiting candidate as it goes.
+    enum class StepType : std::uint8_t { Code, Mark, Direct, Turn };
+    struct Back {
+        std::int32_t from = -1;
+        std::uint8_t fromState = 0;
+        std::uint8_t length = 0;
+        StepType type = StepType::Direct;
+    };
+    std::vector<long long> cost((n + 1) * static_cast<std::size_t>(states), kNone);
+    std::vector<Back> back((n + 1) * static_cast<std::size_t>(states));
+    cost[0] = 0;
+    const auto reach = [&](std::size_t to, int state, long long keys, std::size_t from,
+                           int fromState, std::size_t length, StepType type) {
+        long long& c =
+            cost[to * static_cast<std::size_t>(states) + static_cast<std::size_t>(state)];
+        if (keys >= c) return;
+        c = keys;
+        back[to * static_cast<std::size_t>(states) + static_cast<std::size_t>(state)] = {
+            static_cast<std::int32_t>(from), static_cast<std::uint8_t>(fromState),
+            static_cast<std::uint8_t>(length), type};
+    };
+
+    // The ways out of a position, whatever the state.
+    struct CodeWay {
+        std::size_t length;
+        const std::array<std::optional<Choice>, 3>* choices;
+    };
+    struct MarkWay {
+        std::size_t length;
+        char16_t key;
+        int turning; // index into `turning`, -1 for a mark of one form
+    };
+    std::vector<CodeWay> codeWays;
+    std::vector<MarkWay> markWays;
+    std::size_t nextCut = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        while (nextCut < cuts.size() && cuts[nextCut] <= i)
+            ++nextCut;
+        const std::size_t limit = (nextCut < cuts.size() ? std::min(cuts[nextCut], n) : n) - i;
+        codeWays.clear();
+        markWays.clear();
+        const std::size_t longest = std::min<std::size_t>(longestFrom_[text[i]], limit);
+        for (std::size_t k = 1; k <= longest; ++k) {
+            const std::u16string_view item = text.substr(i, k);
+            if (item.back() == u'\n' || item.back() == u'\r') break;
+            const ItemWays& w = waysOf(item);
+            const auto& choices = everyWay ? w.every : w.own;
+            if (std::none_of(choices.begin(), choices.end(),
+                             [](const std::optional<Choice>& c) { return c.has_value(); }))
+                continue;
+            codeWays.push_back({k, &choices});
+        }
+        for (std::size_t k = 1; marks_ && k <= std::min(Punctuation::kLongestMark, limit); ++k) {
+            const char16_t key = marks_->keyFor(text.substr(i, k));
+            if (!key || codeLetter_[key]) continue;
+            int index = -1;
+            for (std::size_t j = 0; j < turning.size(); ++j)
+                if (turning[j].key == key) index = static_cast<int>(j);
+            markWays.push_back({k, key, index});
+        }
+        const char16_t c = text[i];
+        const std::size_t directLength =
+            isHighSurrogate(c) && limit >= 2 && isLowSurrogate(text[i + 1]) ? 2 : 1;
+        // A character goes in as it is when it is ASCII or a line break, and counts one key
+        // when the method has no way at all to type it (none from here, in this text).
+        const bool direct = c < 0x80 || (!inSomeEntry_[c] && markWays.empty()) ||
+                            (codeWays.empty() && markWays.empty());
+
+        // A waiting candidate may be pushed in by a mark of several forms that is then taken
+        // back: two keys instead of Space's one, and the mark's next form is the other. (Not
+        // in practice items: the mark would make the item checked wrong.)
+        if (cuts.empty())
+            for (int s = turnStates; s < states; ++s) {
+                const long long here =
+                    cost[i * static_cast<std::size_t>(states) + static_cast<std::size_t>(s)];
+                if (here == kNone) continue;
+                const int turns = s % turnStates;
+                for (std::size_t j = 0; j < turning.size(); ++j)
+                    reach(i, withTurn(turns, j, (turnOf(turns, j) + 1) % turning[j].forms),
+                          here + 2 * kKeyCost, i, s, 0, StepType::Turn);
+            }
+        const FirstKey directFirst =
+            c < 0x80 && isPunctuationKey(c) && !codeLetter_[c] ? FirstKey::Mark : FirstKey::Other;
+
+        for (int s = 0; s < states; ++s) {
+            const long long here =
+                cost[i * static_cast<std::size_t>(states) + static_cast<std::size_t>(s)];
+            if (here == kNone) continue;
+            const int waiting = s / turnStates;
+            const int turns = s % turnStates;
+            for (const CodeWay& cw : codeWays)
+                for (int w = 0; w < 3; ++w)
+                    if (const std::optional<Choice>& choice =
+                            (*cw.choices)[static_cast<std::size_t>(w)])
+                        reach(i + cw.length, w * turnStates + turns,
+                              here +
+                                  (spaceBefore(waiting, FirstKey::CodeLetter) + choice->keys) *
+                                      kKeyCost +
+                                  choice->oddity,
+                              i, s, cw.length, StepType::Code);
+            for (const MarkWay& mw : markWays) {
+                int keys = 1;
+                int nextTurns = turns;
+                if (mw.turning >= 0) {
+                    const auto j = static_cast<std::size_t>(mw.turning);
+                    const std::vector<std::u16string>& forms = marks_->forms(mw.key);
+                    const int turn = turnOf(turns, j);
+                    const std::u16string_view mark = text.substr(i, mw.length);
+                    int presses = 0;
+                    for (int d = 0; d < turning[j].forms; ++d)
+                        if (forms[static_cast<std::size_t>((turn + d) % turning[j].forms)] ==
+                            mark) {
+                            presses = d + 1;
+                            break;
+                        }
+                    if (presses == 0) continue;
+                    keys = 2 * presses - 1; // each form passed is typed and taken back
+                    nextTurns = withTurn(turns, j, (turn + presses) % turning[j].forms);
+                }
+                reach(i + mw.length, nextTurns, here + keys * kKeyCost, i, s, mw.length,
+                      StepType::Mark);
+            }
+            if (direct)
+                reach(i + directLength, turns,
+                      here + (spaceBefore(waiting, directFirst) + 1) * kKeyCost, i, s, directLength,
+                      StepType::Direct);
+        }
+    }
+
     Way way;
-    way.keys = best[0];
-    way.characters = static_cast<long long>(n);
-    for (std::size_t i = 0; i < n;) {
-        way.steps.push_back(choice[i]);
-        i += choice[i].text.size();
+    way.charactersTo.assign(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        way.charactersTo[i + 1] =
+            way.charactersTo[i] +
+            (isLowSurrogate(text[i]) && i > 0 && isHighSurrogate(text[i - 1]) ? 0 : 1);
+    way.characters = way.charactersTo[n];
+    // Where the text may be cut, its last waiting candidate needs Space.
+    const auto finished = [&](std::size_t i, int* bestState) {
+        long long best = kNone;
+        for (int s = 0; s < states; ++s) {
+            const long long c =
+                cost[i * static_cast<std::size_t>(states) + static_cast<std::size_t>(s)];
+            if (c == kNone) continue;
+            const long long total = c + (s / turnStates > 0 ? kKeyCost : 0);
+            if (total < best) {
+                best = total;
+                if (bestState) *bestState = s;
+            }
+        }
+        return best;
+    };
+    way.fewestKeysTo.assign(n + 1, -1);
+    way.fewestKeysTo[0] = 0;
+    for (std::size_t i = 1; i <= n; ++i) {
+        if (!cuts.empty() && !std::binary_search(cuts.begin(), cuts.end(), i) && i != n) continue;
+        const long long best = finished(i, nullptr);
+        if (best != kNone) way.fewestKeysTo[i] = best / kKeyCost;
+    }
+    int endState = 0;
+    const long long total = n == 0 ? 0 : finished(n, &endState);
+    way.keys = total == kNone ? 0 : total / kKeyCost; // every character has a way
+
+    // The steps, read back from the end.
+    struct Taken {
+        std::size_t at;
+        std::size_t length;
+        int state; // after the step
+        StepType type;
+        int fromState;
+    };
+    std::vector<Taken> taken;
+    for (std::size_t i = n; i > 0 && way.keys > 0;) {
+        const Back& b =
+            back[i * static_cast<std::size_t>(states) + static_cast<std::size_t>(endState)];
+        if (b.from < 0) break;
+        taken.push_back(
+            {static_cast<std::size_t>(b.from), b.length, endState, b.type, b.fromState});
+        i = static_cast<std::size_t>(b.from);
+        endState = b.fromState;
+    }
+    std::reverse(taken.begin(), taken.end());
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+        const Taken& t = taken[k];
+        const std::u16string_view item = text.substr(t.at, t.length);
+        WayStep step;
+        if (t.type == StepType::Code) {
+            const ItemWays& w = waysOf(item);
+            const auto& choices = everyWay ? w.every : w.own;
+            step = stepOf(item, *choices[static_cast<std::size_t>(t.state / turnStates)]);
+        } else if (t.type == StepType::Turn) {
+            std::size_t j = 0;
+            while (j + 1 < turning.size() &&
+                   turnOf(t.state % turnStates, j) == turnOf(t.fromState % turnStates, j))
+                ++j;
+            step.keys = {turning[j].key, kBackspaceKey};
+            step.keyCount = 2;
+            step.kind = WayKind::Mark;
+        } else if (t.type == StepType::Mark) {
+            const char16_t key = marks_->keyFor(item);
+            const int keys =
+                static_cast<int>((cost[(t.at + t.length) * static_cast<std::size_t>(states) +
+                                       static_cast<std::size_t>(t.state)] -
+                                  cost[t.at * static_cast<std::size_t>(states) +
+                                       static_cast<std::size_t>(t.fromState)]) /
+                                 kKeyCost);
+            step.text = item;
+            for (int p = 0; p < keys; ++p)
+                step.keys.push_back(p % 2 == 0 ? key : kBackspaceKey);
+            step.keyCount = keys;
+            step.kind = WayKind::Mark;
+        } else {
+            step.text = item;
+            step.keys = item;
+            step.keyCount = 1;
+            const bool hasWay = item.front() < 0x80;
+            step.kind = hasWay ? WayKind::NoCode : WayKind::Untypable;
+        }
+        // A candidate left waiting takes Space unless the next step's first key pushes it.
+        const int waiting = t.state / turnStates;
+        if (waiting > 0) {
+            FirstKey next = FirstKey::Other;
+            if (k + 1 < taken.size()) {
+                const Taken& after = taken[k + 1];
+                next = after.type == StepType::Code ? FirstKey::CodeLetter
+                       : after.type == StepType::Mark || after.type == StepType::Turn
+                           ? FirstKey::Mark
+                       : text[after.at] < 0x80 && isPunctuationKey(text[after.at]) &&
+                               !codeLetter_[text[after.at]]
+                           ? FirstKey::Mark
+                           : FirstKey::Other;
+            }
+            if (spaceBefore(waiting, next) > 0) {
+                step.keys.push_back(kSpaceKey);
+                ++step.keyCount;
+            }
+        }
+        way.steps.push_back(std::move(step));
     }
     return way;
 }

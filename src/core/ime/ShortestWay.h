@@ -1,16 +1,28 @@
 #pragma once
 // The fewest keys Kelvo's own input method needs for a text with the loaded table: a
-// shortest path over the text, where each step types one table entry (a character or
-// a phrase) by one of its codes. A code costs its letters and the keys that commit it
-// as the method does: Space for candidate 1, a digit for 2 to 9, Page Down before the
-// digit for each page beyond the first, nothing when a full code has one candidate
-// and goes in by itself. What has no code (punctuation, spaces, line breaks, letters)
-// costs one key.
+// shortest path over the text, each step typing one table entry (a character or a
+// phrase), a punctuation mark, or a character as it is. It follows the method exactly:
+//  - a code is typed whole, or only its first letters when the entry is among the
+//    candidates of those (a "prefix pick": 全拼 wom and 3 for 我们);
+//  - the candidates of a code come in the engine's order, nine to a page: Space or a
+//    letter pushing commits candidate 1 of the page shown, a digit the others, Page Down
+//    pages;
+//  - a full code whose first two candidates are not both Chinese goes in by itself;
+//  - candidate 1 waiting after a code costs nothing more when what comes next pushes it
+//    in: a mark after any code, a code letter after a full code; else Space;
+//  - a mark of two forms (“ ”) gives them in turn: the other form costs the key, Backspace
+//    and the key again; pressed and taken back in place of Space, it pushes a waiting
+//    candidate in and moves its turn on.
+// What the method cannot type at all (a character with no code and no mark) counts one
+// key, the fewest any typing takes; ASCII and line breaks are one key each.
 
 #include "CodeTable.h"
 #include "Punctuation.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,7 +30,7 @@
 
 namespace kelvo::ime {
 
-// What a step's shortest way is, as code typists name it.
+// What a step's way is, as code typists name it.
 enum class WayKind : std::uint8_t {
     NoCode,         // one key of its own
     Mark,           // a punctuation key
@@ -29,6 +41,7 @@ enum class WayKind : std::uint8_t {
     Phrase,         // 词组
     FirstCandidate, // 首选: a sound-based code's first candidate
     Candidate,      // 选重: a candidate other than the first
+    Untypable,      // the method has no way to type it: counted as one key
 };
 
 // Its Chinese name, as the learner reads it.
@@ -36,8 +49,10 @@ std::u16string_view wayName(WayKind kind);
 
 struct WayStep {
     std::u16string text;
-    std::u16string code; // empty for NoCode
-    std::u16string keys; // the keys in order: letters, then "_" for Space, a digit, ">" per page
+    std::u16string code; // the letters typed; empty for what has no code
+    // The keys in order: letters, ">" per Page Down, then "_" for Space or a digit (none
+    // where the code went in by itself or the next key pushed it); "⌫" for Backspace.
+    std::u16string keys;
     int keyCount = 0;
     int candidate = 1; // 1-based, over all pages
     WayKind kind = WayKind::NoCode;
@@ -47,9 +62,21 @@ struct WayStep {
 struct Way {
     std::vector<WayStep> steps;
     long long keys = 0;
-    long long characters = 0; // of the text, spaces and line breaks included
+    long long characters = 0; // as a reader counts them: a character outside the BMP is one
+    // For each position of the text (UTF-16 units, 0 to its length): the fewest keys that
+    // type the text up to there, its last candidate committed; -1 where it cannot be cut.
+    std::vector<long long> fewestKeysTo;
+    // The characters before each position, as `characters` counts them.
+    std::vector<long long> charactersTo;
     // Keys per character; 0 for an empty text.
     double codeLength() const { return characters ? static_cast<double>(keys) / characters : 0; }
+};
+
+// Which ways the planner may take.
+enum class Ways : std::uint8_t {
+    Every,    // all the method allows: the bound no typing beats (理论码长)
+    OwnCodes, // each entry by its own code, never picked from a shorter code's list: the
+              // codes a learner is taught (编码提示, 编码建议)
 };
 
 class ShortestWay {
@@ -60,19 +87,43 @@ public:
     ShortestWay(const CodeTable& table, int maxCode, std::u16string_view usedCodes,
                 const Punctuation* marks = nullptr);
 
-    Way through(std::u16string_view text);
-    // The cheapest single step that types exactly `item`; NoCode when it has no code
-    // (one key per character then).
+    // `cuts` are positions no step may span (the ends of practice items, ascending);
+    // with cuts, fewestKeysTo is told at them only.
+    Way through(std::u16string_view text, std::span<const std::size_t> cuts = {},
+                Ways ways = Ways::Every);
+    // The cheapest way to type exactly `item` on its own by its own codes, committed;
+    // NoCode when it has none (one key per character then).
     WayStep cheapest(std::u16string_view item);
 
-private:
-    struct Option {
-        std::u16string code;
-        int rank = 0;  // 0-based among the entries of the same code
-        int count = 0; // entries of that code
+    // How a code typed for an entry leaves its candidate.
+    enum class Waits : std::uint8_t {
+        No,        // committed by a digit, or by itself
+        ForSpace,  // candidate 1 of a code shorter than full: Space, or a mark, pushes it
+        ForLetter, // candidate 1 of a full code: Space, a mark, or the next code's letter
     };
-    const std::vector<Option>& optionsOf(std::u16string_view item);
-    WayStep stepFor(std::u16string_view item, const Option& option) const;
+    // One way to type one entry: the letters typed and the keys before the candidate is in.
+    struct Choice {
+        std::u16string typed;
+        int rank = 0; // 0-based over all pages
+        int keys = 0; // letters, Page Downs and the digit
+        Waits waits = Waits::No;
+        // Among ways of as many keys, the plan takes the plainest: its own code before a
+        // shorter one's list, candidate 1 before a pick.
+        int oddity = 0;
+    };
+
+private:
+    // The cheapest choice of each kind of wait, of every way and of own codes only.
+    struct ItemWays {
+        std::array<std::optional<Choice>, 3> every;
+        std::array<std::optional<Choice>, 3> own;
+    };
+    const ItemWays& waysOf(std::u16string_view item);
+    // The ways of typing the entry whose code-length mark is at `mark` (from 1).
+    void consider(ItemWays& ways, int mark, const std::u16string& code);
+    // A full code goes in by itself: one candidate, or two not both Chinese.
+    bool commitsByItself(std::u16string_view code);
+    WayStep stepOf(std::u16string_view item, const Choice& choice) const;
 
     const CodeTable& table_;
     const Punctuation* marks_;
@@ -81,7 +132,10 @@ private:
     // The longest entry text that starts with each character: no longer text starting
     // there is looked up.
     std::vector<std::uint8_t> longestFrom_;
-    std::unordered_map<std::u16string, std::vector<Option>> options_;
+    // The characters some entry's text holds: the others the method cannot type at all.
+    std::vector<bool> inSomeEntry_;
+    std::unordered_map<std::u16string, ItemWays> ways_;
+    std::unordered_map<std::u16string, bool> byItself_;
 };
 
 } // namespace kelvo::ime

@@ -27,6 +27,14 @@ constexpr Finger fingerOf(std::int32_t number) {
     return number >= 1 && number <= kLastFinger ? static_cast<Finger>(number) : Finger::None;
 }
 
+// The hand of a finger; none for the thumbs, which press Space with either.
+enum class Hand : std::int8_t { None = 0, Left, Right };
+constexpr Hand handOf(Finger finger) {
+    if (finger >= Finger::LeftPinky && finger <= Finger::LeftIndex) return Hand::Left;
+    if (finger >= Finger::RightIndex && finger <= Finger::RightPinky) return Hand::Right;
+    return Hand::None;
+}
+
 // "左手食指"; "" for no finger.
 std::u16string_view fingerName(Finger finger);
 

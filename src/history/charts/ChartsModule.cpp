@@ -28,15 +28,12 @@ constexpr double kRoomAbove = 1.1;
 // theme's green and yellow on white, the high-contrast theme's yellow on white).
 constexpr std::array<QRgb, 5> kLightLines{0x1f5fa8, 0xc0392b, 0x1e7a3c, 0x8e44ad, 0xa65300};
 constexpr std::array<QRgb, 5> kDarkLines{0x6cb8ff, 0xff8a80, 0x7ee08a, 0xd7a6ff, 0xffc266};
-constexpr std::array<QRgb, 5> kHighContrastLines{0x000000, 0x0000c8, 0xb00000, 0x006400, 0x7a007a};
+// High contrast draws on the window's black: lines as bright as its text.
+constexpr std::array<QRgb, 5> kHighContrastLines{0xffffff, 0xffff00, 0x00ffff, 0x66ff66, 0xff99ff};
 
 QDateTime dayStart(std::int64_t day) {
     return QDate(1970, 1, 1).addDays(day).startOfDay();
 }
-
-// The 码长 chart draws each method's 理论码长 beside it, dashed in the same colour.
-constexpr int kCodeLengthChart = 4;
-constexpr int kIdealFigure = 5;
 
 } // namespace
 
@@ -55,7 +52,14 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
     const QColor window = QApplication::palette().color(QPalette::Window);
     const std::array<QRgb, 5>* lines = &kLightLines;
     if (window == Qt::black) {
-        chart->setTheme(QChart::ChartThemeHighContrast);
+        // The high-contrast theme is a white plate; in a black window the chart is black,
+        // its words and grid in the window's text colour.
+        chart->setTheme(QChart::ChartThemeDark);
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
+        chart->setBackgroundBrush(Qt::black);
+        chart->setPlotAreaBackgroundVisible(false);
+        chart->setTitleBrush(text);
+        chart->legend()->setLabelColor(text);
         lines = &kHighContrastLines;
     } else if (window.lightness() < 128) {
         chart->setTheme(QChart::ChartThemeDark);
@@ -73,35 +77,44 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
     y->setTitleText(content->unit);
     y->setLabelFormat(content->decimals > 0 ? QStringLiteral("%.%1f").arg(content->decimals)
                                             : QStringLiteral("%d"));
+    if (window == Qt::black) {
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
+        for (QAbstractAxis* axis :
+             {static_cast<QAbstractAxis*>(x), static_cast<QAbstractAxis*>(y)}) {
+            axis->setLabelsColor(text);
+            axis->setTitleBrush(text);
+            axis->setLinePenColor(text);
+            axis->setGridLineColor(QColor(0x80, 0x80, 0x80));
+        }
+    }
+    // Each line's legend marker is a piece of the line: a dashed 理论码长 is told from the
+    // solid 码长 of the same colour.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    double top = content->figure >= 3 ? 1 : 10;
-    const auto addLine = [&](const kelvo::history::Series& s, int figure, const QString& name) {
+    double top = content->perKey ? 1 : 10;
+    std::size_t method = 0;
+    QColor color;
+    for (const kelvo::historyui::ChartLine& l : content->lines) {
         auto* line = new QLineSeries;
-        line->setName(name);
+        line->setName(l.name);
         line->setPointsVisible(true);
-        for (const kelvo::history::DayPoint& p : s.days) {
-            const std::optional<double> value = kelvo::history::figureOf(p, figure);
-            if (!value) continue; // a day without the figure has no point
-            top = std::max(top, *value);
-            line->append(static_cast<qreal>(dayStart(p.day).toMSecsSinceEpoch()), *value);
+        for (const auto& [day, value] : l.points) {
+            top = std::max(top, value);
+            line->append(static_cast<qreal>(dayStart(day).toMSecsSinceEpoch()), value);
         }
         chart->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
-        return line;
-    };
-    std::size_t method = 0;
-    for (const kelvo::history::Series& s : content->series) {
-        const QString ime = QString::fromStdU16String(s.ime);
-        QLineSeries* line = addLine(s, content->figure, ime);
-        line->setColor(QColor((*lines)[method++ % lines->size()]));
-        if (content->figure != kCodeLengthChart) continue;
-        QLineSeries* ideal = addLine(s, kIdealFigure, ime + content->idealName);
-        QPen dashed(line->color());
+        if (!l.dashed) {
+            color = QColor((*lines)[method++ % lines->size()]);
+            line->setColor(color);
+            continue;
+        }
+        QPen dashed(color);
         dashed.setStyle(Qt::DashLine);
         dashed.setWidthF(line->pen().widthF());
-        ideal->setPen(dashed);
+        line->setPen(dashed);
     }
     if (content->axis) {
         y->setRange(content->axis->low, content->axis->high);
@@ -112,7 +125,7 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
         y->setRange(0, top * kRoomAbove);
         y->applyNiceNumbers();
     }
-    if (content->series.empty()) chart->setTitle(content->emptyTitle);
+    if (content->lines.empty()) chart->setTitle(content->emptyTitle);
     QChart* old = view->chart();
     view->setChart(chart);
     delete old;
