@@ -133,16 +133,17 @@ void Exercises::insert(std::u16string_view text) {
 }
 
 void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title) {
-    initWrite(kind, mode, topic, title, {});
+    initWrite(kind, mode, topic, title, {}, false);
 }
 
 void Exercises::InitWriteFromList(const std::u16string& title, ListSource draw, int itemLength) {
-    initWrite(itemLength <= 1 ? Kind::Characters : Kind::Phrases, std::max(1, itemLength), -1,
-              title, std::move(draw));
+    const bool ownLengths = itemLength <= 0;
+    initWrite(itemLength == 1 ? Kind::Characters : Kind::Phrases, std::max(0, itemLength), -1,
+              title, std::move(draw), ownLengths);
 }
 
-void Exercises::InitShortWayPractice(const std::u16string& title, ListSource draw, int itemLength) {
-    InitWriteFromList(title, std::move(draw), itemLength);
+void Exercises::InitShortWayPractice(const std::u16string& title, ListSource draw) {
+    InitWriteFromList(title, std::move(draw), kItemsOfOwnLength);
     requireShortWays();
 }
 
@@ -168,7 +169,7 @@ bool Exercises::typedShortWay(const std::u16string& item) {
 }
 
 void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
-                          const std::u16string& title, ListSource draw) {
+                          const std::u16string& title, ListSource draw, bool ownLengths) {
     if (!requestStop()) return; // the learner went on with the running exercise
     // Every exercise starts from an empty input line, whatever reached it since the
     // last stop; with no exercise running, emptying it is checked by nobody.
@@ -177,6 +178,7 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
     state_.WriteMode = kind;
     state_.TestMode = mode;
     state_.TopicIndex = topic;
+    state_.ItemsOfOwnLength = ownLengths;
     drawList_ = std::move(draw);
 
     const bool ready =
@@ -280,13 +282,30 @@ bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
     }
     // An item and the two spaces after it.
     state_.ItemStep = kind == Kind::Characters ? 3 : mode + 2;
+    int firstLength = state_.ItemStep - 2;
+    if (state_.ItemsOfOwnLength) {
+        // The longest item's step, and the first item as long as it is.
+        std::size_t longest = 1;
+        for (std::size_t start = 0; start < practice.size();) {
+            std::size_t end = practice.find(u' ', start);
+            if (end == std::u16string::npos) end = practice.size();
+            longest = std::max(longest, end - start);
+            if (start == 0) firstLength = static_cast<int>(end);
+            start = practice.find_first_not_of(u' ', end);
+            if (start == std::u16string::npos) break;
+        }
+        state_.ItemStep = static_cast<std::int32_t>(longest) + 2;
+        // Characters only: a character practice, as the history files it.
+        if (longest == 1) state_.WriteMode = Kind::Characters;
+    }
     ModelLine& model = view_.modelLine();
     // The demo style: bold, face, italic, size and colour (no strike-through or underline).
     view_.TextDisp().show();
     model.showItems(toQString(practice), state_.ItemStep,
-                    charFormatOf(settings::shownStyle(settings_, settings::ModelText), false));
+                    charFormatOf(settings::shownStyle(settings_, settings::ModelText), false),
+                    state_.ItemsOfOwnLength);
     model.setSelStart(0);
-    model.setSelLength(state_.ItemStep - 2);
+    model.setSelLength(firstLength);
     view_.bigDisplay().setOpen(true);
     view_.bigDisplay().setCaptions(toQString(model.selText()));
     platform::RichTextBox& input = view_.TextInput();
@@ -381,6 +400,7 @@ void Exercises::StopInPut() {
     state_.TaskTitle = u"停止";
     state_.WriteMode = Kind::None;
     state_.TestMode = 0;
+    state_.ItemsOfOwnLength = false;
     state_.CorrectCount = 0;
     state_.WrongCount = 0;
     state_.ElapsedSecs = 0;
@@ -408,9 +428,9 @@ void Exercises::CompeteWrite() {
         const Kind kind = state_.WriteMode;
         const std::int32_t mode = state_.TestMode, topic = state_.TopicIndex;
         ListSource draw = drawList_;
-        const bool shortWays = shortWaysOnly_;
+        const bool shortWays = shortWaysOnly_, ownLengths = state_.ItemsOfOwnLength;
         StopInPut();
-        initWrite(kind, mode, topic, topicTitle_, std::move(draw));
+        initWrite(kind, mode, topic, topicTitle_, std::move(draw), ownLengths);
         if (shortWays) requireShortWays();
         break;
     }

@@ -78,11 +78,13 @@ public:
     bool requestStop() override;
     // The program ends: the exercise in progress is handed to the history as it stands.
     void endRecord() { recordEnd(); }
-    // A practice whose list comes from `draw` instead of a topic: of characters, or of
-    // phrases of `itemLength` characters; "continue" after it draws again.
+    // A practice whose list comes from `draw` instead of a topic: of characters, of
+    // phrases of `itemLength` characters, or (kItemsOfOwnLength) of items as long as each
+    // is; "continue" after it draws again.
+    static constexpr int kItemsOfOwnLength = 0;
     void InitWriteFromList(const std::u16string& title, ListSource draw, int itemLength = 1);
-    // The same where an item counts only when typed its shortest way (简码练习).
-    void InitShortWayPractice(const std::u16string& title, ListSource draw, int itemLength);
+    // Items of their own lengths, each counted only when typed its shortest way (简码练习).
+    void InitShortWayPractice(const std::u16string& title, ListSource draw);
     void CompeteWrite();
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
@@ -119,7 +121,7 @@ private:
     bool setUpItems(Kind kind, std::int32_t mode, std::int32_t topic);
     bool setUpArticleOrFree(std::int32_t mode);
     void initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
-                   ListSource draw);
+                   ListSource draw, bool ownLengths);
     // Whether the item just typed took no more keys than its shortest way.
     bool typedShortWay(const std::u16string& item);
     void requireShortWays();

@@ -54,9 +54,17 @@ void ModelBlocks::arrange() {
     const long long step =
         static_cast<long long>(itemsPerLine()) * kLinesPerBlock * state_.ItemStep;
     std::vector<int> breaks;
-    // The second space after every block's last item.
-    for (long long p = step - 1; p < model_.documentLength(); p += step)
+    // The second space after every block's last item; items of their own lengths break at
+    // the first such space from there.
+    const QString text = state_.ItemsOfOwnLength ? model_.Text() : QString();
+    for (long long p = step - 1; p < model_.documentLength(); p += step) {
+        if (state_.ItemsOfOwnLength) {
+            while (p < text.size() && !(text.at(p) == u' ' && p > 0 && text.at(p - 1) == u' '))
+                ++p;
+            if (p >= text.size()) break;
+        }
         breaks.push_back(static_cast<int>(p));
+    }
     model_.setDisplayBreaks(std::move(breaks));
 }
 

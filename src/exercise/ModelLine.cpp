@@ -16,10 +16,16 @@ using platform::toU16;
 ModelLine::ModelLine(platform::RichTextBox& box, ModelBlocks& blocks)
     : box_(box), whole_(box), blocks_(blocks) {}
 
-void ModelLine::showItems(const QString& text, int itemStep, const QTextCharFormat& base) {
+void ModelLine::showItems(const QString& text, int itemStep, const QTextCharFormat& base,
+                          bool ownLengths) {
     windowed_ = true;
     text_ = text;
     itemStep_ = std::max(1, itemStep);
+    itemStarts_.clear();
+    if (ownLengths)
+        for (int i = 0; i < text_.size(); ++i)
+            if (text_.at(i) != u' ' && (i == 0 || text_.at(i - 1) == u' '))
+                itemStarts_.push_back(i);
     base_ = base;
     styled_.clear();
     windowStart_ = windowEnd_ = -1;
@@ -36,9 +42,22 @@ void ModelLine::showWhole() {
 
 void ModelLine::showWindowFor(int start, int end) {
     const int total = static_cast<int>(text_.size());
-    const int firstItem = std::max(0, start / itemStep_ - kItemsBeforeMarker);
-    int from = firstItem * itemStep_;
-    int to = std::min(total, from + kWindowItems * itemStep_);
+    int from = 0, to = 0;
+    if (itemStarts_.empty()) {
+        const int firstItem = std::max(0, start / itemStep_ - kItemsBeforeMarker);
+        from = firstItem * itemStep_;
+        to = std::min(total, from + kWindowItems * itemStep_);
+    } else {
+        // Items of their own lengths: the window starts and ends where items start.
+        const auto at = static_cast<int>(
+            std::upper_bound(itemStarts_.begin(), itemStarts_.end(), start) - itemStarts_.begin());
+        const int firstItem = std::max(0, at - 1 - kItemsBeforeMarker);
+        const int lastItem = firstItem + kWindowItems;
+        from = itemStarts_[static_cast<std::size_t>(firstItem)];
+        to = lastItem < static_cast<int>(itemStarts_.size())
+                 ? itemStarts_[static_cast<std::size_t>(lastItem)]
+                 : total;
+    }
     if (end > to) // a selection longer than the window: show all it needs
         to = std::min(total, end);
     if (from == windowStart_ && to == windowEnd_) return;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTextCharFormat>
 #include <map>
+#include <vector>
 
 namespace kelvo::platform {
 class RichTextBox;
@@ -24,8 +25,10 @@ class ModelLine : public TextLine {
 public:
     ModelLine(platform::RichTextBox& box, ModelBlocks& blocks);
 
-    // A practice list of items `itemStep` apart, all in `base` format.
-    void showItems(const QString& text, int itemStep, const QTextCharFormat& base);
+    // A practice list of items `itemStep` apart, all in `base` format; with
+    // `ownLengths`, items as long as each is, two spaces apart (`itemStep` the longest's).
+    void showItems(const QString& text, int itemStep, const QTextCharFormat& base,
+                   bool ownLengths = false);
     // Whatever the box holds now (an article), shown whole.
     void showWhole();
     bool windowed() const { return windowed_; }
@@ -62,6 +65,7 @@ private:
     bool windowed_ = false;
     QString text_; // the whole list
     int itemStep_ = 3;
+    std::vector<int> itemStarts_; // items of their own lengths: where each starts
     QTextCharFormat base_;
     std::map<int, std::pair<int, QTextCharFormat>> styled_; // start -> (length, format)
     int windowStart_ = 0;

@@ -126,16 +126,13 @@ void WindowDialogs::showHistory(bool advice) {
 }
 
 void WindowDialogs::practiseShortWays(const std::vector<results::Advice>& advice) {
-    const int length = history::shortWayItemLength(advice);
-    if (length == 0) return;
+    if (!history::hasShortWays(advice)) return;
     auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
-    const int count = length == 1 ? p_.settings.now().CodeNum : p_.settings.now().WordNum;
-    p_.exercises.InitShortWayPractice(
-        u"简码练习",
-        [advice, length, count, random] {
-            return history::shortWayPractice(advice, length, count, *random);
-        },
-        length);
+    // Characters and phrases together: as many items as a character practice holds.
+    const int count = p_.settings.now().CodeNum;
+    p_.exercises.InitShortWayPractice(u"简码练习", [advice, count, random] {
+        return history::shortWayPractice(advice, count, *random);
+    });
 }
 
 void WindowDialogs::practiseWeakKeys(const std::vector<results::KeyFigure>& figures) {

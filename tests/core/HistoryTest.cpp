@@ -682,28 +682,33 @@ TEST(WeakPracticeTest, DrawsSingleCharactersByTheirErrorRate) {
     EXPECT_EQ(weakPractice({}, 10, random), u"");
 }
 
-TEST(ShortWayPracticeTest, TakesTheLengthThatSavesMostAndDrawsByKeysSaved) {
+// Characters and phrases together (的 is never left out for phrases that save more),
+// each item once, drawn by all the keys it would save.
+TEST(ShortWayPracticeTest, DrawsEveryItemThatSavesKeysByTheKeysSaved) {
     const std::vector<results::Advice> advice = {
         {u"的", u"rqyy", 4, u"r_", u"r", u"一级简码", 3},        // saves 6
         {u"的", u"rqy_", 4, u"r_", u"r", u"一级简码", 1},        // the same item another way: 2
         {u"工", u"aaaa", 4, u"a_", u"a", u"一级简码", 1},        // 2
         {u"我们", u"trnt+wu_", 7, u"trwu", u"trwu", u"词组", 1}, // 3
+        {u"中", u"k_", 2, u"k_", u"k", u"一级简码", 4},          // saves nothing
     };
-    EXPECT_EQ(shortWayItemLength(advice), 1); // 10 keys for characters, 3 for phrases
-    EXPECT_EQ(shortWayItemLength({advice[3]}), 2);
-    EXPECT_EQ(shortWayItemLength({}), 0);
+    EXPECT_TRUE(hasShortWays(advice));
+    EXPECT_FALSE(hasShortWays({advice[4]}));
+    EXPECT_FALSE(hasShortWays({}));
 
     std::mt19937_64 random(7);
     constexpr int kDraws = 20000;
-    const std::u16string list = shortWayPractice(advice, 1, kDraws, random);
-    ASSERT_EQ(list.size(), kDraws * 3u - 2);
-    int de = 0;
-    for (std::size_t i = 0; i < list.size(); i += 3)
-        de += list[i] == u'的';
-    // Each item once, weighted by its first way's saving: 6 against 2.
-    EXPECT_NEAR(de / double(kDraws), 0.75, 0.015);
-    EXPECT_EQ(shortWayPractice(advice, 2, 2, random), u"我们  我们");
-    EXPECT_EQ(shortWayPractice(advice, 3, 5, random), u"");
+    const std::u16string list = shortWayPractice(advice, kDraws, random);
+    std::map<std::u16string, int> drawn;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(u"  ", start), list.size());
+        ++drawn[list.substr(start, end - start)];
+        start = end + 2;
+    }
+    EXPECT_EQ(drawn.size(), 3u); // 中 saves nothing
+    EXPECT_NEAR(drawn[u"的"] / double(kDraws), 8.0 / 13, 0.015);
+    EXPECT_NEAR(drawn[u"我们"] / double(kDraws), 3.0 / 13, 0.015);
+    EXPECT_EQ(shortWayPractice({advice[4]}, 5, random), u"");
 }
 
 TEST(WeakKeyPracticeTest, ItemsOfTheWeakKeysAreDrawnAsOftenAsTheirWeightsSay) {

@@ -489,3 +489,38 @@ TEST(InputEditsTest, EachChangeOfTheLineIsToldOnce) {
 
 } // namespace
 } // namespace kelvo::exercise
+
+namespace kelvo::exercise {
+namespace {
+
+// 简码练习's items are as long as each is: each is checked at its own length, and the
+// marker moves to the next wherever it starts.
+TEST(ItemCheckTest, ItemsOfTheirOwnLengthsAreEachCheckedWhole) {
+    CheckFixture f;
+    f.startItems(Kind::Phrases, u16("工  中华人民  了  中"), 1);
+    f.state.ItemsOfOwnLength = true;
+    f.state.ItemStep = 6;
+    f.typeItem(u16("工"));
+    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(u8(f.model.selText()), "中华人民");
+    f.typeItem(u16("中华"));
+    EXPECT_EQ(f.state.CorrectCount, 1); // not whole yet
+    f.typeItem(u16("人民"));
+    EXPECT_EQ(f.state.CorrectCount, 5);
+    EXPECT_EQ(u8(f.model.selText()), "了");
+    f.typeItem(u16("了"));
+    f.model.setSelStart(4); // a pick inside 中华人民 selects it, one on a separator the next
+    f.checks.onModelMouseUp();
+    EXPECT_EQ(u8(f.model.selText()), "中华人民");
+    f.model.setSelStart(8);
+    f.checks.onModelMouseUp();
+    EXPECT_EQ(u8(f.model.selText()), "了");
+    f.checks.onInputFocus(); // back to the item due
+    EXPECT_EQ(u8(f.model.selText()), "中");
+    f.typeItem(u16("中"));
+    EXPECT_EQ(f.state.CorrectCount, 7);
+    EXPECT_EQ(f.competes, 1);
+}
+
+} // namespace
+} // namespace kelvo::exercise

@@ -38,6 +38,9 @@ struct ExerciseState {
     std::int32_t CorrectCount = 0;
     std::int32_t WrongCount = 0;
     std::int32_t ItemStep = 0; // item length + 2 in kinds 1 and 2, 1 in kind 3
+    // Kinds 1 and 2: the items are as long as each is (简码练习 mixes characters and
+    // phrases), two spaces apart; ItemStep is then the longest's step.
+    bool ItemsOfOwnLength = false;
     std::int32_t ModelLength = 0;
     settings::ColorValue WrongColor = 255;
     std::int32_t TopicIndex = 0;

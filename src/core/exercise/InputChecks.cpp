@@ -50,6 +50,15 @@ InputChecks::InputChecks(ExerciseState& state, TextLine& model, TextLine& input,
     : state_(state), model_(model), input_(input), engine_(engine), settings_(settings),
       marks_(&marks), hooks_(std::move(hooks)) {}
 
+int InputChecks::itemLengthAt(long long start) const {
+    if (!state_.ItemsOfOwnLength) return state_.ItemStep - 2;
+    int length = 0;
+    for (char16_t c = model_.charAt(static_cast<int>(start)); c != 0 && c != u' ';
+         c = model_.charAt(static_cast<int>(start) + length))
+        ++length;
+    return length;
+}
+
 void InputChecks::onInputKeyUp() {
     if (state_.WriteMode == Kind::Article && input_.selLength() > 0)
         input_.setSelStart(input_.length());
@@ -59,7 +68,7 @@ void InputChecks::onInputKeyUp() {
 void InputChecks::itemCheck() {
     // A damaged list can hold an item shorter than the step promises (the last one,
     // cut by the end of the text); it is typed at its own length.
-    const int length = std::min(itemLength(), std::max(1, model_.selLength()));
+    const int length = std::min(itemLengthAt(model_.selStart()), std::max(1, model_.selLength()));
     if (input_.selStart() < length) return;
     state_.TypedText = input_.text();
     const std::u16string item = model_.selText();
@@ -83,8 +92,10 @@ void InputChecks::itemCheck() {
         model_.setSelStyle(settings::shownStyle(settings_, settings::WrongText), true);
         state_.WrongCount += length;
     }
-    model_.setSelStart(static_cast<long long>(model_.selStart()) + state_.ItemStep);
-    model_.setSelLength(itemLength());
+    const long long next = static_cast<long long>(model_.selStart()) +
+                           (state_.ItemsOfOwnLength ? length + 2 : state_.ItemStep);
+    model_.setSelStart(next);
+    model_.setSelLength(itemLengthAt(next));
     if (model_.selLength() == 0 && hooks_.CompeteWrite) hooks_.CompeteWrite();
     if (hooks_.setBigCaptions) hooks_.setBigCaptions(model_.selText());
     if (settings_.ErrOptions[settings::NoEye]) ErrHelp();
@@ -229,7 +240,7 @@ void InputChecks::ClearHelp() {
 void InputChecks::onInputFocus() {
     if (state_.isItemPractice()) {
         model_.setSelStart(state_.SavedModelPos);
-        model_.setSelLength(itemLength());
+        model_.setSelLength(itemLengthAt(state_.SavedModelPos));
         if (settings_.ErrOptions[settings::NoEye])
             ErrHelp();
         else if (hooks_.setBigCaptions)
@@ -250,6 +261,11 @@ void InputChecks::onModelMouseUp() {
 
 void InputChecks::onModelKeyUp(int keyCode) {
     const long long c = model_.selStart();
+    // Items of their own lengths: the item the caret moved to.
+    if (state_.ItemsOfOwnLength && keyCode >= vk::Left && keyCode <= vk::Down) {
+        pick();
+        return;
+    }
     switch (keyCode) {
     case vk::Left: model_.setSelStart(std::max(0LL, c - state_.ItemStep)); break;
     case vk::Up: model_.setSelStart(std::max(0LL, c - state_.ItemStep + 2)); break;
@@ -261,9 +277,22 @@ void InputChecks::onModelKeyUp(int keyCode) {
 }
 
 void InputChecks::pick() {
-    if (state_.isItemPractice()) {
+    if (state_.isItemPractice() && state_.ItemsOfOwnLength) {
+        // The item under the caret, or the one after the separator it is on.
         int c = model_.selStart();
-        if (c < itemLength()) {
+        if (model_.charAt(c) == u' ') {
+            while (model_.charAt(c) == u' ')
+                ++c;
+        } else {
+            while (c > 0 && model_.charAt(c - 1) != u' ')
+                --c;
+        }
+        model_.setSelStart(c);
+        model_.setSelLength(itemLengthAt(c));
+        ErrHelp();
+    } else if (state_.isItemPractice()) {
+        int c = model_.selStart();
+        if (c < itemLengthAt(0)) {
             c = 0;
         } else {
             // Back to the separator before the item (or the start of the text).

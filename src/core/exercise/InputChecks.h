@@ -86,7 +86,8 @@ private:
     // is taken back.
     void clearInput();
     void pick();
-    int itemLength() const { return state_.ItemStep - 2; }
+    // The length of the item that starts at `start` of the model line.
+    int itemLengthAt(long long start) const;
 
     ExerciseState& state_;
     TextLine& model_;

@@ -156,36 +156,30 @@ std::u16string weakPractice(const std::vector<ItemStats>& missed, int count,
     return list;
 }
 
-int shortWayItemLength(const std::vector<results::Advice>& advice) {
-    std::map<int, long long> savedByLength;
-    for (const results::Advice& a : advice)
-        if (a.saved() > 0) savedByLength[static_cast<int>(a.item.size())] += a.saved();
-    int best = 0;
-    long long most = 0;
-    for (const auto& [length, saved] : savedByLength)
-        if (saved > most) best = length, most = saved;
-    return best;
+bool hasShortWays(const std::vector<results::Advice>& advice) {
+    return std::any_of(advice.begin(), advice.end(),
+                       [](const results::Advice& a) { return a.saved() > 0 && !a.item.empty(); });
 }
 
-std::u16string shortWayPractice(const std::vector<results::Advice>& advice, int itemLength,
-                                int count, std::mt19937_64& random) {
-    std::vector<const results::Advice*> items;
+std::u16string shortWayPractice(const std::vector<results::Advice>& advice, int count,
+                                std::mt19937_64& random) {
+    // Each item once, weighed by all it would save, however it was typed.
+    std::map<std::u16string, long long> savedByItem;
+    for (const results::Advice& a : advice)
+        if (a.saved() > 0 && !a.item.empty() && a.item.find(u' ') == std::u16string::npos)
+            savedByItem[a.item] += a.saved();
+    if (savedByItem.empty() || count < 1) return {};
+    std::vector<const std::u16string*> items;
     std::vector<double> weights;
-    for (const results::Advice& a : advice) {
-        if (static_cast<int>(a.item.size()) != itemLength || a.saved() <= 0) continue;
-        // One way of typing an item may be listed apart from another: one entry each.
-        if (std::any_of(items.begin(), items.end(),
-                        [&](const results::Advice* b) { return b->item == a.item; }))
-            continue;
-        items.push_back(&a);
-        weights.push_back(a.saved());
+    for (const auto& [item, saved] : savedByItem) {
+        items.push_back(&item);
+        weights.push_back(static_cast<double>(saved));
     }
-    if (items.empty() || count < 1) return {};
     std::discrete_distribution<std::size_t> draw(weights.begin(), weights.end());
     std::u16string list;
     for (int i = 0; i < count; ++i) {
         if (i > 0) list += u"  ";
-        list += items[draw(random)]->item;
+        list += *items[draw(random)];
     }
     return list;
 }

@@ -70,13 +70,13 @@ constexpr std::size_t kWeakPracticeItemLength = 1;
 std::u16string weakPractice(const std::vector<ItemStats>& missed, int count,
                             std::mt19937_64& random);
 
-// 简码练习: a practice takes items of one length. The length whose items would save the
-// most keys; 0 when there is no advice.
-int shortWayItemLength(const std::vector<results::Advice>& advice);
-// `count` items of that length drawn from the advice with weights by the keys they would
-// save, as a practice list ("字  字", "我们  中国"). Empty when there are none.
-std::u16string shortWayPractice(const std::vector<results::Advice>& advice, int itemLength,
-                                int count, std::mt19937_64& random);
+// 简码练习: some advised item would save keys.
+bool hasShortWays(const std::vector<results::Advice>& advice);
+// `count` items drawn from every advised item that saves keys, characters and phrases
+// together, with weights by the keys they would save, as a practice list of items of
+// their own lengths ("的  我们  是"). Empty when there are none.
+std::u16string shortWayPractice(const std::vector<results::Advice>& advice, int count,
+                                std::mt19937_64& random);
 
 // An item a practice may draw, with the code that types it.
 struct CodedItem {
