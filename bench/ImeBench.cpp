@@ -1,6 +1,7 @@
 // The engine against the literal reference on the generated wubi86 table.
 // Run with bench/run.sh (Release build).
 #include "core/exercise/ArticleFile.h"
+#include "core/exercise/KeyCounting.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/Marks.h"
 #include "core/ime/ShortestWay.h"
@@ -274,6 +275,31 @@ void BM_ShortestWay(benchmark::State& state) {
     state.counters["code_length"] = codeLength;
 }
 BENCHMARK(BM_ShortestWay)->ArgName("pinyin")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The figures line at each tick of a long exercise: the whole keystroke log replayed, its
+// 20,000 keys, 5,000 commits and their changes to the line, every few a character
+// taken back.
+void BM_FiguresOfALongLog(benchmark::State& state) {
+    kelvo::exercise::KeystrokeLog log;
+    std::int64_t now = 0;
+    int length = 0;
+    for (int c = 0; c < 5000; ++c) {
+        for (int k = 0; k < 3; ++k)
+            log.key(now += 150, 'A' + k, kelvo::ime::KeyRole::Typing);
+        log.key(now += 150, ' ', kelvo::ime::KeyRole::Space);
+        log.commit(now, {u"的", u"abc", 1, 0, kelvo::ime::CommitWay::Space});
+        log.edit({length++, 0, 1, true});
+        if (c % 20 == 19) {
+            log.key(now += 150, 8, kelvo::ime::KeyRole::Backspace);
+            log.edit({--length, 1, 0, true});
+        }
+    }
+    kelvo::results::KeyCounts counts;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(counts = kelvo::exercise::countsOf(log));
+    state.counters["keys"] = static_cast<double>(counts.keys);
+}
+BENCHMARK(BM_FiguresOfALongLog)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -114,10 +114,11 @@ void InputChecks::onInputChange() {
     // method's composition shown or dropped, a restyle) is no typing.
     const std::u16string now = input_.text();
     if (now == committed_) return;
+    const LoggedEdit edit = editBetween(committed_, now);
     // Heard before it is checked: the check may end the exercise.
-    if (state_.running() && hooks_.edited) hooks_.edited(editBetween(committed_, now));
+    if (state_.running() && hooks_.edited) hooks_.edited(edit);
     if (state_.WriteMode == Kind::Article) {
-        characterCheck(now);
+        characterCheck(now, static_cast<std::size_t>(edit.position));
         return;
     }
     committed_ = now;
@@ -140,9 +141,8 @@ void InputChecks::restart() {
     verdicts_.clear();
 }
 
-void InputChecks::characterCheck(const std::u16string& now) {
+void InputChecks::characterCheck(const std::u16string& now, std::size_t kept) {
     if (state_.TestMode == Mode::Practice) ClearHelp();
-    const std::size_t kept = commonPrefixLength(committed_, now);
     // Whatever was removed takes back what it counted, character by character.
     for (std::size_t i = verdicts_.size(); i > kept; --i) {
         std::int32_t& count =

@@ -81,7 +81,8 @@ public:
 
 private:
     void itemCheck();
-    void characterCheck(const std::u16string& now);
+    // `kept` characters at its start are as they were.
+    void characterCheck(const std::u16string& now, std::size_t kept);
     // Empties the input line for the exercise's own reasons: no text of the learner's
     // is taken back.
     void clearInput();

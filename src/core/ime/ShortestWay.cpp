@@ -19,6 +19,8 @@ constexpr int kFarthestPage = 64;
 // Marks of two forms are followed in turn up to this many combinations of their turns;
 // past it each counts one key, which no typing beats either.
 constexpr int kMostTurnStates = 64;
+// Candidates counted per code and length: no pick lies further down than this.
+constexpr int kCountCap = kCandidatesPerPage * kFarthestPage;
 constexpr char16_t kSpaceKey = u'_';
 constexpr char16_t kPageKey = u'>';
 constexpr char16_t kBackspaceKey = u'⌫';
@@ -76,6 +78,14 @@ ShortestWay::ShortestWay(const CodeTable& table, int maxCode, std::u16string_vie
         codeLetter_[c] = true;
     // One walk over the table: entry by entry, a code-length mark, the code, a
     // text-length mark, the text. A table that does not read so is looked up in full.
+    startsMark_.assign(65536, false);
+    if (marks_)
+        for (char16_t key = 0x21; key < 0x7F; ++key) {
+            if (codeLetter_[key]) continue; // typed as a code letter, never as its mark
+            for (const std::u16string& form : marks_->forms(key))
+                if (!form.empty() && markKeys_.emplace(form, key).second)
+                    startsMark_[form.front()] = true;
+        }
     longestFrom_.assign(65536, 0);
     inSomeEntry_.assign(65536, false);
     const std::u16string_view t = table_.text();
@@ -104,7 +114,7 @@ ShortestWay::ShortestWay(const CodeTable& table, int maxCode, std::u16string_vie
 }
 
 bool ShortestWay::commitsByItself(std::u16string_view code) {
-    const auto known = byItself_.find(std::u16string(code));
+    const auto known = byItself_.find(code);
     if (known != byItself_.end()) return known->second;
     // The engine looks at its first two candidates, as their texts end.
     CodeTable::CodeMatches matches = table_.matches(maxCode_, code);
@@ -139,11 +149,11 @@ void ShortestWay::consider(ItemWays& ways, int mark, const std::u16string& code)
         const std::u16string_view letters =
             std::u16string_view(code).substr(0, static_cast<std::size_t>(typed));
         int rank = 0;
-        for (int l = typed; l < length && rank < farthestRank; ++l)
-            rank += table_.matches(l, letters).countBefore(0, farthestRank - rank);
+        rank = listedShorter(letters, length, farthestRank);
         if (rank < farthestRank)
             rank += table_.matches(length, letters).countBefore(mark, farthestRank - rank);
-        if (rank >= farthestRank) continue;
+        // A shorter code lists the entry no earlier: none of them pays either.
+        if (rank >= farthestRank) break;
         Choice c{std::u16string(letters), rank, typed + rank / kCandidatesPerPage, Waits::No,
                  (rank > 0 ? kPickOddity : 0) + (typed < length ? kShorterCodeOddity : 0)};
         if (typed >= maxCode_ && commitsByItself(letters)) {
@@ -162,8 +172,31 @@ void ShortestWay::consider(ItemWays& ways, int mark, const std::u16string& code)
     }
 }
 
+int ShortestWay::listedShorter(std::u16string_view code, int length, int limit) {
+    auto found = listed_.find(code);
+    if (found == listed_.end())
+        found = listed_.emplace(std::u16string(code), std::vector<int>()).first;
+    std::vector<int>& counts = found->second; // from the code's own length up, held to the cap
+    const int first = static_cast<int>(code.size());
+    int sum = 0;
+    for (int l = first; l < length && sum < limit; ++l) {
+        const auto at = static_cast<std::size_t>(l - first);
+        while (counts.size() <= at)
+            counts.push_back(table_.matches(first + static_cast<int>(counts.size()), code)
+                                 .countBefore(0, kCountCap));
+        sum += counts[at];
+    }
+    return std::min(sum, limit);
+}
+
+char16_t ShortestWay::markKey(std::u16string_view mark) const {
+    if (mark.empty() || !startsMark_[mark.front()]) return 0;
+    const auto found = markKeys_.find(mark);
+    return found == markKeys_.end() ? 0 : found->second;
+}
+
 const ShortestWay::ItemWays& ShortestWay::waysOf(std::u16string_view item) {
-    const auto found = ways_.find(std::u16string(item));
+    const auto found = ways_.find(item);
     if (found != ways_.end()) return found->second;
     ItemWays ways;
     const std::u16string_view source = table_.text();
@@ -328,8 +361,8 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
             codeWays.push_back({k, &choices});
         }
         for (std::size_t k = 1; marks_ && k <= std::min(Punctuation::kLongestMark, limit); ++k) {
-            const char16_t key = marks_->keyFor(text.substr(i, k));
-            if (!key || codeLetter_[key]) continue;
+            const char16_t key = markKey(text.substr(i, k));
+            if (!key) continue;
             int index = -1;
             for (std::size_t j = 0; j < turning.size(); ++j)
                 if (turning[j].key == key) index = static_cast<int>(j);
@@ -473,7 +506,7 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
             step.keyCount = 2;
             step.kind = WayKind::Mark;
         } else if (t.type == StepType::Mark) {
-            const char16_t key = marks_->keyFor(item);
+            const char16_t key = markKey(item);
             const int keys =
                 static_cast<int>((cost[(t.at + t.length) * static_cast<std::size_t>(states) +
                                        static_cast<std::size_t>(t.state)] -

@@ -119,6 +119,10 @@ private:
         std::array<std::optional<Choice>, 3> own;
     };
     const ItemWays& waysOf(std::u16string_view item);
+    // How many candidates `code` lists with codes shorter than `length` (at most `limit`).
+    int listedShorter(std::u16string_view code, int length, int limit);
+    // The key that types mark `mark`; 0 when none does (or it is a code letter).
+    char16_t markKey(std::u16string_view mark) const;
     // The ways of typing the entry whose code-length mark is at `mark` (from 1).
     void consider(ItemWays& ways, int mark, const std::u16string& code);
     // A full code goes in by itself: one candidate, or two not both Chinese.
@@ -134,8 +138,22 @@ private:
     std::vector<std::uint8_t> longestFrom_;
     // The characters some entry's text holds: the others the method cannot type at all.
     std::vector<bool> inSomeEntry_;
-    std::unordered_map<std::u16string, ItemWays> ways_;
-    std::unordered_map<std::u16string, bool> byItself_;
+    // Looked up by string views: the planner asks for every stretch of the text.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view s) const {
+            return std::hash<std::u16string_view>{}(s);
+        }
+    };
+    template <typename Value>
+    using TextMap = std::unordered_map<std::u16string, Value, TextHash, std::equal_to<>>;
+    TextMap<ItemWays> ways_;
+    TextMap<bool> byItself_;
+    // Per code: how many candidates it lists of each length from its own up.
+    TextMap<std::vector<int>> listed_;
+    // The marks the method's punctuation types, by the key that types them.
+    TextMap<char16_t> markKeys_;
+    std::vector<bool> startsMark_; // characters some mark begins with
 };
 
 } // namespace kelvo::ime
