@@ -130,7 +130,8 @@ TEST(FigureCatalogueTest, FiguresOfHandMadeCounts) {
     const Case cases[] = {
         {"typed with Kelvo's method",
          // 60 keys in 20 s for 25 characters, 2 code Backspaces, 2 characters taken back at
-         // 2.4 keys: 键准 (60 − 2 − 4.8) / 60; 10 of 20 standing characters in phrases.
+         // 60 / 27 keys each: 键准 (60 − 2 − 4.44) / 60; 10 of 20 standing characters in
+         // phrases.
          inputs(25, KeyCounts{60, 20000, 2, 2, 1, 10, 20, 36, 12}, 2.1),
          {{u"击键", u"3.00"},
           {u"码长", u"2.40/2.10"},
@@ -168,10 +169,15 @@ TEST(FigureCatalogueTest, FiguresOfHandMadeCounts) {
         EXPECT_EQ(results::lineTexts(c.inputs), c.want) << c.what;
 }
 
-TEST(FigureCatalogueTest, WasteBeyondTheKeysLeavesNoNegativeAccuracy) {
-    // Every key wasted and more: characters typed elsewhere taken back.
-    const auto in = results::exerciseInputs(1, 0, 60, KeyCounts{3, 500, 0, 2, 0, 0, 1}, {});
-    EXPECT_EQ(results::figureValue(Figure::KeyAccuracy, in), 0.0);
+TEST(FigureCatalogueTest, TextTypedAndTakenBackIsWaste) {
+    // 我们的 by 7 keys, all deleted with Ctrl+Backspace: nothing stands, every key wasted.
+    EXPECT_EQ(results::figureValue(Figure::KeyAccuracy,
+                                   results::exerciseInputs(0, 0, 5, KeyCounts{7, 1500, 0, 3}, {})),
+              0.0);
+    // More waste than keys (code Backspaces besides) is no accuracy below 0.
+    EXPECT_EQ(results::figureValue(Figure::KeyAccuracy,
+                                   results::exerciseInputs(1, 0, 5, KeyCounts{3, 500, 2, 2}, {})),
+              0.0);
 }
 
 // Several exercises taken together: their counts add, and the figures are of the sums.

@@ -71,12 +71,15 @@ Value picks(const FigureInputs& in) {
 }
 
 // Each code Backspace and each code letter dropped wastes a key; each character taken back
-// wastes the keys a character costs on average.
+// wastes the keys a character committed costs on average (those taken back counted too, so
+// that text typed and all deleted again is all waste).
 Value keyAccuracy(const FigureInputs& in) {
     if (!in.keys || in.keys->keys <= 0) return std::nullopt;
     const double keys = static_cast<double>(in.keys->keys);
+    const double committed = static_cast<double>(in.keyedCharacters + in.keys->corrections);
+    const double perCharacter = committed > 0 ? keys / committed : 0;
     const double wasted = static_cast<double>(in.keys->codeBackspaces + in.keys->droppedLetters) +
-                          static_cast<double>(in.keys->corrections) * codeLength(in).value_or(0);
+                          static_cast<double>(in.keys->corrections) * perCharacter;
     return std::clamp((keys - wasted) / keys, 0.0, 1.0);
 }
 
