@@ -15,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
+#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "platform/UserPrompts.h"
 
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <map>
 
 namespace kelvo::exercise {
 
@@ -224,6 +226,34 @@ void Exercises::beginRecord() {
     // The last exercise's figures stay until this one's typing starts.
     liveFigures_ = false;
     if (!figuresLine_->hasFigures()) showFigures();
+}
+
+void Exercises::lookChanged() {
+    if (!state_.running()) return;
+    if (state_.isItemPractice()) {
+        const settings::FontStyle right = settings::shownStyle(settings_, settings::CorrectText);
+        const settings::FontStyle wrong = settings::shownStyle(settings_, settings::WrongText);
+        std::map<int, bool> verdicts(checks_.itemVerdicts().begin(), checks_.itemVerdicts().end());
+        view_.modelLine().restyleItems(
+            charFormatOf(settings::shownStyle(settings_, settings::ModelText), false),
+            [&](int start) -> std::optional<QTextCharFormat> {
+                const auto found = verdicts.find(start);
+                if (found == verdicts.end()) return std::nullopt;
+                return charFormatOf(found->second ? right : wrong, true);
+            });
+    } else if (state_.WriteMode == Kind::Article) {
+        // The model text in the look's colour, the marker where it was.
+        platform::RichTextBox& model = view_.TextDisp();
+        const int start = model.SelStart(), length = model.SelLength();
+        model.setSelStart(0);
+        model.setSelLength(model.documentLength());
+        model.setSelColor(
+            platform::colorFromValue(settings::styleColor(settings::ModelText, 0, settings_.look)));
+        model.setSelStart(start);
+        model.setSelLength(length);
+        checks_.recolourTyped();
+    }
+    codeMarksChanged();
 }
 
 void Exercises::codeMarksChanged() {

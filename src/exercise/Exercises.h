@@ -91,6 +91,8 @@ public:
     void ErrHelp() { checks_.ErrHelp(); }
     // 编码提示 was switched (the settings say which): a running article shows it or not.
     void codeMarksChanged();
+    // Another look was put on the window: what the exercise shows takes its colours.
+    void lookChanged();
     // Text that the internal input method commits, typed into the input line.
     void insert(std::u16string_view text) override;
     bool articleRunning() const override { return state_.WriteMode == Kind::Article; }

@@ -32,6 +32,24 @@ void ModelLine::showItems(const QString& text, int itemStep, const QTextCharForm
     showWindowFor(0, 0);
 }
 
+void ModelLine::restyleItems(
+    const QTextCharFormat& base,
+    const std::function<std::optional<QTextCharFormat>(int start)>& styleOf) {
+    if (!windowed_) return;
+    base_ = base;
+    for (auto& [start, styled] : styled_) {
+        QTextCharFormat merged = base_;
+        if (const std::optional<QTextCharFormat> style = styleOf(start)) merged.merge(*style);
+        styled.second = merged;
+    }
+    // The window drawn again in the new formats, the marker where it was.
+    const int start = selStart(), length = selLength();
+    windowStart_ = windowEnd_ = -1;
+    showWindowFor(start, start + length);
+    box_.setSelStart(start - windowStart_);
+    box_.setSelLength(length);
+}
+
 void ModelLine::showWhole() {
     windowed_ = false;
     text_.clear();

@@ -10,7 +10,9 @@
 
 #include <QString>
 #include <QTextCharFormat>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace kelvo::platform {
@@ -31,6 +33,10 @@ public:
                    bool ownLengths = false);
     // Whatever the box holds now (an article), shown whole.
     void showWhole();
+    // A practice list in another look: `base` for every item, and for each item styled
+    // so far (by its start) the style `styleOf` gives it, if any; the selection stays.
+    void restyleItems(const QTextCharFormat& base,
+                      const std::function<std::optional<QTextCharFormat>(int start)>& styleOf);
     bool windowed() const { return windowed_; }
     int windowStart() const { return windowStart_; }
     int windowEnd() const { return windowEnd_; }

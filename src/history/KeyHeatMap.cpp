@@ -16,29 +16,31 @@ namespace {
 
 // Twips of the picture per pixel, as the layouts place their keys.
 constexpr double kTwipsPerPixel = 15;
-// Error rates from 0 to this are coloured from green to red.
-constexpr double kWorstErrorRate = 0.2;
-// Mean times from this share of the keys' mean (green) to this share (red).
-constexpr double kFastShare = 0.8, kSlowShare = 1.6;
 constexpr int kTintAlpha = 150;
+constexpr int kDarkLightness = 128;
+// On dark keys the tints are deep shades, laid on thick, so that the keys' light letters
+// still read on them.
+constexpr int kDeepTintAlpha = 225;
 // The walk's outline, pixels; a row up or down weighs this many pixels across.
 constexpr int kWalkOutline = 3;
 constexpr int kRowWeight = 4;
 
-QColor badnessColor(double t) {
+} // namespace
+
+QColor KeyHeatMap::badnessColor(double t, bool darkKeys) {
     // Green, through yellow, to red.
-    const QColor good(0x43, 0xA0, 0x47), middle(0xFD, 0xD8, 0x35), bad(0xE5, 0x39, 0x35);
+    const QColor good = darkKeys ? QColor(0x1B, 0x5E, 0x20) : QColor(0x43, 0xA0, 0x47);
+    const QColor middle = darkKeys ? QColor(0x6A, 0x52, 0x00) : QColor(0xFD, 0xD8, 0x35);
+    const QColor bad = darkKeys ? QColor(0x8E, 0x1B, 0x1B) : QColor(0xE5, 0x39, 0x35);
     auto mix = [](const QColor& a, const QColor& b, double u) {
         return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * u),
                                 static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * u),
                                 static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * u));
     };
     QColor c = t < 0.5 ? mix(good, middle, t * 2) : mix(middle, bad, (t - 0.5) * 2);
-    c.setAlpha(kTintAlpha);
+    c.setAlpha(darkKeys ? kDeepTintAlpha : kTintAlpha);
     return c;
 }
-
-} // namespace
 
 KeyHeatMap::KeyHeatMap(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("keyHeatMap"));
@@ -78,7 +80,7 @@ QString KeyHeatMap::describe(const results::KeyFigure& f) {
 void KeyHeatMap::setFigures(std::vector<results::KeyFigure> figures, results::KeyMeasure measure) {
     figures_ = std::move(figures);
     measure_ = measure;
-    meanMillis_ = results::judgedMean(figures_, results::KeyMeasure::MeanTime).value_or(0);
+    meanMillis_ = results::judgedMean(figures_, results::KeyMeasure::MeanTime);
     // A label for each key of the picture that has figures, in reading order.
     qDeleteAll(labels_);
     labels_.clear();
@@ -171,12 +173,8 @@ void KeyHeatMap::focusOutEvent(QFocusEvent* event) {
 
 std::optional<double> KeyHeatMap::badnessOf(int index) const {
     const results::KeyFigure* f = figureOf(index);
-    if (!f || !results::judged(*f, measure_)) return std::nullopt;
-    if (measure_ == results::KeyMeasure::ErrorRate)
-        return std::clamp(f->errorRate() / kWorstErrorRate, 0.0, 1.0);
-    if (meanMillis_ <= 0) return 0.0;
-    const double share = *f->meanMillis() / meanMillis_;
-    return std::clamp((share - kFastShare) / (kSlowShare - kFastShare), 0.0, 1.0);
+    if (!f) return std::nullopt;
+    return results::badness(*f, measure_, meanMillis_);
 }
 
 QSize KeyHeatMap::sizeHint() const {
@@ -230,12 +228,14 @@ void KeyHeatMap::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.drawPixmap(pictureRect(), image_.picture, QRectF(image_.picture.rect()));
     p.setPen(Qt::NoPen);
+    // The picture of a dark look has dark keys with light letters.
+    const bool darkKeys = palette().color(QPalette::Window).lightness() < kDarkLightness;
     for (const keyboard::KeyRecord& key : image_.keys) {
         const results::KeyFigure* f = figureOf(key.Index);
         if (!f) continue;
         const std::optional<double> badness = badnessOf(key.Index);
         // Too few presses to judge: grey, so that it is not taken for a good key.
-        p.setBrush(badness ? badnessColor(*badness) : QColor(0x9E, 0x9E, 0x9E, 110));
+        p.setBrush(badness ? badnessColor(*badness, darkKeys) : QColor(0x9E, 0x9E, 0x9E, 110));
         p.drawRoundedRect(keyRect(key).adjusted(2, 2, -2, -2), 3, 3);
     }
     // The key the keyboard walk stands on, while the map has the focus.

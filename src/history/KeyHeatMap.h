@@ -35,6 +35,8 @@ public:
     std::optional<double> badnessOf(int index) const;
     // What the key's label says, "G：按 50 次，错 6 次（12.0%），平均 420 毫秒".
     static QString describe(const results::KeyFigure& figure);
+    // The colour a key of that badness is tinted in (over its picture), on light or dark keys.
+    static QColor badnessColor(double badness, bool darkKeys);
 
     // The key the keyboard walk stands on; none before the map had the focus.
     std::optional<int> currentKey() const;
@@ -64,8 +66,8 @@ private:
     KeyboardImage image_;
     std::vector<results::KeyFigure> figures_;
     results::KeyMeasure measure_ = results::KeyMeasure::ErrorRate;
-    double meanMillis_ = 0;       // over the judged keys, for the time scale
-    std::vector<QLabel*> labels_; // in reading order: by row, then from the left
+    std::optional<double> meanMillis_; // over the judged keys, for the time scale
+    std::vector<QLabel*> labels_;      // in reading order: by row, then from the left
     std::optional<std::size_t> current_;
 };
 

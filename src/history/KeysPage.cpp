@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kelvo::historyui {
 
@@ -79,9 +80,13 @@ void KeysPage::show() {
         results::weakestKeys(figures_, measure(), kWeakestShown);
     for (const results::KeyFigure& f : weakest)
         weakest_->addItem(KeyHeatMap::describe(f));
+    const bool anyJudged =
+        std::any_of(figures_.begin(), figures_.end(),
+                    [this](const results::KeyFigure& f) { return results::judged(f, measure()); });
     if (weakest.empty())
         weakest_->addItem(figures_.empty() ? QStringLiteral("还没有按键记录")
-                                           : QStringLiteral("每个键都还按得太少"));
+                          : anyJudged ? QStringLiteral("没有弱键：每个键都达到了目标")
+                                      : QStringLiteral("每个键都还按得太少"));
     practise_->setEnabled(!weakest.empty());
 }
 

@@ -61,8 +61,17 @@ int keypadKey(int key) {
 
 } // namespace
 
+namespace {
+
+// The X keysyms (as xkb gives them on Wayland too) of the keys on the right hand's side.
+constexpr quint32 kShiftRight = 0xffe2, kControlRight = 0xffe4, kAltRight = 0xffea,
+                  kMetaRight = 0xffe8, kSuperLeft = 0xffeb, kSuperRight = 0xffec;
+
+} // namespace
+
 int virtualKeyOf(const QKeyEvent& event) {
     const int key = event.key();
+    const quint32 sym = event.nativeVirtualKey();
     if (event.modifiers() & Qt::KeypadModifier)
         if (int k = keypadKey(key)) return k;
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
@@ -74,9 +83,15 @@ int virtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Backtab: return vk::Tab;
     case Qt::Key_Return:
     case Qt::Key_Enter: return vk::Return;
-    case Qt::Key_Shift: return vk::Shift;
-    case Qt::Key_Control: return vk::Control;
-    case Qt::Key_Alt: return vk::Menu;
+    case Qt::Key_Shift: return sym == kShiftRight ? vk::RightShift : vk::Shift;
+    case Qt::Key_Control: return sym == kControlRight ? vk::RightControl : vk::Control;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return sym == kAltRight || key == Qt::Key_AltGr ? vk::RightMenu : vk::Menu;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return sym == kSuperRight || sym == kMetaRight || key == Qt::Key_Super_R ? vk::RightWin
+                                                                                 : vk::LeftWin;
     case Qt::Key_CapsLock: return vk::Capital;
     case Qt::Key_Escape: return vk::Escape;
     case Qt::Key_Space: return vk::Space;

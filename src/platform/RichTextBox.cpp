@@ -452,6 +452,11 @@ void RichTextBox::setCharacterNotes(std::vector<std::pair<int, QString>> notes) 
     viewport()->update();
 }
 
+double RichTextBox::notePointSize(const QFont& font) {
+    constexpr double kShare = 0.6, kSmallest = 8.0;
+    return std::max(kSmallest, font.pointSizeF() * kShare);
+}
+
 void RichTextBox::paintEvent(QPaintEvent* event) {
     QTextEdit::paintEvent(event);
     if (notes_.empty()) return;
@@ -463,7 +468,7 @@ void RichTextBox::paintEvent(QPaintEvent* event) {
                                  [](const auto& n, int position) { return n.first < position; });
     QPainter painter(viewport());
     QFont small = font();
-    small.setPointSizeF(std::max(6.0, font().pointSizeF() * 0.6));
+    small.setPointSizeF(notePointSize(font()));
     painter.setFont(small);
     painter.setPen(palette().color(QPalette::Text));
     QTextCursor at(document());

@@ -100,6 +100,8 @@ public:
     // Small figures drawn at the top right of characters (by position), over the text:
     // notes that are no part of it. Kept sorted; none clears them.
     void setCharacterNotes(std::vector<std::pair<int, QString>> notes);
+    // The size notes are drawn at beside text in `font`: small, but read.
+    static double notePointSize(const QFont& font);
     const std::vector<std::pair<int, QString>>& characterNotes() const { return notes_; }
 
     QString Tag;

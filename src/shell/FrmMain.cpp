@@ -146,6 +146,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
                                                      settings_, services_.store);
     settingsFile_->follow(*menu_, *imeBar_, *keyboard_);
     look_ = new WindowLook(settings_, *appearance_, services_.desktopBus, this);
+    // What an exercise has shown already takes the new look's colours.
+    connect(look_, &WindowLook::changed, exercises_.get(), &exercise::Exercises::lookChanged);
     dialogs_ = std::make_unique<WindowDialogs>(
         DialogParts{*this, services_, MainIME_, settings_, exercises_->state(), clock_, *menu_,
                     *display_, *appearance_, *keyboard_, *history_, *exercises_, *imeMenus_});

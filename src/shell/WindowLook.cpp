@@ -37,6 +37,7 @@ void WindowLook::update() {
     platform::applyLook(look);
     settings_.change([look](settings::StoredSettings& s) { s.shared.look = look; });
     appearance_.reapplyColors();
+    emit changed();
 }
 
 } // namespace kelvo::shell

@@ -28,6 +28,10 @@ public:
     settings::Look shown() const { return shown_; }
     platform::DesktopColorScheme& desktop() { return *desktop_; }
 
+signals:
+    // Another look was put on the window.
+    void changed();
+
 private:
     void update();
 

@@ -153,8 +153,18 @@ TEST(KeyFiguresTest, TheWeakestKeysAreTheWorstJudgedOnes) {
             out += static_cast<char>(f.key);
         return out;
     };
-    EXPECT_EQ(keysOf(results::weakestKeys(keys, results::KeyMeasure::ErrorRate, 3)), "BDA");
-    EXPECT_EQ(keysOf(results::weakestKeys(keys, results::KeyMeasure::MeanTime, 5)), "BEDA");
+    // Only weak keys: above 5 % errors (A at 5 % is not), above 1.2 times the mean time
+    // (375 ms: B's 600 ms is, E's 400 ms is not).
+    EXPECT_EQ(keysOf(results::weakestKeys(keys, results::KeyMeasure::ErrorRate, 3)), "BD");
+    EXPECT_EQ(keysOf(results::weakestKeys(keys, results::KeyMeasure::ErrorRate, 1)), "B");
+    EXPECT_EQ(keysOf(results::weakestKeys(keys, results::KeyMeasure::MeanTime, 5)), "B");
+    // One judgement: 0 well, 0.5 where weak begins, 1 twice as far; none unjudged.
+    const std::optional<double> mean = results::judgedMean(keys, results::KeyMeasure::MeanTime);
+    EXPECT_DOUBLE_EQ(*results::badness(keys[0], results::KeyMeasure::ErrorRate, mean), 0.5);
+    EXPECT_DOUBLE_EQ(*results::badness(keys[1], results::KeyMeasure::ErrorRate, mean), 1.0);
+    EXPECT_DOUBLE_EQ(*results::badness(keys[4], results::KeyMeasure::ErrorRate, mean), 0.0);
+    EXPECT_FALSE(results::badness(keys[2], results::KeyMeasure::ErrorRate, mean));
+    EXPECT_DOUBLE_EQ(*results::badness(keys[1], results::KeyMeasure::MeanTime, mean), 1.0);
     // B is worst on both: the heaviest; E, slow but sure, weighs more than 1; A the least.
     const double a = results::practiceWeight(keys[0], keys);
     const double b = results::practiceWeight(keys[1], keys);

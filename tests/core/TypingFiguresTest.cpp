@@ -169,6 +169,12 @@ TEST(FigureCatalogueTest, FiguresOfHandMadeCounts) {
         EXPECT_EQ(results::lineTexts(c.inputs), c.want) << c.what;
 }
 
+TEST(FigureCatalogueTest, EfficiencyIsHeldTo100PercentWhenOtherTextWasTyped) {
+    // Wrong characters typed with fewer keys than the model's text needs.
+    const auto in = results::exerciseInputs(1, 3, 5, KeyCounts{8, 2000}, 2.25);
+    EXPECT_EQ(results::figureValue(Figure::Efficiency, in), 1.0);
+}
+
 TEST(FigureCatalogueTest, TextTypedAndTakenBackIsWaste) {
     // 我们的 by 7 keys, all deleted with Ctrl+Backspace: nothing stands, every key wasted.
     EXPECT_EQ(results::figureValue(Figure::KeyAccuracy,

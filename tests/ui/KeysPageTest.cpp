@@ -4,8 +4,10 @@
 
 #include "MainWindowFixture.h"
 #include "core/history/HistoryStore.h"
+#include "core/settings/Looks.h"
 #include "history/FrmHistory.h"
 #include "history/KeyHeatMap.h"
+#include "platform/SystemColors.h"
 #include "shell/MainMenu.h"
 
 #include <QApplication>
@@ -121,8 +123,9 @@ TEST(KeysPageTest, TheKeyboardIsColouredByEachKeysFiguresOfTheCurrentMethod) {
     EXPECT_DOUBLE_EQ(*map.badnessOf('A'), 1.0);
     EXPECT_DOUBLE_EQ(*map.badnessOf('G'), 0.0);
     EXPECT_FALSE(map.badnessOf('Q'));
+    // Only the weak keys are listed: B and G do well, whatever comes after A.
     QStringList weakest = listed(page.weakestList());
-    ASSERT_EQ(weakest.size(), 3);
+    ASSERT_EQ(weakest.size(), 1);
     EXPECT_TRUE(weakest[0].startsWith(QStringLiteral("A："))) << weakest[0].toStdString();
 
     // By mean time B, at 600 ms against the keys' mean of 333, is worst.
@@ -223,6 +226,37 @@ TEST(KeysPageTest, WeakKeyPracticeDrawsTheMethodsCharactersWhoseCodesUseTheWeakK
         EXPECT_TRUE(c == u'工' || c == u'了' || c == u'式') << n;
     EXPECT_GT(drawn[u'工'], drawn[u'了']);
     EXPECT_GT(drawn[u'式'], drawn[u'了']);
+}
+
+} // namespace
+} // namespace kelvo::historyui
+
+namespace kelvo::historyui {
+namespace {
+
+// The keys' letters stay readable through the heat map's tint, on the light keys and the
+// dark, from green to red: the tint laid over the cap, against the letter.
+TEST(KeyHeatMapTest, TheKeysLettersReadThroughEveryTint) {
+    struct Keys {
+        QColor cap, legend;
+        bool dark;
+    };
+    const Keys pictures[] = {{QColor(0xFA, 0xFA, 0xFA), QColor(0x30, 0x30, 0x30), false},
+                             {QColor(0x3C, 0x3C, 0x41), QColor(0xE8, 0xE8, 0xE8), true},
+                             {QColor(0, 0, 0), QColor(0xFF, 0xFF, 0xFF), true}};
+    for (const Keys& k : pictures)
+        for (double badness = 0; badness <= 1.0; badness += 0.125) {
+            const QColor tint = KeyHeatMap::badnessColor(badness, k.dark);
+            const double a = tint.alphaF();
+            const QColor shown =
+                QColor::fromRgbF(static_cast<float>(k.cap.redF() * (1 - a) + tint.redF() * a),
+                                 static_cast<float>(k.cap.greenF() * (1 - a) + tint.greenF() * a),
+                                 static_cast<float>(k.cap.blueF() * (1 - a) + tint.blueF() * a));
+            EXPECT_GE(settings::contrastRatio(platform::valueFromColor(shown),
+                                              platform::valueFromColor(k.legend)),
+                      settings::kTextContrast)
+                << k.cap.name().toStdString() << " at " << badness;
+        }
 }
 
 } // namespace

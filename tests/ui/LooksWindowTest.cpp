@@ -263,3 +263,56 @@ TEST(LooksWindowTest, InHighContrastAnUntickedBoxAndAFieldHaveAnOutline) {
 
 } // namespace
 } // namespace kelvo::shell
+
+namespace kelvo::shell {
+namespace {
+
+// A look put on in the middle of an exercise: what it shows already takes the new look's
+// colours, the model text of an article, what is typed right and wrong, the items passed.
+TEST(LooksWindowTest, ALookSwitchedMidExerciseRestylesWhatIsShown) {
+    LooksFixture f;
+    f.store.values["Look"] = "1";
+    f.writeThreeMethods();
+    f.start();
+    f.window->show();
+    f.home.writeGbk("Samples/t.txt", "工了工了");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    f.window->menu().MnuIO3->trigger();
+    f.input().insertTyped(QStringLiteral("工工")); // right, then wrong
+    const auto colourAt = [](platform::RichTextBox& box, int position) {
+        QTextCursor at(box.document());
+        at.setPosition(position + 1);
+        return at.charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourAt(f.input(), 0), QColor(Qt::black));
+    f.window->menu().MnuLookItem[2]->trigger(); // 深色
+    ASSERT_EQ(f.window->look().shown(), settings::Look::Dark);
+    const settings::LookColors& dark = *settings::lookColors(settings::Look::Dark);
+    EXPECT_EQ(colourAt(f.model(), 2), platform::colorFromValue(dark.modelText));
+    EXPECT_EQ(colourAt(f.input(), 0), platform::colorFromValue(dark.text));
+    EXPECT_EQ(colourAt(f.input(), 1), platform::colorFromValue(dark.wrongText));
+    EXPECT_EQ(f.model().SelStart(), 2); // the marker stays on the character due
+    EXPECT_EQ(f.input().SelStart(), 2);
+    // A character typed now is in the new look's colour too.
+    f.input().insertTyped(QStringLiteral("工"));
+    EXPECT_EQ(colourAt(f.input(), 2), platform::colorFromValue(dark.text));
+
+    // A practice's item typed right keeps the right style, in the look put on after it.
+    f.window->exercises().StopInPut();
+    f.setListLength(5);
+    f.window->menu().MnuCode->item(0)->trigger();
+    f.input().insertTyped(f.model().SelText());
+    QTest::keyRelease(&f.input(), Qt::Key_Space);
+    ASSERT_EQ(f.model().SelStart(), 3);
+    f.window->menu().MnuLookItem[3]->trigger(); // 高对比度
+    const settings::SharedSettings& now = f.window->learnerSettings().shared();
+    ASSERT_EQ(now.look, settings::Look::HighContrast);
+    EXPECT_EQ(colourAt(f.model(), 0),
+              platform::colorFromValue(settings::shownStyle(now, settings::CorrectText).Color));
+    EXPECT_EQ(colourAt(f.model(), 3),
+              platform::colorFromValue(settings::shownStyle(now, settings::ModelText).Color));
+    EXPECT_EQ(f.model().SelStart(), 3);
+}
+
+} // namespace
+} // namespace kelvo::shell

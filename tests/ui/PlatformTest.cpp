@@ -238,6 +238,18 @@ TEST(VirtualKeysTest, QtKeysBecomeWindowsKeyCodes) {
         QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
         EXPECT_EQ(virtualKeyOf(event), c.expected) << std::hex << c.key;
     }
+    // The right hand's modifiers by their keysyms: each its own key, with its own finger.
+    const std::pair<int, quint32> right[] = {{Qt::Key_Shift, 0xffe2},
+                                             {Qt::Key_Control, 0xffe4},
+                                             {Qt::Key_Alt, 0xffea},
+                                             {Qt::Key_Meta, 0xffec}};
+    const int expected[] = {161, 163, 165, 92};
+    for (std::size_t i = 0; i < std::size(right); ++i) {
+        QKeyEvent event(QEvent::KeyPress, right[i].first, Qt::NoModifier, 0, right[i].second, 0);
+        EXPECT_EQ(virtualKeyOf(event), expected[i]) << std::hex << right[i].second;
+    }
+    QKeyEvent leftShift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 0, 0xffe1, 0);
+    EXPECT_EQ(virtualKeyOf(leftShift), 16);
 }
 
 TEST(MenuItemArrayTest, MembersAreCreatedAfterTheHighestAndRemovedAgain) {

@@ -30,7 +30,7 @@ constexpr std::size_t kDrillFirstKeys = 4;
 // this mean time from the key before (100 keys a minute).
 struct DrillTarget {
     std::int64_t presses = 20;
-    double accuracy = 0.95;
+    double accuracy = 1 - results::kWeakErrorRate; // no weak key is mastered
     double meanMillis = 600;
 };
 inline constexpr DrillTarget kDrillTarget{};

@@ -83,12 +83,14 @@ void InputChecks::itemCheck() {
     attempts_.count(item, state_.LastItemRight);
     clearInput();
     if (state_.LastItemRight) {
+        itemVerdicts_.emplace_back(model_.selStart(), true);
         model_.setSelStyle(settings::shownStyle(settings_, settings::CorrectText), true);
         state_.CorrectCount += length;
         ClearHelp();
     } else {
         ErrHelp();
         if (!settings_.ErrOptions[settings::ErrEsay]) return;
+        itemVerdicts_.emplace_back(model_.selStart(), false);
         model_.setSelStyle(settings::shownStyle(settings_, settings::WrongText), true);
         state_.WrongCount += length;
     }
@@ -137,8 +139,22 @@ std::vector<InputChecks::TypedRun> InputChecks::typedRuns() const {
 
 void InputChecks::restart() {
     attempts_.clear();
+    itemVerdicts_.clear();
     committed_.clear();
     verdicts_.clear();
+}
+
+void InputChecks::recolourTyped() {
+    if (state_.WriteMode != Kind::Article) return;
+    long long at = 0;
+    for (const TypedRun& run : typedRuns()) {
+        input_.setSelStart(at);
+        input_.setSelLength(static_cast<long long>(run.text.size()));
+        setColor(input_, run.wrong ? settings::shownWrongColor(state_.WrongColor, settings_.look)
+                                   : settings::shownRightColor(settings_.look));
+        at += static_cast<long long>(run.text.size());
+    }
+    input_.setSelStart(input_.length());
 }
 
 void InputChecks::characterCheck(const std::u16string& now, std::size_t kept) {
@@ -165,7 +181,7 @@ void InputChecks::characterCheck(const std::u16string& now, std::size_t kept) {
         input_.setSelLength(1);
         if (right) {
             state_.CorrectCount += 1;
-            setColor(input_, 0);
+            setColor(input_, settings::shownRightColor(settings_.look));
             continue;
         }
         state_.WrongCount += 1;

@@ -68,6 +68,11 @@ public:
     }
     // A new exercise: nothing typed, nothing checked.
     void restart();
+    // The look changed: an article's typed characters take their colours again; the caret
+    // stays at the end.
+    void recolourTyped();
+    // Kinds 1 and 2: where each item passed starts, and whether it was typed right.
+    const std::vector<std::pair<int, bool>>& itemVerdicts() const { return itemVerdicts_; }
     // The items checked since the exercise started (kinds 1 to 3).
     const Attempts& attempts() const { return attempts_; }
 
@@ -103,6 +108,8 @@ private:
     enum class Verdict : unsigned char { Right, Wrong };
     std::u16string committed_;
     std::vector<Verdict> verdicts_;
+    // Kinds 1 and 2: where each item passed starts and whether it was typed right.
+    std::vector<std::pair<int, bool>> itemVerdicts_;
 };
 
 } // namespace kelvo::exercise

@@ -159,6 +159,9 @@ std::u16string keyName(int index) {
     case 45: return u"Insert";
     case 46: return u"Delete";
     case 91: return u"左 Windows";
+    case 161: return u"右 Shift";
+    case 163: return u"右 Ctrl";
+    case 165: return u"右 Alt";
     case 92: return u"右 Windows";
     case 93: return u"菜单";
     case 106: return u"小键盘 *";

@@ -14,6 +14,9 @@ constexpr int Digit0 = '0', Digit1 = '1', Digit9 = '9', KeyA = 'A', KeyZ = 'Z', 
 constexpr int OemSemicolon = 186, OemPlus = 187, OemComma = 188, OemMinus = 189, OemPeriod = 190,
               OemSlash = 191, OemTilde = 192, OemOpenBracket = 219, OemBackslash = 220,
               OemCloseBracket = 221, OemQuote = 222;
+// The keys of the right hand's side that share their name with the left's, told apart so
+// that a keyboard can outline each and give it its finger; and the Windows keys.
+constexpr int LeftWin = 91, RightWin = 92, RightShift = 161, RightControl = 163, RightMenu = 165;
 // Shift, Ctrl and Alt as the key handlers receive them.
 constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 

@@ -50,10 +50,14 @@ Value idealCodeLength(const FigureInputs& in) {
     return ratio(in.idealKeys, static_cast<double>(in.idealCharacters));
 }
 
+// Typing other text than the model's (wrong characters) may take fewer keys than the
+// model's plan: no typing is more than all efficient.
 Value efficiency(const FigureInputs& in) {
     const Value ideal = idealCodeLength(in), actual = codeLength(in);
     if (!ideal || !actual) return std::nullopt;
-    return ratio(*ideal, *actual);
+    const Value share = ratio(*ideal, *actual);
+    if (!share) return std::nullopt;
+    return std::min(1.0, *share);
 }
 
 Value count(const FigureInputs& in, std::int64_t KeyCounts::*member) {

@@ -18,8 +18,8 @@ void mergeKeyFigures(std::vector<KeyFigure>& into, const std::vector<KeyFigure>&
 
 namespace {
 
-// Worse is larger.
-double badness(const KeyFigure& f, KeyMeasure measure) {
+// The figure a measure judges by: worse is larger.
+double measured(const KeyFigure& f, KeyMeasure measure) {
     if (measure == KeyMeasure::ErrorRate) return f.errorRate();
     return f.meanMillis().value_or(0.0);
 }
@@ -36,24 +36,44 @@ std::optional<double> judgedMean(const std::vector<KeyFigure>& figures, KeyMeasu
     int counted = 0;
     for (const KeyFigure& f : figures)
         if (judged(f, measure)) {
-            sum += badness(f, measure);
+            sum += measured(f, measure);
             ++counted;
         }
     if (counted == 0) return std::nullopt;
     return sum / counted;
 }
 
+std::optional<double> badness(const KeyFigure& f, KeyMeasure measure,
+                              std::optional<double> meanMillis) {
+    if (!judged(f, measure)) return std::nullopt;
+    if (measure == KeyMeasure::ErrorRate)
+        return std::clamp(f.errorRate() * kWeakBadness / kWeakErrorRate, 0.0, 1.0);
+    if (!meanMillis || *meanMillis <= 0) return 0.0;
+    // From 0.8 of the mean (green) through kWeakTimeShare (yellow) to 1.6 (red).
+    constexpr double kFastShare = 0.8;
+    const double share = *f.meanMillis() / *meanMillis;
+    const double span = 2 * (kWeakTimeShare - kFastShare);
+    return std::clamp((share - kFastShare) / span, 0.0, 1.0);
+}
+
 std::vector<KeyFigure> weakestKeys(const std::vector<KeyFigure>& figures, KeyMeasure measure,
                                    std::size_t count) {
-    std::vector<KeyFigure> judgedKeys;
+    const std::optional<double> mean = judgedMean(figures, KeyMeasure::MeanTime);
+    std::vector<std::pair<double, KeyFigure>> weak;
     for (const KeyFigure& f : figures)
-        if (judged(f, measure)) judgedKeys.push_back(f);
-    std::stable_sort(judgedKeys.begin(), judgedKeys.end(),
-                     [measure](const KeyFigure& a, const KeyFigure& b) {
-                         return badness(a, measure) > badness(b, measure);
-                     });
-    if (judgedKeys.size() > count) judgedKeys.resize(count);
-    return judgedKeys;
+        if (const std::optional<double> b = badness(f, measure, mean); b && *b > kWeakBadness)
+            weak.emplace_back(*b, f);
+    // Worst first; past the reddest, by the figure itself.
+    std::stable_sort(weak.begin(), weak.end(), [measure](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        return measure == KeyMeasure::ErrorRate
+                   ? a.second.errorRate() > b.second.errorRate()
+                   : a.second.meanMillis().value_or(0) > b.second.meanMillis().value_or(0);
+    });
+    std::vector<KeyFigure> out;
+    for (std::size_t i = 0; i < weak.size() && i < count; ++i)
+        out.push_back(weak[i].second);
+    return out;
 }
 
 double practiceWeight(const KeyFigure& figure, const std::vector<KeyFigure>& all) {

@@ -39,8 +39,19 @@ bool judged(const KeyFigure& figure, KeyMeasure measure);
 // The mean error rate or mean time of the judged keys; none when no key is judged.
 std::optional<double> judgedMean(const std::vector<KeyFigure>& figures, KeyMeasure measure);
 
-// The keys that do worst by `measure`, worst first, at most `count`; keys with fewer
-// than kFewestPressesJudged presses are left out.
+// One judgement of a key serves the heat map's colours, the weakest keys listed and
+// 智能指法's target. A key is weak when more than this share of its presses are in error
+// (智能指法 asks for the rest right) ...
+constexpr double kWeakErrorRate = 0.05;
+// ... or when it takes more than this many times the judged keys' mean time.
+constexpr double kWeakTimeShare = 1.2;
+// How a judged key does by `measure`: 0 well (green), 0.5 where weak begins (yellow), 1
+// twice as far (red); none for a key not judged. `meanMillis` is the judged keys' mean time.
+std::optional<double> badness(const KeyFigure& figure, KeyMeasure measure,
+                              std::optional<double> meanMillis);
+constexpr double kWeakBadness = 0.5;
+
+// The weak keys by `measure`, worst first, at most `count`: none that does well is listed.
 std::vector<KeyFigure> weakestKeys(const std::vector<KeyFigure>& figures, KeyMeasure measure,
                                    std::size_t count);
 

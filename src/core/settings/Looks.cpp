@@ -136,6 +136,11 @@ ColorValue shownWrongColor(ColorValue wrong, Look look) {
     return wrong;
 }
 
+ColorValue shownRightColor(Look look) {
+    const LookColors* colors = lookColors(look);
+    return colors ? colors->text : 0;
+}
+
 double contrastRatio(Rgb a, Rgb b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

@@ -49,6 +49,8 @@ FontStyle shownStyle(const SharedSettings& settings, FontStyleIndex style);
 // A wrong character of an article in the input line: red in practice (255), in a test a
 // colour that cannot be told from the text (1); each as the look shows it.
 ColorValue shownWrongColor(ColorValue wrong, Look look);
+// A right character of an article in the input line: black (0), or the look's text.
+ColorValue shownRightColor(Look look);
 
 // WCAG 2 contrast ratio of two RGB colours, 1 to 21.
 double contrastRatio(Rgb a, Rgb b);
