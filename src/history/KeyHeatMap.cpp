@@ -16,11 +16,11 @@ namespace {
 
 // Twips of the picture per pixel, as the layouts place their keys.
 constexpr double kTwipsPerPixel = 15;
-constexpr int kTintAlpha = 150;
+// The tint is laid over the key's picture, letters and all: thin enough that the letters
+// still read through it; a border of the tint's full colour says it plainly.
+constexpr int kTintAlpha = 77;
+constexpr int kTintBorder = 3;
 constexpr int kDarkLightness = 128;
-// On dark keys the tints are deep shades, laid on thick, so that the keys' light letters
-// still read on them.
-constexpr int kDeepTintAlpha = 225;
 // The walk's outline, pixels; a row up or down weighs this many pixels across.
 constexpr int kWalkOutline = 3;
 constexpr int kRowWeight = 4;
@@ -38,7 +38,7 @@ QColor KeyHeatMap::badnessColor(double t, bool darkKeys) {
                                 static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * u));
     };
     QColor c = t < 0.5 ? mix(good, middle, t * 2) : mix(middle, bad, (t - 0.5) * 2);
-    c.setAlpha(darkKeys ? kDeepTintAlpha : kTintAlpha);
+    c.setAlpha(kTintAlpha);
     return c;
 }
 
@@ -235,7 +235,12 @@ void KeyHeatMap::paintEvent(QPaintEvent*) {
         if (!f) continue;
         const std::optional<double> badness = badnessOf(key.Index);
         // Too few presses to judge: grey, so that it is not taken for a good key.
-        p.setBrush(badness ? badnessColor(*badness, darkKeys) : QColor(0x9E, 0x9E, 0x9E, 110));
+        const QColor tint =
+            badness ? badnessColor(*badness, darkKeys) : QColor(0x9E, 0x9E, 0x9E, kTintAlpha);
+        QColor border = tint;
+        border.setAlpha(255);
+        p.setBrush(tint);
+        p.setPen(QPen(border, kTintBorder));
         p.drawRoundedRect(keyRect(key).adjusted(2, 2, -2, -2), 3, 3);
     }
     // The key the keyboard walk stands on, while the map has the focus.

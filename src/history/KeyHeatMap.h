@@ -35,7 +35,8 @@ public:
     std::optional<double> badnessOf(int index) const;
     // What the key's label says, "G：按 50 次，错 6 次（12.0%），平均 420 毫秒".
     static QString describe(const results::KeyFigure& figure);
-    // The colour a key of that badness is tinted in (over its picture), on light or dark keys.
+    // The colour a key of that badness is tinted in (over its picture, letters and all), on
+    // light or dark keys; its border takes the same colour whole.
     static QColor badnessColor(double badness, bool darkKeys);
 
     // The key the keyboard walk stands on; none before the map had the focus.

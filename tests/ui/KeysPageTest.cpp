@@ -248,12 +248,14 @@ TEST(KeyHeatMapTest, TheKeysLettersReadThroughEveryTint) {
         for (double badness = 0; badness <= 1.0; badness += 0.125) {
             const QColor tint = KeyHeatMap::badnessColor(badness, k.dark);
             const double a = tint.alphaF();
-            const QColor shown =
-                QColor::fromRgbF(static_cast<float>(k.cap.redF() * (1 - a) + tint.redF() * a),
-                                 static_cast<float>(k.cap.greenF() * (1 - a) + tint.greenF() * a),
-                                 static_cast<float>(k.cap.blueF() * (1 - a) + tint.blueF() * a));
-            EXPECT_GE(settings::contrastRatio(platform::valueFromColor(shown),
-                                              platform::valueFromColor(k.legend)),
+            // The tint is laid over the cap and the letter alike.
+            const auto through = [&](const QColor& c) {
+                return platform::valueFromColor(
+                    QColor::fromRgbF(static_cast<float>(c.redF() * (1 - a) + tint.redF() * a),
+                                     static_cast<float>(c.greenF() * (1 - a) + tint.greenF() * a),
+                                     static_cast<float>(c.blueF() * (1 - a) + tint.blueF() * a)));
+            };
+            EXPECT_GE(settings::contrastRatio(through(k.cap), through(k.legend)),
                       settings::kTextContrast)
                 << k.cap.name().toStdString() << " at " << badness;
         }

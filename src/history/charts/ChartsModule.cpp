@@ -7,7 +7,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QImage>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
@@ -30,6 +33,20 @@ constexpr std::array<QRgb, 5> kLightLines{0x1f5fa8, 0xc0392b, 0x1e7a3c, 0x8e44ad
 constexpr std::array<QRgb, 5> kDarkLines{0x6cb8ff, 0xff8a80, 0x7ee08a, 0xd7a6ff, 0xffc266};
 // High contrast draws on the window's black: lines as bright as its text.
 constexpr std::array<QRgb, 5> kHighContrastLines{0xffffff, 0xffff00, 0x00ffff, 0x66ff66, 0xff99ff};
+
+constexpr int kTriangleSize = 12;
+
+QImage hollowTriangle(const QColor& color) {
+    constexpr int kSize = kTriangleSize;
+    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 2));
+    const QPointF corners[] = {{kSize / 2.0, 1.5}, {kSize - 1.5, kSize - 1.5}, {1.5, kSize - 1.5}};
+    painter.drawPolygon(corners, 3);
+    return image;
+}
 
 QDateTime dayStart(std::int64_t day) {
     return QDate(1970, 1, 1).addDays(day).startOfDay();
@@ -87,9 +104,6 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
             axis->setGridLineColor(QColor(0x80, 0x80, 0x80));
         }
     }
-    // Each line's legend marker is a piece of the line: a dashed 理论码长 is told from the
-    // solid 码长 of the same colour.
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     double top = content->perKey ? 1 : 10;
@@ -115,6 +129,17 @@ extern "C" Q_DECL_EXPORT void kelvoShowChart(QWidget* widget, const ChartContent
         dashed.setStyle(Qt::DashLine);
         dashed.setWidthF(line->pen().widthF());
         line->setPen(dashed);
+        // Told from the method's own line of the same colour by its points (hollow
+        // triangles) and its legend mark (a triangle, where the line's is a dot), not by
+        // the dashes alone, which a single day does not show.
+        line->setMarkerSize(kTriangleSize);
+        line->setLightMarker(hollowTriangle(color));
+    }
+    for (QAbstractSeries* series : chart->series()) {
+        const auto* line = static_cast<QLineSeries*>(series);
+        for (QLegendMarker* marker : chart->legend()->markers(series))
+            marker->setShape(line->pen().style() == Qt::DashLine ? QLegend::MarkerShapeTriangle
+                                                                 : QLegend::MarkerShapeCircle);
     }
     if (content->axis) {
         y->setRange(content->axis->low, content->axis->high);
