@@ -40,6 +40,7 @@ public:
     int CharKeyIndex(int code) const override { return code >= 32 && code <= 126 ? code : -1; }
     void markKey(int, int) override {}
     void unmarkKey(int) override {}
+    keyboard::Finger fingerOfKey(int) const override { return keyboard::Finger::None; }
 };
 
 std::u16string pick(FuzzedDataProvider& in) {

@@ -5,6 +5,7 @@
 #include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
@@ -39,9 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFile(scratchFile(), data, size);
     HistoryStore store(scratchFile(), std::chrono::milliseconds(0));
     const std::vector<StoredExercise> all = store.exercises();
+    // Every figure of every exercise, as the table shows it: finite, never negative, a share
+    // never above 100 %.
     for (const StoredExercise& e : all) {
         (void)store.mistakesOf(e.id);
-        (void)figuresOf(e.record);
+        const kelvo::results::FigureInputs inputs = inputsOf(e.record);
+        for (const kelvo::results::FigureDef& def : kelvo::results::figureCatalogue()) {
+            const std::optional<double> value = kelvo::results::figureValue(def.id, inputs);
+            if (value && (!std::isfinite(*value) || *value < 0)) std::abort();
+            if (value && def.format != kelvo::results::FigureFormat::Number && *value > 1)
+                std::abort();
+            (void)kelvo::results::figureText(def, value);
+        }
     }
     const std::vector<ItemStats> missed = store.missedItems(u"", 50);
     (void)ratioAxis(dailyFigures(all, ChartFilter{}));
@@ -53,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const StoredExercise& e : all)
         ids.push_back(e.id);
     const std::vector<kelvo::results::Advice> advice = store.adviceOf(ids);
-    (void)shortWayPractice(advice, shortWayItemLength(advice), 20, random);
+    (void)shortWayPractice(advice, 20, random);
     // Each key's figures, added up, judged and drawn by; none may leave its bounds.
     const std::vector<kelvo::results::KeyFigure> keys = store.keyFiguresOf(ids);
     for (const kelvo::results::KeyFigure& k : keys)

@@ -1,12 +1,13 @@
 // The shortest way through a text over any small code table: its steps spell the text and
-// add up to its keys, every way allowed is never dearer than own codes alone, and the
-// fewest keys of each stretch from the start grow with it. (That it is the fewest the real
+// add up to its keys, every way allowed is never dearer than own codes alone, and each
+// stretch from the start costs what planning it alone does. (That it is the fewest the real
 // method can type is checked against the method itself, key by key, in the unit tests.)
 #include "core/ime/CodeTable.h"
 #include "core/ime/Marks.h"
 #include "core/ime/Punctuation.h"
 #include "core/ime/ShortestWay.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -45,7 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (found.keys > way.through(text, {}, ime::Ways::OwnCodes).keys) std::abort();
     if (found.fewestKeysTo.size() != text.size() + 1 || found.fewestKeysTo.back() != found.keys)
         std::abort();
-    for (std::size_t i = 1; i < found.fewestKeysTo.size(); ++i)
-        if (found.fewestKeysTo[i] < found.fewestKeysTo[i - 1]) std::abort();
+    // Each stretch from the start where the text can be cut (not between 甲 and 甲 when only
+    // 甲甲 has a code) costs what planning it alone costs; unless the text is one the method
+    // cannot type at all, counted by its last resort.
+    const bool lastResort = std::any_of(found.steps.begin(), found.steps.end(), [&](const auto& s) {
+        return s.kind == ime::WayKind::Untypable && table.find(s.text) != std::u16string::npos;
+    });
+    for (std::size_t i = 0; i < text.size() && !lastResort; ++i) {
+        const long long stretch = found.fewestKeysTo[i];
+        const long long alone = way.through(std::u16string_view(text).substr(0, i)).keys;
+        if (stretch >= 0 && stretch != alone) std::abort();
+    }
     return 0;
 }

@@ -27,7 +27,7 @@ constexpr int kRowWeight = 4;
 
 } // namespace
 
-QColor KeyHeatMap::badnessColor(double t, bool darkKeys) {
+QColor KeyHeatMap::badnessColor(double badness, bool darkKeys) {
     // Green, through yellow, to red.
     const QColor good = darkKeys ? QColor(0x1B, 0x5E, 0x20) : QColor(0x43, 0xA0, 0x47);
     const QColor middle = darkKeys ? QColor(0x6A, 0x52, 0x00) : QColor(0xFD, 0xD8, 0x35);
@@ -37,7 +37,8 @@ QColor KeyHeatMap::badnessColor(double t, bool darkKeys) {
                                 static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * u),
                                 static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * u));
     };
-    QColor c = t < 0.5 ? mix(good, middle, t * 2) : mix(middle, bad, (t - 0.5) * 2);
+    QColor c =
+        badness < 0.5 ? mix(good, middle, badness * 2) : mix(middle, bad, (badness - 0.5) * 2);
     c.setAlpha(kTintAlpha);
     return c;
 }

@@ -65,7 +65,7 @@ namespace {
 
 // The X keysyms (as xkb gives them on Wayland too) of the keys on the right hand's side.
 constexpr quint32 kShiftRight = 0xffe2, kControlRight = 0xffe4, kAltRight = 0xffea,
-                  kMetaRight = 0xffe8, kSuperLeft = 0xffeb, kSuperRight = 0xffec;
+                  kMetaRight = 0xffe8, kSuperRight = 0xffec;
 
 } // namespace
 

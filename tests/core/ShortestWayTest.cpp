@@ -227,17 +227,27 @@ struct RandomMethod {
     std::u16string text;
 };
 
+// A random method loaded, its planner, and the real method to type its text with.
+struct RandomRound {
+    explicit RandomRound(std::mt19937& random)
+        : m(random), method(m.table, m.maxCode, "ab", "", kPunctuation),
+          planner(method->table(), method->MaxCode(), method->UsedCodes(), &method->punctuation()),
+          typing(method.engine(), m.text) {}
+    RandomMethod m;
+    testing::LoadedMethod method;
+    ShortestWay planner;
+    testing::EngineTyping typing;
+};
+
 // The planner's fewest keys are what trying every key on the real method finds, and its
 // way types the text when given to the method.
 TEST(ShortestWayTest, FindsWhatTryingEveryKeyOnTheMethodFinds) {
     std::mt19937 random(20261214);
     int checked = 0;
     for (int round = 0; round < 200; ++round) {
-        const RandomMethod m(random);
-        testing::LoadedMethod method(m.table, m.maxCode, "ab", "", kPunctuation);
-        ShortestWay planner(method->table(), method->MaxCode(), method->UsedCodes(),
-                            &method->punctuation());
-        const Way way = planner.through(m.text);
+        RandomRound r(random);
+        const RandomMethod& m = r.m;
+        const Way way = r.planner.through(m.text);
         // A character some entry holds but none types here (乙 of 乙乙 alone): the method
         // cannot type the text at all, and the plan counts it one key.
         const bool untypable =
@@ -246,7 +256,7 @@ TEST(ShortestWayTest, FindsWhatTryingEveryKeyOnTheMethodFinds) {
             });
         if (untypable) continue;
         ++checked;
-        testing::EngineTyping typing(method.engine(), m.text);
+        testing::EngineTyping& typing = r.typing;
         const std::optional<int> fewest = typing.fewestKeys(static_cast<int>(way.keys));
         ASSERT_TRUE(fewest) << "round " << round
                             << ": the plan's way was not found by trying: " << u8(m.text)
@@ -257,7 +267,8 @@ TEST(ShortestWayTest, FindsWhatTryingEveryKeyOnTheMethodFinds) {
         const testing::EngineTyping::Outcome o = typing.replay(engineKeys(way));
         EXPECT_EQ(o.typed, m.text) << "round " << round << ": " << keysOf(way);
         EXPECT_TRUE(o.done()) << "round " << round;
-        EXPECT_LE(way.keys, planner.through(m.text, {}, Ways::OwnCodes).keys) << "round " << round;
+        EXPECT_LE(way.keys, r.planner.through(m.text, {}, Ways::OwnCodes).keys)
+            << "round " << round;
     }
     EXPECT_GT(checked, 100);
 }
@@ -267,12 +278,10 @@ TEST(ShortestWayTest, NoWayTypedAtRandomBeatsThePlan) {
     std::mt19937 random(1214);
     int reached = 0;
     for (int round = 0; round < 150; ++round) {
-        const RandomMethod m(random);
-        testing::LoadedMethod method(m.table, m.maxCode, "ab", "", kPunctuation);
-        ShortestWay planner(method->table(), method->MaxCode(), method->UsedCodes(),
-                            &method->punctuation());
-        const long long plan = planner.through(m.text).keys;
-        testing::EngineTyping typing(method.engine(), m.text);
+        RandomRound r(random);
+        const RandomMethod& m = r.m;
+        const long long plan = r.planner.through(m.text).keys;
+        testing::EngineTyping& typing = r.typing;
         for (int walk = 0; walk < 20; ++walk)
             if (const std::optional<int> keys = typing.randomWay(random, 40)) {
                 ++reached;

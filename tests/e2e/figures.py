@@ -50,6 +50,18 @@ def expect_in_line(what, *parts, timeout=6.0):
         time.sleep(0.2)
 
 
+KEY_NAMES = {"space", "comma", "BackSpace", "Delete", "Escape"}
+
+
+def typed(*strokes):
+    """Types each stroke: an X key name as that key, anything else (a code) as its letters."""
+    for stroke in strokes:
+        if stroke in KEY_NAMES:
+            keys(stroke)
+        else:
+            type_text(stroke)
+
+
 def finish_and_cancel():
     wait_for("the task-finished prompt", lambda: named(FINISHED))
     keys("Escape")  # 取消
@@ -66,12 +78,7 @@ try:
     # Backspace twice on the empty line, trwu (我们 goes in by itself), Delete at the end,
     # r Space (的), aawt (工作): 10 keys, no 回改, none wasted.
     open_article(WORK)
-    keys("BackSpace", "BackSpace")
-    type_text("trwu")
-    keys("Delete")
-    type_text("r")
-    keys("space")
-    type_text("aawt")
+    typed("BackSpace", "BackSpace", "trwu", "Delete", "r", "space", "aawt")
     wait_for("the task-finished prompt", lambda: named(FINISHED))
     # The clock goes on firing while the prompt waits; the exercise's time does not.
     first = status()
@@ -87,9 +94,7 @@ try:
 
     # 我们的, then Ctrl+Backspace: every character it took is a 回改.
     open_article(WORK)
-    type_text("trwu")
-    type_text("r")
-    keys("space")
+    typed("trwu", "r", "space")
     expect_counts(3, 0, "after 我们的")
     keys("ctrl+BackSpace")
     counts = expect_counts(0, 0, "after Ctrl+Backspace")
@@ -102,27 +107,17 @@ try:
     # trwu r␣ aaw Esc, four Backspaces (three take 我们的 back), trwu r␣ aawt: 我们的工作
     # stands with 我们 and 工作 as phrases, 4 of 5 characters; the first 我们 counts nowhere.
     open_article(WORK)
-    type_text("trwu")
-    type_text("r")
-    keys("space")
-    type_text("aaw")
-    keys("Escape")  # drops the code only
-    keys("BackSpace", "BackSpace", "BackSpace", "BackSpace")
+    typed("trwu", "r", "space", "aaw", "Escape")  # Esc drops the code only
+    typed("BackSpace", "BackSpace", "BackSpace", "BackSpace")
     expect_counts(0, 0, "after taking 我们的 back")
-    type_text("trwu")
-    type_text("r")
-    keys("space")
-    type_text("aawt")
+    typed("trwu", "r", "space", "aawt")
     finish_and_cancel()
     said = expect_in_line("commits taken back", "打词 80%", "回改 3", "选重 0")
     print(f"commits taken back: {said!r}")
 
     # a , r Space: 工 goes in, then the comma after it, then 的.
     open_article(MARK)
-    type_text("a")
-    keys("comma")
-    type_text("r")
-    keys("space")
+    typed("a", "comma", "r", "space")
     wait_for("the task-finished prompt", lambda: named(FINISHED))
     counts = status()
     if counts[1:] != ["3", "0"]:

@@ -114,10 +114,10 @@ std::vector<Series> dailyFigures(const std::vector<StoredExercise>& exercises, C
         point.inputs += inputsOf(e.record);
     }
     std::vector<Series> out;
-    for (auto& [ime, byDay] : days) {
+    for (const auto& [ime, byDay] : days) {
         Series series{ime, {}};
-        for (auto& [day, point] : byDay)
-            series.days.push_back(std::move(point));
+        for (const auto& [day, point] : byDay)
+            series.days.push_back(point);
         out.push_back(std::move(series));
     }
     return out;

@@ -316,9 +316,8 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
         std::uint8_t length = 0;
         StepType type = StepType::Direct;
     };
-    std::vector<long long> cost((n + 1) * static_cast<std::size_t>(states), kNone);
-    std::vector<Back> back((n + 1) * static_cast<std::size_t>(states));
-    cost[0] = 0;
+    std::vector<long long> cost;
+    std::vector<Back> back;
     const auto reach = [&](std::size_t to, int state, long long keys, std::size_t from,
                            int fromState, std::size_t length, StepType type) {
         long long& c =
@@ -342,100 +341,113 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
     };
     std::vector<CodeWay> codeWays;
     std::vector<MarkWay> markWays;
-    std::size_t nextCut = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        while (nextCut < cuts.size() && cuts[nextCut] <= i)
-            ++nextCut;
-        const std::size_t limit = (nextCut < cuts.size() ? std::min(cuts[nextCut], n) : n) - i;
-        codeWays.clear();
-        markWays.clear();
-        const std::size_t longest = std::min<std::size_t>(longestFrom_[text[i]], limit);
-        for (std::size_t k = 1; k <= longest; ++k) {
-            const std::u16string_view item = text.substr(i, k);
-            if (item.back() == u'\n' || item.back() == u'\r') break;
-            const ItemWays& w = waysOf(item);
-            const auto& choices = everyWay ? w.every : w.own;
-            if (std::none_of(choices.begin(), choices.end(),
-                             [](const std::optional<Choice>& c) { return c.has_value(); }))
-                continue;
-            codeWays.push_back({k, &choices});
-        }
-        for (std::size_t k = 1; marks_ && k <= std::min(Punctuation::kLongestMark, limit); ++k) {
-            const char16_t key = markKey(text.substr(i, k));
-            if (!key) continue;
-            int index = -1;
-            for (std::size_t j = 0; j < turning.size(); ++j)
-                if (turning[j].key == key) index = static_cast<int>(j);
-            markWays.push_back({k, key, index});
-        }
-        const char16_t c = text[i];
-        const std::size_t directLength =
-            isHighSurrogate(c) && limit >= 2 && isLowSurrogate(text[i + 1]) ? 2 : 1;
-        // A character goes in as it is when it is ASCII or a line break, and counts one key
-        // when the method has no way at all to type it (none from here, in this text).
-        const bool direct = c < 0x80 || (!inSomeEntry_[c] && markWays.empty()) ||
-                            (codeWays.empty() && markWays.empty());
+    // `lastResort`: a character some entry holds counts one key where nothing else types on
+    // from it; only for a text the method cannot type otherwise (乙 where only 乙乙 has a
+    // code), since the shortcut would undercut real ways.
+    const auto fill = [&](bool lastResort) {
+        cost.assign((n + 1) * static_cast<std::size_t>(states), kNone);
+        back.assign((n + 1) * static_cast<std::size_t>(states), Back{});
+        cost[0] = 0;
+        std::size_t nextCut = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            while (nextCut < cuts.size() && cuts[nextCut] <= i)
+                ++nextCut;
+            const std::size_t limit = (nextCut < cuts.size() ? std::min(cuts[nextCut], n) : n) - i;
+            codeWays.clear();
+            markWays.clear();
+            const std::size_t longest = std::min<std::size_t>(longestFrom_[text[i]], limit);
+            for (std::size_t k = 1; k <= longest; ++k) {
+                const std::u16string_view item = text.substr(i, k);
+                if (item.back() == u'\n' || item.back() == u'\r') break;
+                const ItemWays& w = waysOf(item);
+                const auto& choices = everyWay ? w.every : w.own;
+                if (std::none_of(choices.begin(), choices.end(),
+                                 [](const std::optional<Choice>& c) { return c.has_value(); }))
+                    continue;
+                codeWays.push_back({k, &choices});
+            }
+            for (std::size_t k = 1; marks_ && k <= std::min(Punctuation::kLongestMark, limit);
+                 ++k) {
+                const char16_t key = markKey(text.substr(i, k));
+                if (!key) continue;
+                int index = -1;
+                for (std::size_t j = 0; j < turning.size(); ++j)
+                    if (turning[j].key == key) index = static_cast<int>(j);
+                markWays.push_back({k, key, index});
+            }
+            const char16_t c = text[i];
+            const std::size_t directLength =
+                isHighSurrogate(c) && limit >= 2 && isLowSurrogate(text[i + 1]) ? 2 : 1;
+            // A character goes in as it is when it is ASCII or a line break, and counts one key
+            // when the method has no way at all to type it (none from here, in this text).
+            const bool direct = c < 0x80 || (!inSomeEntry_[c] && markWays.empty()) ||
+                                (lastResort && codeWays.empty() && markWays.empty());
 
-        // A waiting candidate may be pushed in by a mark of several forms that is then taken
-        // back: two keys instead of Space's one, and the mark's next form is the other. (Not
-        // in practice items: the mark would make the item checked wrong.)
-        if (cuts.empty())
-            for (int s = turnStates; s < states; ++s) {
+            // A waiting candidate may be pushed in by a mark of several forms that is then taken
+            // back: two keys instead of Space's one, and the mark's next form is the other. (Not
+            // in practice items: the mark would make the item checked wrong.)
+            if (cuts.empty())
+                for (int s = turnStates; s < states; ++s) {
+                    const long long here =
+                        cost[i * static_cast<std::size_t>(states) + static_cast<std::size_t>(s)];
+                    if (here == kNone) continue;
+                    const int turns = s % turnStates;
+                    for (std::size_t j = 0; j < turning.size(); ++j)
+                        reach(i, withTurn(turns, j, (turnOf(turns, j) + 1) % turning[j].forms),
+                              here + 2 * kKeyCost, i, s, 0, StepType::Turn);
+                }
+            const FirstKey directFirst = c < 0x80 && isPunctuationKey(c) && !codeLetter_[c]
+                                             ? FirstKey::Mark
+                                             : FirstKey::Other;
+
+            for (int s = 0; s < states; ++s) {
                 const long long here =
                     cost[i * static_cast<std::size_t>(states) + static_cast<std::size_t>(s)];
                 if (here == kNone) continue;
+                const int waiting = s / turnStates;
                 const int turns = s % turnStates;
-                for (std::size_t j = 0; j < turning.size(); ++j)
-                    reach(i, withTurn(turns, j, (turnOf(turns, j) + 1) % turning[j].forms),
-                          here + 2 * kKeyCost, i, s, 0, StepType::Turn);
-            }
-        const FirstKey directFirst =
-            c < 0x80 && isPunctuationKey(c) && !codeLetter_[c] ? FirstKey::Mark : FirstKey::Other;
-
-        for (int s = 0; s < states; ++s) {
-            const long long here =
-                cost[i * static_cast<std::size_t>(states) + static_cast<std::size_t>(s)];
-            if (here == kNone) continue;
-            const int waiting = s / turnStates;
-            const int turns = s % turnStates;
-            for (const CodeWay& cw : codeWays)
-                for (int w = 0; w < 3; ++w)
-                    if (const std::optional<Choice>& choice =
-                            (*cw.choices)[static_cast<std::size_t>(w)])
-                        reach(i + cw.length, w * turnStates + turns,
-                              here +
-                                  (spaceBefore(waiting, FirstKey::CodeLetter) + choice->keys) *
-                                      kKeyCost +
-                                  choice->oddity,
-                              i, s, cw.length, StepType::Code);
-            for (const MarkWay& mw : markWays) {
-                int keys = 1;
-                int nextTurns = turns;
-                if (mw.turning >= 0) {
-                    const auto j = static_cast<std::size_t>(mw.turning);
-                    const std::vector<std::u16string>& forms = marks_->forms(mw.key);
-                    const int turn = turnOf(turns, j);
-                    const std::u16string_view mark = text.substr(i, mw.length);
-                    int presses = 0;
-                    for (int d = 0; d < turning[j].forms; ++d)
-                        if (forms[static_cast<std::size_t>((turn + d) % turning[j].forms)] ==
-                            mark) {
-                            presses = d + 1;
-                            break;
-                        }
-                    if (presses == 0) continue;
-                    keys = 2 * presses - 1; // each form passed is typed and taken back
-                    nextTurns = withTurn(turns, j, (turn + presses) % turning[j].forms);
+                for (const CodeWay& cw : codeWays)
+                    for (int w = 0; w < 3; ++w)
+                        if (const std::optional<Choice>& choice =
+                                (*cw.choices)[static_cast<std::size_t>(w)])
+                            reach(i + cw.length, w * turnStates + turns,
+                                  here +
+                                      (spaceBefore(waiting, FirstKey::CodeLetter) + choice->keys) *
+                                          kKeyCost +
+                                      choice->oddity,
+                                  i, s, cw.length, StepType::Code);
+                for (const MarkWay& mw : markWays) {
+                    int keys = 1;
+                    int nextTurns = turns;
+                    if (mw.turning >= 0) {
+                        const auto j = static_cast<std::size_t>(mw.turning);
+                        const std::vector<std::u16string>& forms = marks_->forms(mw.key);
+                        const int turn = turnOf(turns, j);
+                        const std::u16string_view mark = text.substr(i, mw.length);
+                        int presses = 0;
+                        for (int d = 0; d < turning[j].forms; ++d)
+                            if (forms[static_cast<std::size_t>((turn + d) % turning[j].forms)] ==
+                                mark) {
+                                presses = d + 1;
+                                break;
+                            }
+                        if (presses == 0) continue;
+                        keys = 2 * presses - 1; // each form passed is typed and taken back
+                        nextTurns = withTurn(turns, j, (turn + presses) % turning[j].forms);
+                    }
+                    reach(i + mw.length, nextTurns, here + keys * kKeyCost, i, s, mw.length,
+                          StepType::Mark);
                 }
-                reach(i + mw.length, nextTurns, here + keys * kKeyCost, i, s, mw.length,
-                      StepType::Mark);
+                if (direct)
+                    reach(i + directLength, turns,
+                          here + (spaceBefore(waiting, directFirst) + 1) * kKeyCost, i, s,
+                          directLength, StepType::Direct);
             }
-            if (direct)
-                reach(i + directLength, turns,
-                      here + (spaceBefore(waiting, directFirst) + 1) * kKeyCost, i, s, directLength,
-                      StepType::Direct);
         }
-    }
+    };
+    fill(false);
+    const auto end = cost.begin() + static_cast<std::ptrdiff_t>(n) * states;
+    if (std::all_of(end, end + states, [](long long c) { return c == kNone; })) fill(true);
 
     Way way;
     way.charactersTo.assign(n + 1, 0);
