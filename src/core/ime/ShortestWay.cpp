@@ -1,8 +1,6 @@
 #include "ShortestWay.h"
 
 #include "Conversion.h"
-#include "Marks.h"
-#include "core/text/Cp936.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,26 +8,18 @@
 namespace kelvo::ime {
 namespace {
 
-// The longest text a table entry can hold: its length mark is a single code.
-constexpr int kLongestEntryText = 9;
 // Codes longer than this are sound-based (pinyin): their short forms are no 简码.
 constexpr int kLongestShapeCode = 4;
-// A candidate this many pages down is never worth paging to when nothing cheaper is known.
-constexpr int kFarthestPage = 64;
 // Marks of two forms are followed in turn up to this many combinations of their turns;
 // past it each counts one key, which no typing beats either.
 constexpr int kMostTurnStates = 64;
-// Candidates counted per code and length: no pick lies further down than this.
-constexpr int kCountCap = kCandidatesPerPage * kFarthestPage;
 constexpr char16_t kSpaceKey = u'_';
 constexpr char16_t kPageKey = u'>';
 constexpr char16_t kBackspaceKey = u'⌫';
 
 constexpr long long kNone = std::numeric_limits<long long>::max();
-// A plan's cost is its keys, then its oddities (Choice::oddity) to break ties.
+// A plan's cost is its keys, then its oddities (EntryWays::Choice::oddity) to break ties.
 constexpr long long kKeyCost = 1LL << 32;
-constexpr int kPickOddity = 1;
-constexpr int kShorterCodeOddity = 2;
 
 bool isHighSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
@@ -41,14 +31,14 @@ bool isLowSurrogate(char16_t c) {
 // What the first key of a step is, which decides whether a waiting candidate 1 needs Space.
 enum class FirstKey : std::uint8_t { CodeLetter, Mark, Other };
 
-int waitIndex(ShortestWay::Waits w) {
+int waitIndex(EntryWays::Waits w) {
     return static_cast<int>(w);
 }
 
 // Space that a waiting candidate needs before a step beginning with `first`.
 int spaceBefore(int waiting, FirstKey first) {
     if (waiting == 0 || first == FirstKey::Mark) return 0;
-    if (first == FirstKey::CodeLetter && waiting == waitIndex(ShortestWay::Waits::ForLetter))
+    if (first == FirstKey::CodeLetter && waiting == waitIndex(EntryWays::Waits::ForLetter))
         return 0;
     return 1;
 }
@@ -73,120 +63,15 @@ std::u16string_view wayName(WayKind kind) {
 
 ShortestWay::ShortestWay(const CodeTable& table, int maxCode, std::u16string_view usedCodes,
                          const Punctuation* marks)
-    : table_(table), marks_(marks), maxCode_(maxCode), codeLetter_(65536, false) {
-    for (char16_t c : usedCodes)
-        codeLetter_[c] = true;
-    // One walk over the table: entry by entry, a code-length mark, the code, a
-    // text-length mark, the text. A table that does not read so is looked up in full.
+    : entries_(table, maxCode, usedCodes), marks_(marks) {
     startsMark_.assign(65536, false);
     if (marks_)
         for (char16_t key = 0x21; key < 0x7F; ++key) {
-            if (codeLetter_[key]) continue; // typed as a code letter, never as its mark
+            if (entries_.isCodeLetter(key)) continue; // typed as a code letter, never its mark
             for (const std::u16string& form : marks_->forms(key))
                 if (!form.empty() && markKeys_.emplace(form, key).second)
                     startsMark_[form.front()] = true;
         }
-    longestFrom_.assign(65536, 0);
-    inSomeEntry_.assign(65536, false);
-    const std::u16string_view t = table_.text();
-    for (std::size_t i = 0; i < t.size();) {
-        const int codeLength = text::ansiValue(t[i]);
-        const std::size_t textMark = i + 1 + static_cast<std::size_t>(std::max(codeLength, 0));
-        if (codeLength <= 0 || textMark >= t.size()) {
-            longestFrom_.assign(65536, kLongestEntryText);
-            inSomeEntry_.assign(65536, true);
-            break;
-        }
-        const int textLength = textLengthOf(t[textMark]);
-        if (textLength <= 0 || textMark + 1 >= t.size()) {
-            longestFrom_.assign(65536, kLongestEntryText);
-            inSomeEntry_.assign(65536, true);
-            break;
-        }
-        for (std::size_t k = textMark + 1;
-             k < std::min(t.size(), textMark + 1 + static_cast<std::size_t>(textLength)); ++k)
-            inSomeEntry_[t[k]] = true;
-        std::uint8_t& longest = longestFrom_[t[textMark + 1]];
-        longest = static_cast<std::uint8_t>(
-            std::max(static_cast<int>(longest), std::min(textLength, kLongestEntryText)));
-        i = textMark + 1 + static_cast<std::size_t>(textLength);
-    }
-}
-
-bool ShortestWay::commitsByItself(std::u16string_view code) {
-    const auto known = byItself_.find(code);
-    if (known != byItself_.end()) return known->second;
-    // The engine looks at its first two candidates, as their texts end.
-    CodeTable::CodeMatches matches = table_.matches(maxCode_, code);
-    const std::u16string_view source = table_.text();
-    const auto endsChinese = [&](int p) {
-        const auto markAt = static_cast<std::size_t>(p) + static_cast<std::size_t>(maxCode_);
-        if (markAt >= source.size()) return false;
-        const int length = std::max(0, textLengthOf(source[markAt]));
-        const std::size_t last =
-            std::min(source.size() - 1, markAt + static_cast<std::size_t>(length));
-        return length > 0 && text::isDoubleByte(source[last]);
-    };
-    const int first = matches.next(1);
-    const int second = first == 0 ? 0 : matches.next(first + 1);
-    const bool byItself = second == 0 || !(endsChinese(first) && endsChinese(second));
-    byItself_.emplace(std::u16string(code), byItself);
-    return byItself;
-}
-
-void ShortestWay::consider(ItemWays& ways, int mark, const std::u16string& code) {
-    const int length = static_cast<int>(code.size());
-    if (length == 0 || length > maxCode_) return;
-    const auto keep = [](std::array<std::optional<Choice>, 3>& into, const Choice& c) {
-        std::optional<Choice>& best = into[static_cast<std::size_t>(waitIndex(c.waits))];
-        if (!best || c.keys < best->keys || (c.keys == best->keys && c.oddity < best->oddity))
-            best = c;
-    };
-    // Its own code first: what it costs bounds how far down a shorter code's list it pays
-    // to page.
-    int farthestRank = kCandidatesPerPage * kFarthestPage;
-    for (int typed = length; typed >= 1; --typed) {
-        const std::u16string_view letters =
-            std::u16string_view(code).substr(0, static_cast<std::size_t>(typed));
-        int rank = 0;
-        rank = listedShorter(letters, length, farthestRank);
-        if (rank < farthestRank)
-            rank += table_.matches(length, letters).countBefore(mark, farthestRank - rank);
-        // A shorter code lists the entry no earlier: none of them pays either.
-        if (rank >= farthestRank) break;
-        Choice c{std::u16string(letters), rank, typed + rank / kCandidatesPerPage, Waits::No,
-                 (rank > 0 ? kPickOddity : 0) + (typed < length ? kShorterCodeOddity : 0)};
-        if (typed >= maxCode_ && commitsByItself(letters)) {
-            if (rank != 0) continue; // candidate 1 goes in before any other can be chosen
-        } else if (rank % kCandidatesPerPage != 0) {
-            c.keys += 1; // its digit
-        } else {
-            c.waits = typed >= maxCode_ ? Waits::ForLetter : Waits::ForSpace;
-        }
-        keep(ways.every, c);
-        if (typed == length) {
-            keep(ways.own, c);
-            // A shorter code's pick pays only while its pages cost less than this does.
-            farthestRank = std::min(farthestRank, kCandidatesPerPage * (c.keys + 2));
-        }
-    }
-}
-
-int ShortestWay::listedShorter(std::u16string_view code, int length, int limit) {
-    auto found = listed_.find(code);
-    if (found == listed_.end())
-        found = listed_.emplace(std::u16string(code), std::vector<int>()).first;
-    std::vector<int>& counts = found->second; // from the code's own length up, held to the cap
-    const int first = static_cast<int>(code.size());
-    int sum = 0;
-    for (int l = first; l < length && sum < limit; ++l) {
-        const auto at = static_cast<std::size_t>(l - first);
-        while (counts.size() <= at)
-            counts.push_back(table_.matches(first + static_cast<int>(counts.size()), code)
-                                 .countBefore(0, kCountCap));
-        sum += counts[at];
-    }
-    return std::min(sum, limit);
 }
 
 char16_t ShortestWay::markKey(std::u16string_view mark) const {
@@ -195,31 +80,7 @@ char16_t ShortestWay::markKey(std::u16string_view mark) const {
     return found == markKeys_.end() ? 0 : found->second;
 }
 
-const ShortestWay::ItemWays& ShortestWay::waysOf(std::u16string_view item) {
-    const auto found = ways_.find(item);
-    if (found != ways_.end()) return found->second;
-    ItemWays ways;
-    const std::u16string_view source = table_.text();
-    const char16_t mark = textLengthMark(static_cast<int>(item.size()));
-    for (int p = table_.findText(mark, item, 1); p != 0; p = table_.findText(mark, item, p + 1)) {
-        // p is the 1-based position of the text-length mark; the code is the run of code
-        // letters before it, after its code-length mark.
-        int b = p;
-        while (b - 1 >= 1 && codeLetter_[source[static_cast<std::size_t>(b - 2)]])
-            --b;
-        const auto length = static_cast<std::size_t>(p - b);
-        if (length == 0 || static_cast<int>(length) > maxCode_ || b < 2) continue;
-        // A match inside a longer text (its mark preceded by letters of another entry)
-        // is no entry of its own: the code-length mark must say this code's length.
-        if (source[static_cast<std::size_t>(b - 2)] != codeLengthMark(static_cast<int>(length)))
-            continue;
-        consider(ways, b - 1,
-                 std::u16string(source.substr(static_cast<std::size_t>(b - 1), length)));
-    }
-    return ways_.emplace(std::u16string(item), std::move(ways)).first->second;
-}
-
-WayStep ShortestWay::stepOf(std::u16string_view item, const Choice& choice) const {
+WayStep ShortestWay::stepOf(std::u16string_view item, const EntryWays::Choice& choice) const {
     WayStep step;
     step.text = item;
     step.code = choice.typed;
@@ -235,9 +96,9 @@ WayStep ShortestWay::stepOf(std::u16string_view item, const Choice& choice) cons
         step.kind = WayKind::Phrase;
     else if (choice.rank > 0)
         step.kind = WayKind::Candidate;
-    else if (maxCode_ > kLongestShapeCode)
+    else if (entries_.maxCode() > kLongestShapeCode)
         step.kind = WayKind::FirstCandidate;
-    else if (letters >= maxCode_)
+    else if (letters >= entries_.maxCode())
         step.kind = WayKind::FullCode;
     else
         step.kind = static_cast<WayKind>(static_cast<int>(WayKind::ShortCode1) + letters - 1);
@@ -245,12 +106,12 @@ WayStep ShortestWay::stepOf(std::u16string_view item, const Choice& choice) cons
 }
 
 WayStep ShortestWay::cheapest(std::u16string_view item) {
-    const ItemWays& ways = waysOf(item);
+    const EntryWays::ItemWays& ways = entries_.of(item);
     std::optional<WayStep> best;
-    for (const std::optional<Choice>& c : ways.own) {
+    for (const std::optional<EntryWays::Choice>& c : ways.own) {
         if (!c) continue;
         WayStep step = stepOf(item, *c);
-        if (c->waits != Waits::No) {
+        if (c->waits != EntryWays::Waits::No) {
             step.keys.push_back(kSpaceKey);
             ++step.keyCount;
         }
@@ -278,7 +139,7 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
     if (marks_) {
         for (char16_t key = 0x21; key < 0x7F; ++key) {
             const std::vector<std::u16string>& forms = marks_->forms(key);
-            if (forms.size() < 2 || codeLetter_[key]) continue;
+            if (forms.size() < 2 || entries_.isCodeLetter(key)) continue;
             const bool used = std::any_of(forms.begin(), forms.end(), [&](const std::u16string& f) {
                 return text.find(f) != std::u16string_view::npos;
             });
@@ -332,7 +193,7 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
     // The ways out of a position, whatever the state.
     struct CodeWay {
         std::size_t length;
-        const std::array<std::optional<Choice>, 3>* choices;
+        const std::array<std::optional<EntryWays::Choice>, 3>* choices;
     };
     struct MarkWay {
         std::size_t length;
@@ -355,14 +216,15 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
             const std::size_t limit = (nextCut < cuts.size() ? std::min(cuts[nextCut], n) : n) - i;
             codeWays.clear();
             markWays.clear();
-            const std::size_t longest = std::min<std::size_t>(longestFrom_[text[i]], limit);
+            const std::size_t longest = std::min<std::size_t>(entries_.longestFrom(text[i]), limit);
             for (std::size_t k = 1; k <= longest; ++k) {
                 const std::u16string_view item = text.substr(i, k);
                 if (item.back() == u'\n' || item.back() == u'\r') break;
-                const ItemWays& w = waysOf(item);
+                const EntryWays::ItemWays& w = entries_.of(item);
                 const auto& choices = everyWay ? w.every : w.own;
-                if (std::none_of(choices.begin(), choices.end(),
-                                 [](const std::optional<Choice>& c) { return c.has_value(); }))
+                if (std::none_of(
+                        choices.begin(), choices.end(),
+                        [](const std::optional<EntryWays::Choice>& c) { return c.has_value(); }))
                     continue;
                 codeWays.push_back({k, &choices});
             }
@@ -380,7 +242,7 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
                 isHighSurrogate(c) && limit >= 2 && isLowSurrogate(text[i + 1]) ? 2 : 1;
             // A character goes in as it is when it is ASCII or a line break, and counts one key
             // when the method has no way at all to type it (none from here, in this text).
-            const bool direct = c < 0x80 || (!inSomeEntry_[c] && markWays.empty()) ||
+            const bool direct = c < 0x80 || (!entries_.inSomeEntry(c) && markWays.empty()) ||
                                 (lastResort && codeWays.empty() && markWays.empty());
 
             // A waiting candidate may be pushed in by a mark of several forms that is then taken
@@ -396,9 +258,9 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
                         reach(i, withTurn(turns, j, (turnOf(turns, j) + 1) % turning[j].forms),
                               here + 2 * kKeyCost, i, s, 0, StepType::Turn);
                 }
-            const FirstKey directFirst = c < 0x80 && isPunctuationKey(c) && !codeLetter_[c]
-                                             ? FirstKey::Mark
-                                             : FirstKey::Other;
+            const FirstKey directFirst =
+                c < 0x80 && isPunctuationKey(c) && !entries_.isCodeLetter(c) ? FirstKey::Mark
+                                                                             : FirstKey::Other;
 
             for (int s = 0; s < states; ++s) {
                 const long long here =
@@ -408,7 +270,7 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
                 const int turns = s % turnStates;
                 for (const CodeWay& cw : codeWays)
                     for (int w = 0; w < 3; ++w)
-                        if (const std::optional<Choice>& choice =
+                        if (const std::optional<EntryWays::Choice>& choice =
                                 (*cw.choices)[static_cast<std::size_t>(w)])
                             reach(i + cw.length, w * turnStates + turns,
                                   here +
@@ -506,7 +368,7 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
         const std::u16string_view item = text.substr(t.at, t.length);
         WayStep step;
         if (t.type == StepType::Code) {
-            const ItemWays& w = waysOf(item);
+            const EntryWays::ItemWays& w = entries_.of(item);
             const auto& choices = everyWay ? w.every : w.own;
             step = stepOf(item, *choices[static_cast<std::size_t>(t.state / turnStates)]);
         } else if (t.type == StepType::Turn) {
@@ -547,7 +409,7 @@ Way ShortestWay::through(std::u16string_view text, std::span<const std::size_t> 
                        : after.type == StepType::Mark || after.type == StepType::Turn
                            ? FirstKey::Mark
                        : text[after.at] < 0x80 && isPunctuationKey(text[after.at]) &&
-                               !codeLetter_[text[after.at]]
+                               !entries_.isCodeLetter(text[after.at])
                            ? FirstKey::Mark
                            : FirstKey::Other;
             }

@@ -17,6 +17,7 @@
 // key, the fewest any typing takes; ASCII and line breaks are one key each.
 
 #include "CodeTable.h"
+#include "EntryWays.h"
 #include "Punctuation.h"
 
 #include <array>
@@ -95,64 +96,15 @@ public:
     // NoCode when it has none (one key per character then).
     WayStep cheapest(std::u16string_view item);
 
-    // How a code typed for an entry leaves its candidate.
-    enum class Waits : std::uint8_t {
-        No,        // committed by a digit, or by itself
-        ForSpace,  // candidate 1 of a code shorter than full: Space, or a mark, pushes it
-        ForLetter, // candidate 1 of a full code: Space, a mark, or the next code's letter
-    };
-    // One way to type one entry: the letters typed and the keys before the candidate is in.
-    struct Choice {
-        std::u16string typed;
-        int rank = 0; // 0-based over all pages
-        int keys = 0; // letters, Page Downs and the digit
-        Waits waits = Waits::No;
-        // Among ways of as many keys, the plan takes the plainest: its own code before a
-        // shorter one's list, candidate 1 before a pick.
-        int oddity = 0;
-    };
-
 private:
-    // The cheapest choice of each kind of wait, of every way and of own codes only.
-    struct ItemWays {
-        std::array<std::optional<Choice>, 3> every;
-        std::array<std::optional<Choice>, 3> own;
-    };
-    const ItemWays& waysOf(std::u16string_view item);
-    // How many candidates `code` lists with codes shorter than `length` (at most `limit`).
-    int listedShorter(std::u16string_view code, int length, int limit);
+    WayStep stepOf(std::u16string_view item, const EntryWays::Choice& choice) const;
     // The key that types mark `mark`; 0 when none does (or it is a code letter).
     char16_t markKey(std::u16string_view mark) const;
-    // The ways of typing the entry whose code-length mark is at `mark` (from 1).
-    void consider(ItemWays& ways, int mark, const std::u16string& code);
-    // A full code goes in by itself: one candidate, or two not both Chinese.
-    bool commitsByItself(std::u16string_view code);
-    WayStep stepOf(std::u16string_view item, const Choice& choice) const;
 
-    const CodeTable& table_;
+    EntryWays entries_;
     const Punctuation* marks_;
-    int maxCode_;
-    std::vector<bool> codeLetter_;
-    // The longest entry text that starts with each character: no longer text starting
-    // there is looked up.
-    std::vector<std::uint8_t> longestFrom_;
-    // The characters some entry's text holds: the others the method cannot type at all.
-    std::vector<bool> inSomeEntry_;
-    // Looked up by string views: the planner asks for every stretch of the text.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::u16string_view s) const {
-            return std::hash<std::u16string_view>{}(s);
-        }
-    };
-    template <typename Value>
-    using TextMap = std::unordered_map<std::u16string, Value, TextHash, std::equal_to<>>;
-    TextMap<ItemWays> ways_;
-    TextMap<bool> byItself_;
-    // Per code: how many candidates it lists of each length from its own up.
-    TextMap<std::vector<int>> listed_;
     // The marks the method's punctuation types, by the key that types them.
-    TextMap<char16_t> markKeys_;
+    std::unordered_map<std::u16string, char16_t, EntryWays::TextHash, std::equal_to<>> markKeys_;
     std::vector<bool> startsMark_; // characters some mark begins with
 };
 
