@@ -2,9 +2,12 @@
 // method show up after the exercise, in 学习记录, and a practice of them counts an item
 // only when it is typed its shortest way.
 #include "MainWindowFixture.h"
+#include "core/settings/Looks.h"
 #include "exercise/FiguresLine.h"
 #include "history/FrmHistory.h"
+#include "platform/AppLook.h"
 #include "platform/RichTextBox.h"
+#include "platform/SystemColors.h"
 #include "shell/MainMenu.h"
 
 #include <QApplication>
@@ -193,6 +196,38 @@ TEST(CodeCoachingTest, CodeMarksTintUnderlineAndNumberTheModelText) {
     EXPECT_EQ(formatAt(0).background().style(), Qt::NoBrush);
     EXPECT_FALSE(formatAt(0).fontUnderline());
     EXPECT_TRUE(f.model().characterNotes().empty());
+}
+
+// The tints read in every look: the model's text on each stays at 4.5:1; the key of a pick
+// stands in room made after its character.
+TEST(CodeCoachingTest, CodeMarksReadInEveryLook) {
+    struct LightAfter { // the palette is the whole program's
+        ~LightAfter() { platform::applyLook(settings::Look::Light); }
+    } light;
+    CoachFixture f;
+    f.home.writeGbk("Samples/t.txt", "工了丙丁丁");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+    f.window->menu().MnuCodeMarks->trigger();
+    f.window->menu().MnuIO3->trigger();
+    const auto formatAt = [&](int position) {
+        QTextCursor at(f.model().document());
+        at.setPosition(position + 1);
+        return at.charFormat();
+    };
+    for (int look : {1, 2, 3}) { // 浅色, 深色, 高对比度
+        f.window->menu().MnuLookItem[static_cast<std::size_t>(look)]->trigger();
+        for (int position : {0, 3}) { // the phrase 工了丙, and 丁 by c and a digit
+            const QTextCharFormat format = formatAt(position);
+            ASSERT_NE(format.background().style(), Qt::NoBrush) << look;
+            EXPECT_GE(
+                settings::contrastRatio(platform::valueFromColor(format.background().color()),
+                                        platform::valueFromColor(format.foreground().color())),
+                settings::kTextContrast)
+                << "look " << look << " at " << position;
+        }
+        EXPECT_GT(formatAt(3).fontLetterSpacing(), 0) << look;
+        EXPECT_EQ(formatAt(2).fontLetterSpacing(), 0) << look;
+    }
 }
 
 } // namespace

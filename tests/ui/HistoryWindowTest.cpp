@@ -317,6 +317,28 @@ TEST(HistoryWindowTest, TheTableAndItsExportFollowTheKindAndPeriodChosen) {
 
 // Each method's line stands out from the chart's background by 3:1 at least (what lines
 // and other non-text marks need) in every look, five methods at once.
+// The 码长 chart draws each method's 理论码长 beside it where it has one (指法练习 has none).
+TEST(HistoryChartsTest, CodeLengthLinesComeWithTheirTheoreticalOnesWhereThereAreAny) {
+    const auto day = [](std::int64_t d, std::optional<double> ideal) {
+        return history::DayPoint{
+            d, 1, results::exerciseInputs(40, 0, 60, results::KeyCounts{100, 30000}, ideal)};
+    };
+    const std::vector<history::Series> series = {
+        {u"五笔字型86版", {day(20000, 2.0), day(20001, 2.1)}},
+        {u"指法练习", {day(20000, std::nullopt)}}};
+    const std::vector<ChartLine> lines =
+        chartLines(series, results::Figure::CodeLength, QStringLiteral(" 理论码长"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].name, QStringLiteral("五笔字型86版"));
+    EXPECT_FALSE(lines[0].dashed);
+    EXPECT_EQ(lines[1].name, QStringLiteral("五笔字型86版 理论码长"));
+    EXPECT_TRUE(lines[1].dashed);
+    EXPECT_EQ(lines[1].points,
+              (std::vector<std::pair<std::int64_t, double>>{{20000, 2.0}, {20001, 2.1}}));
+    EXPECT_EQ(lines[2].name, QStringLiteral("指法练习"));
+    EXPECT_EQ(chartLines(series, results::Figure::Speed, {}).size(), 2u); // no 理论码长 beside
+}
+
 TEST(HistoryChartsTest, EveryMethodsLineStandsOutInEveryLook) {
     const ChartsModule* charts = ChartsModule::load();
     ASSERT_NE(charts, nullptr) << ChartsModule::error().toStdString();
@@ -335,6 +357,11 @@ TEST(HistoryChartsTest, EveryMethodsLineStandsOutInEveryLook) {
         const ChartColors colors = charts->colors(chart);
         ASSERT_EQ(colors.lines.size(), 5u);
         ASSERT_FALSE(colors.background.empty());
+        // High contrast: a black chart in the black window, not a white plate.
+        if (look == settings::Look::HighContrast) {
+            for (const QColor& back : colors.background)
+                EXPECT_EQ(back, QColor(Qt::black));
+        }
         for (const QColor& line : colors.lines)
             for (const QColor& back : colors.background)
                 EXPECT_GE(settings::contrastRatio(platform::valueFromColor(line),

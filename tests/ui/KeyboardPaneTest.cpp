@@ -266,6 +266,32 @@ TEST(KeyboardPaneTest, FingerZonesTintTheShippedKeysWithALegendAndNameTheNextFin
     EXPECT_EQ(footOf(pane.picture(), 'F'), plainF);
 }
 
+// The right Shift, Ctrl, Alt and Windows keys are keys of their own with their fingers, and
+// a press of the right Shift outlines the right one, not the left.
+TEST(KeyboardPaneTest, TheRightHandsModifiersHaveTheirKeysAndFingers) {
+    ShippedFixture f;
+    KeyboardPane& pane = f.window->keyboardPane();
+    const std::pair<int, Finger> keys[] = {{161, Finger::RightPinky},
+                                           {163, Finger::RightPinky},
+                                           {165, Finger::Thumb},
+                                           {92, Finger::RightPinky},
+                                           {16, Finger::LeftPinky}};
+    for (const auto& [key, finger] : keys) {
+        EXPECT_TRUE(pane.picture().hasKey(key)) << key;
+        EXPECT_EQ(pane.fingerOfKey(key), finger) << key;
+    }
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 0, 0xffe2, 0);
+    QApplication::sendEvent(target, &press);
+    EXPECT_TRUE(pane.picture().pressed(161));
+    EXPECT_FALSE(pane.picture().pressed(16));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 0, 0xffe2, 0);
+    QApplication::sendEvent(target, &release);
+    EXPECT_FALSE(pane.picture().pressed(161));
+}
+
 TEST(KeyboardPaneTest, ALayoutThatNamesNoFingersShowsNoZones) {
     LayoutsFixture f;
     f.window->learnerSettings().change([](settings::StoredSettings& s) { s.FingerZones = true; });
