@@ -33,6 +33,8 @@ platform::RichTextBox* makeModelBox(QWidget* client) {
     box->setAccessibleName(QStringLiteral("示范文本"));
     box->setReadOnly(true);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable text takes an input method's commits in Qt: the model takes none.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
     markWhenInactive(*box);
     box->hide();
     return box;

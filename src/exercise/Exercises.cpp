@@ -113,6 +113,9 @@ void Exercises::wireLines() {
     connect(input, &platform::RichTextBox::KeyUp, this,
             [this](platform::KeyArgs&) { checks_.onInputKeyUp(); });
     connect(input, &platform::RichTextBox::Change, this, [this] { checks_.onInputChange(); });
+    // The desktop's method composing is typing through it, committed or not yet.
+    connect(input, &platform::RichTextBox::compositionStarted, this,
+            [this] { session_.typedThroughSystemIme(); });
     connect(input, &platform::RichTextBox::committedByInputMethod, this,
             [this] { session_.typedThroughSystemIme(); });
     connect(input, &platform::RichTextBox::GotFocus, this, [this] { checks_.onInputFocus(); });

@@ -147,6 +147,11 @@ std::u16string ModelLine::selText() const {
     return toU16(text_.mid(selStart(), selLength()));
 }
 
+void ModelLine::replaceText(std::u16string_view text) {
+    clear();
+    whole_.replaceText(text);
+}
+
 void ModelLine::clear() {
     windowed_ = false;
     text_.clear();

@@ -39,6 +39,11 @@ void RichTextLine::clear() {
     box_.setText(QString());
 }
 
+void RichTextLine::replaceText(std::u16string_view text) {
+    box_.setText(platform::toQString(text));
+    box_.setSelStart(box_.documentLength());
+}
+
 settings::ColorValue RichTextLine::selColor() const {
     return platform::valueFromColor(box_.SelColor());
 }

@@ -28,6 +28,7 @@ public:
     void setSelLength(long long length) override;
     std::u16string selText() const override;
     void clear() override;
+    void replaceText(std::u16string_view text) override;
     settings::ColorValue selColor() const override;
     void setSelColor(settings::ColorValue color) override;
     void setSelStyle(const settings::FontStyle& style, bool strikeAndUnder) override;

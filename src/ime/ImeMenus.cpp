@@ -129,7 +129,9 @@ bool ImeMenus::internalIMEOn() const {
 void ImeMenus::toggle() {
     items_.MnuIme->setChecked(!items_.MnuIme->isChecked());
     bar_.input().InternalIMEOn = items_.MnuIme->isChecked();
-    // A pending code stays pending for when the method is switched on again.
+    // A pending code stays pending for when the method is switched on again; the notice
+    // that two methods compose at once has no cause once Kelvo's is off.
+    if (!bar_.input().InternalIMEOn) bar_.clearSystemImeNotice();
     bar_.setOpen(bar_.input().InternalIMEOn ? kBarHeightToggled : 0);
 }
 

@@ -81,6 +81,7 @@ void ImeStatusBar::showCode(const std::u16string& code) {
 }
 
 void ImeStatusBar::showCandidates(const std::u16string& line) {
+    noticeShown_ = false;
     if (!line.empty()) useCodeFont();
     LblDisIME->setText(toQString(line));
     LblDisIME->adjustSize();
@@ -91,6 +92,11 @@ void ImeStatusBar::showSystemImeNotice() {
     // The desktop's input method takes the letters before Kelvo's sees them, so the
     // code bar would stay empty without a word.
     showCandidates(u"系统输入法正在输入：按 F4 关闭内部输入法，或把系统输入法切换到英文");
+    noticeShown_ = true;
+}
+
+void ImeStatusBar::clearSystemImeNotice() {
+    if (noticeShown_) showCandidates(u"");
 }
 
 void ImeStatusBar::placePunctuation() {

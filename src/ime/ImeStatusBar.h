@@ -32,6 +32,9 @@ public:
 
     // A system input method composes on the input line while this bar's method is on.
     void showSystemImeNotice();
+    // The desktop's method stopped composing, or Kelvo's is off: the notice goes (the
+    // method's own candidates, if they replaced it, stay).
+    void clearSystemImeNotice();
 
     void showCode(const std::u16string& code) override;
     void showCandidates(const std::u16string& line) override;
@@ -56,6 +59,7 @@ private:
     QMenu* popup_ = nullptr;
     ime::InternalInput input_;
     bool codeFontSet_ = false;
+    bool noticeShown_ = false; // the candidate line says the desktop's method composes
 };
 
 } // namespace kelvo::imeui

@@ -373,12 +373,36 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* event) {
     QTextEdit::keyReleaseEvent(event);
 }
 
+namespace {
+
+// A composition's letters as a method shows them while composing: letters, the spaces it
+// shows between syllables, apostrophes.
+bool isRawLetters(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u' ' || c == u'\'';
+    });
+}
+
+} // namespace
+
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    // A box that is read but not typed into (the model text) takes nothing from an input
+    // method, whatever the method sends it.
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
     const bool composing = !event->preeditString().isEmpty();
     // fcitx5 commits what it was composing to the line the focus has just left (for a
     // menu, a prompt, another box): letters the learner never picked, so not taken.
     const bool focusGone = !hasFocus() && composing_;
-    QString commit = refusedCommits_ > 0 || focusGone ? QString() : event->commitString();
+    // ... and, when the focus is about to leave or the method is reset, the composition's
+    // letters exactly as it showed them ("xia wu"): never chosen, never typed.
+    const bool flushed =
+        event->commitString() == shownComposition_ && isRawLetters(shownComposition_);
+    shownComposition_ = event->preeditString();
+    QString commit =
+        refusedCommits_ > 0 || focusGone || flushed ? QString() : event->commitString();
     if (maxLength_ != 0 && commit.size() > room()) commit = commit.left(room());
     // Only the composition changes: the text stays as it was, so no Change.
     const bool textStays = commit.isEmpty() && event->replacementLength() == 0;
@@ -393,9 +417,10 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
         QTextEdit::inputMethodEvent(&cut);
     }
     if (textStays) --quiet_;
-    const bool started = composing && !composing_;
+    const bool started = composing && !composing_, ended = !composing && composing_;
     composing_ = composing;
     if (started) emit compositionStarted();
+    if (ended) emit compositionEnded();
     // The input method keeps the key that committed; its release is reported here
     // so that whatever waits for a key release sees the committed text.
     if (!commit.isEmpty()) {
@@ -409,6 +434,8 @@ void RichTextBox::dropComposition() {
     if (!composing_) return;
     // The shown composition goes at once, whatever the method does later.
     composing_ = false;
+    shownComposition_.clear();
+    emit compositionEnded();
     QInputMethodEvent drop;
     ++quiet_;
     QTextEdit::inputMethodEvent(&drop);

@@ -110,8 +110,10 @@ signals:
     // The text changed; a composition shown or dropped by a system input method,
     // or a format, is no change of the text.
     void Change();
-    // A system input method began composing on this line.
+    // A system input method began composing on this line ...
     void compositionStarted();
+    // ... and stopped: it committed, or the composition was dropped.
+    void compositionEnded();
     // A system input method committed text into this line.
     void committedByInputMethod();
     void KeyDown(kelvo::platform::KeyArgs& key);
@@ -155,6 +157,7 @@ private:
     int quiet_ = 0;                  // format changes in progress: no Change
     std::vector<int> displayBreaks_; // positions of breaks that stand for a space
     bool composing_ = false;
+    QString shownComposition_; // what a system input method shows it is composing
     int refusedCommits_ = 0;
 };
 

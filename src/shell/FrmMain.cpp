@@ -132,6 +132,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     connect(&view.TextInput(), &platform::RichTextBox::compositionStarted, this, [this] {
         if (imeMenus_->internalIMEOn()) imeBar_->showSystemImeNotice();
     });
+    connect(&view.TextInput(), &platform::RichTextBox::compositionEnded, imeBar_,
+            &imeui::ImeStatusBar::clearSystemImeNotice);
 
     layout_ = std::make_unique<MainLayout>(LayoutParts{*this, *client_, *ImgMain_, *keyboard_,
                                                        *menu_->MnuShow[0], *imeBar_, view,

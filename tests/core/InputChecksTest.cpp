@@ -524,3 +524,51 @@ TEST(ItemCheckTest, ItemsOfTheirOwnLengthsAreEachCheckedWhole) {
 
 } // namespace
 } // namespace kelvo::exercise
+
+namespace kelvo::exercise {
+namespace {
+
+// A phrase committed at once (by the desktop's method, or Kelvo's own) is judged item by
+// item: each due item against its own part; a part that begins the next item stays typed.
+TEST(ItemCheckTest, APhraseCommittedAtOncePassesEachItemItCovers) {
+    struct Case {
+        const char* what;
+        const char* list;
+        int itemLength;
+        const char* typed;
+        int correct;
+        int markerAt;     // the item due afterwards
+        const char* left; // what the input line still holds
+    };
+    const Case cases[] = {
+        {"two characters at once", "元  群  中", 1, "元群", 2, 6, ""},
+        {"two phrases at once", "邀请  交通  学习", 2, "邀请交通", 4, 8, ""},
+        {"the second wrong", "元  群  中", 1, "元中", 1, 3, ""},
+        {"the first wrong: the rest was typed too soon", "元  群  中", 1, "群元", 0, 0, ""},
+        {"half of the next", "邀请  交通  学习", 2, "邀请交", 2, 4, "交"},
+    };
+    for (const Case& c : cases) {
+        CheckFixture f;
+        f.startItems(c.itemLength == 1 ? Kind::Characters : Kind::Phrases, u16(c.list),
+                     c.itemLength);
+        f.typeItem(u16(c.typed));
+        EXPECT_EQ(f.state.CorrectCount, c.correct) << c.what;
+        EXPECT_EQ(f.model.selStart(), c.markerAt) << c.what;
+        EXPECT_EQ(u8(f.input.text()), c.left) << c.what;
+    }
+    CheckFixture f; // each item is told apart, and the line's changes with them
+    f.startItems(Kind::Characters, u16("元  群  中"), 1);
+    f.typeChange(u16("元群"));
+    f.checks.onInputKeyUp();
+    const std::vector<std::pair<std::u16string, std::u16string>> checked = {{u16("元"), u16("元")},
+                                                                            {u16("群"), u16("群")}};
+    EXPECT_EQ(f.checked, checked);
+    EXPECT_EQ(f.edits,
+              (std::vector<LoggedEdit>{{0, 0, 2, true}, {0, 1, 0, false}, {0, 1, 0, false}}));
+    EXPECT_EQ(f.competes, 0);
+    f.typeItem(u16("中"));
+    EXPECT_EQ(f.competes, 1);
+}
+
+} // namespace
+} // namespace kelvo::exercise

@@ -348,7 +348,11 @@ TEST(PunctuationTest, AMarkAfterACodeCommitsItsFirstCandidateFirst) {
 
 // What the method says of each key and commit, as the exercise's keystroke log hears it.
 struct HeardEvents : InputEvents {
-    void keyPressed(int keyCode, KeyRole role) override { keys.push_back({keyCode, role}); }
+    void keyPressed(int keyCode, KeyRole role, bool methodOn) override {
+        keys.push_back({keyCode, role});
+        if (!methodOn) ++offKeys;
+    }
+    int offKeys = 0;
     void committed(const CommitEvent& commit) override { commits.push_back(commit); }
     void typedDirectly(std::u16string_view text) override { directs.emplace_back(text); }
     void codeDropped() override { ++drops; }

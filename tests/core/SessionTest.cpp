@@ -24,16 +24,16 @@ struct SessionFixture {
 
 TEST(SessionTest, KeysAndCommitsAreTimedFromTheStartAndOnlyWhileAnExerciseRuns) {
     SessionFixture f;
-    f.session.keyPressed('A', KeyRole::Typing); // before any exercise: nobody's
+    f.session.keyPressed('A', KeyRole::Typing, true); // before any exercise: nobody's
     f.start(Kind::Article);
     f.clock.millis += 250;
-    f.session.keyPressed('A', KeyRole::Typing);
+    f.session.keyPressed('A', KeyRole::Typing, true);
     f.clock.millis += 100;
-    f.session.keyPressed('B', KeyRole::Typing);
-    f.session.keyPressed(' ', KeyRole::Space);
+    f.session.keyPressed('B', KeyRole::Typing, true);
+    f.session.keyPressed(' ', KeyRole::Space, true);
     f.session.committed({u"式", u"ab", 1, 0, CommitWay::Space});
     f.clock.millis += 400;
-    f.session.keyPressed('C', KeyRole::Typing);
+    f.session.keyPressed('C', KeyRole::Typing, true);
 
     const KeystrokeLog& log = f.session.keystrokes();
     ASSERT_EQ(log.keys().size(), 4u);
@@ -144,11 +144,11 @@ TEST(SessionTest, TheTheoreticalCodeLengthIsOfKelvosMethodAndWhatWasTyped) {
 TEST(SessionTest, TheLinesChangesAndTheMethodsEventsAreKeptInOrder) {
     SessionFixture f;
     f.start(Kind::Article);
-    f.session.keyPressed('A', ime::KeyRole::Typing);
-    f.session.keyPressed(' ', ime::KeyRole::Space);
+    f.session.keyPressed('A', ime::KeyRole::Typing, true);
+    f.session.keyPressed(' ', ime::KeyRole::Space, true);
     f.session.committed({u"工", u"a", 1, 0, CommitWay::Space});
     f.session.edited({0, 0, 1, true});
-    f.session.keyPressed(188, ime::KeyRole::Typing);
+    f.session.keyPressed(188, ime::KeyRole::Typing, true);
     f.session.typedDirectly(u"，");
     f.session.edited({1, 0, 1, true});
     f.session.codeDropped();

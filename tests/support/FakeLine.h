@@ -52,6 +52,10 @@ public:
     }
     std::u16string selText() const override { return text_.substr(start_, selLength()); }
     void clear() override { setText(u""); }
+    void replaceText(std::u16string_view text) override {
+        setText(std::u16string(text));
+        start_ = static_cast<int>(text_.size());
+    }
     settings::ColorValue selColor() const override {
         return start_ < length() ? colors_[start_] : 0;
     }

@@ -220,6 +220,80 @@ TEST(SystemImeTest, WithKelvosMethodOnTheLearnerIsToldWhatToDo) {
     compose(&f.input(), QStringLiteral("w"));
     EXPECT_EQ(f.candidateLine().text(),
               QStringLiteral("系统输入法正在输入：按 F4 关闭内部输入法，或把系统输入法切换到英文"));
+    // Committed, the composition is over and so is the notice; F4 takes it too.
+    commit(&f.input(), QStringLiteral("我"));
+    EXPECT_EQ(f.candidateLine().text(), QString());
+    compose(&f.input(), QStringLiteral("w"));
+    f.window->imeMenus().toggle();
+    EXPECT_EQ(f.candidateLine().text(), QString());
+}
+
+// The model text is read, never typed into: an input method's commits go nowhere there,
+// whether the learner clicked it during a practice or an article.
+TEST(SystemImeTest, TheModelTextTakesNoCommits) {
+    SystemImeFixture f;
+    f.internalImeOff();
+    f.article("周六下午三点");
+    composeAndCommit(&f.input(), QStringLiteral("zhouliu"), QStringLiteral("周六"));
+    EXPECT_FALSE(f.model().testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent into;
+    into.setCommitString(QStringLiteral("下午"));
+    QApplication::sendEvent(&f.model(), &into);
+    EXPECT_EQ(f.model().Text(), QStringLiteral("周六下午三点"));
+    composeAndCommit(&f.input(), QStringLiteral("xiawu"), QStringLiteral("下午"));
+    EXPECT_EQ(f.state().CorrectCount, 4);
+    EXPECT_EQ(f.state().WrongCount, 0);
+}
+
+// The letters of a composition the method flushes as it showed them ("xia wu", as fcitx5
+// does when the focus leaves the line or it is reset) were never chosen: never typed.
+TEST(SystemImeTest, ACompositionsLettersFlushedAsTheyWereShownAreNotTyped) {
+    SystemImeFixture f;
+    f.internalImeOff();
+    f.article("周六下午三点");
+    composeAndCommit(&f.input(), QStringLiteral("zhouliu"), QStringLiteral("周六"));
+    for (const char* shown : {"x", "xi", "xia", "xia w", "xia wu"})
+        compose(&f.input(), QString::fromLatin1(shown));
+    commit(&f.input(), QStringLiteral("xia wu")); // flushed on the click
+    EXPECT_EQ(f.input().Text(), QStringLiteral("周六"));
+    EXPECT_EQ(f.state().CorrectCount, 2);
+    EXPECT_EQ(f.state().WrongCount, 0);
+    EXPECT_FALSE(f.input().composing());
+    // A candidate the learner picks is typed, letters or not.
+    composeAndCommit(&f.input(), QStringLiteral("xiawu"), QStringLiteral("下午"));
+    EXPECT_EQ(f.state().CorrectCount, 4);
+}
+
+// Which method typed an exercise is what happened: the desktop's from its first
+// composition (its keys are not Kelvo's to see), none when Kelvo's was off and nothing
+// composed, Kelvo's when it took the keys.
+TEST(SystemImeTest, WhichMethodTypedIsWhatHappened) {
+    {
+        SystemImeFixture f;
+        f.internalImeOff();
+        f.menu().MnuIO4->trigger();
+        QTest::keyClicks(&f.input(), QStringLiteral("12"));
+        compose(&f.input(), QStringLiteral("wo")); // composing the first word
+        f.window->exercises().onClockTick();
+        const QString line = f.window->exercises().figuresLine().fullText();
+        EXPECT_TRUE(line.contains(QStringLiteral("击键 —"))) << line.toStdString();
+        f.stop();
+        ASSERT_EQ(f.kept().size(), 1u);
+        EXPECT_EQ(f.kept()[0].record.ime, u16("系统输入法"));
+        EXPECT_FALSE(f.kept()[0].record.keys);
+    }
+    {
+        SystemImeFixture f;
+        f.internalImeOff();
+        f.menu().MnuIO4->trigger();
+        QTest::keyClicks(&f.input(), QStringLiteral("123456"));
+        QTest::keyClick(&f.input(), Qt::Key_Return);
+        f.stop();
+        ASSERT_EQ(f.kept().size(), 1u);
+        EXPECT_EQ(f.kept()[0].record.ime, u16("直接输入"));
+        EXPECT_TRUE(f.kept()[0].record.keys);
+        EXPECT_FALSE(f.kept()[0].record.idealCodeLength);
+    }
 }
 
 } // namespace

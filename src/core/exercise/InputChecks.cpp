@@ -66,11 +66,37 @@ void InputChecks::onInputKeyUp() {
 }
 
 void InputChecks::itemCheck() {
-    // A damaged list can hold an item shorter than the step promises (the last one,
-    // cut by the end of the text); it is typed at its own length.
-    const int length = std::min(itemLengthAt(model_.selStart()), std::max(1, model_.selLength()));
-    if (input_.selStart() < length) return;
-    state_.TypedText = input_.text();
+    // Kelvo's method and the desktop's may commit a phrase at once: each due item is
+    // judged against its own part of what was typed, from the start of the line.
+    std::u16string rest = input_.text();
+    for (bool first = true; state_.isItemPractice(); first = false) {
+        // A damaged list can hold an item shorter than the step promises (the last one,
+        // cut by the end of the text); it is typed at its own length.
+        const int length =
+            std::min(itemLengthAt(model_.selStart()), std::max(1, model_.selLength()));
+        if (first ? input_.selStart() < length : static_cast<int>(rest.size()) < length) return;
+        // Codes are typed whole: a code-typing method's item takes the whole line.
+        const std::size_t taken =
+            engine_.OpenIME() ? static_cast<std::size_t>(length) : rest.size();
+        state_.TypedText = rest.substr(0, taken);
+        rest.erase(0, taken);
+        takeFromInput(taken);
+        if (!checkItem(length) || rest.empty()) return;
+    }
+}
+
+void InputChecks::takeFromInput(std::size_t count) {
+    const std::u16string line = input_.text();
+    if (count >= line.size()) {
+        clearInput();
+        return;
+    }
+    if (state_.running() && hooks_.edited) hooks_.edited({0, static_cast<int>(count), 0, false});
+    committed_ = line.substr(count);
+    input_.replaceText(committed_);
+}
+
+bool InputChecks::checkItem(int length) {
     const std::u16string item = model_.selText();
     if (engine_.OpenIME()) {
         state_.ExpectedText = item;
@@ -81,15 +107,15 @@ void InputChecks::itemCheck() {
     state_.LastItemRight =
         state_.TypedText == state_.ExpectedText && (!hooks_.typedWell || hooks_.typedWell(item));
     attempts_.count(item, state_.LastItemRight);
-    clearInput();
     if (state_.LastItemRight) {
         itemVerdicts_.emplace_back(model_.selStart(), true);
         model_.setSelStyle(settings::shownStyle(settings_, settings::CorrectText), true);
         state_.CorrectCount += length;
         ClearHelp();
     } else {
+        clearInput(); // what followed it was typed too soon
         ErrHelp();
-        if (!settings_.ErrOptions[settings::ErrEsay]) return;
+        if (!settings_.ErrOptions[settings::ErrEsay]) return false;
         itemVerdicts_.emplace_back(model_.selStart(), false);
         model_.setSelStyle(settings::shownStyle(settings_, settings::WrongText), true);
         state_.WrongCount += length;
@@ -98,10 +124,16 @@ void InputChecks::itemCheck() {
                            (state_.ItemsOfOwnLength ? length + 2 : state_.ItemStep);
     model_.setSelStart(next);
     model_.setSelLength(itemLengthAt(next));
-    if (model_.selLength() == 0 && hooks_.CompeteWrite) hooks_.CompeteWrite();
+    if (model_.selLength() == 0 && hooks_.CompeteWrite) {
+        clearInput();
+        hooks_.CompeteWrite();
+    }
+    if (!state_.isItemPractice()) return false; // stopped, or started again
     if (hooks_.setBigCaptions) hooks_.setBigCaptions(model_.selText());
-    if (settings_.ErrOptions[settings::NoEye]) ErrHelp();
+    // The next item's hint leaves what was typed for it.
+    if (settings_.ErrOptions[settings::NoEye]) ErrHelp(false);
     state_.SavedModelPos = model_.selStart();
+    return true;
 }
 
 void InputChecks::clearInput() {
@@ -207,7 +239,7 @@ void InputChecks::characterCheck(const std::u16string& now, std::size_t kept) {
     state_.SavedModelPos = model_.selStart();
 }
 
-void InputChecks::ErrHelp() {
+void InputChecks::ErrHelp(bool clearsInput) {
     if (state_.isSpeedTest()) return;
     TextLine& subjectLine = state_.WriteMode == Kind::FreeInput ? input_ : model_;
     const std::u16string subject = trimSpaces(subjectLine.selText());
@@ -226,7 +258,8 @@ void InputChecks::ErrHelp() {
         }
     }
     if (settings_.ErrOptions[settings::ErrBeep] && hooks_.beep) hooks_.beep();
-    if (state_.isItemPractice() && settings_.ErrOptions[settings::ErrDelete]) clearInput();
+    if (clearsInput && state_.isItemPractice() && settings_.ErrOptions[settings::ErrDelete])
+        clearInput();
 }
 
 InputChecks::Hint InputChecks::hintFor(const std::u16string& subject) const {

@@ -52,7 +52,8 @@ public:
     // A key released in the model line, after the line's own caret movement.
     void onModelKeyUp(int keyCode);
 
-    void ErrHelp();
+    // `clearsInput` false: the hint of an item that becomes due leaves the line as it is.
+    void ErrHelp(bool clearsInput = true);
     void ClearHelp();
 
     // What the hint shows for an item: the lookup's text and the code it teaches.
@@ -86,6 +87,11 @@ public:
 
 private:
     void itemCheck();
+    // Judges the item due against state_.TypedText, `length` characters long; true when
+    // the marker moved on and the practice goes on.
+    bool checkItem(int length);
+    // The first `count` characters of the input line were judged: they go, the rest stays.
+    void takeFromInput(std::size_t count);
     // `kept` characters at its start are as they were.
     void characterCheck(const std::u16string& now, std::size_t kept);
     // Empties the input line for the exercise's own reasons: no text of the learner's

@@ -16,6 +16,7 @@ struct LoggedKey {
     std::int64_t millis = 0; // since the exercise started
     int keyCode = 0;         // the virtual-key code
     ime::KeyRole role = ime::KeyRole::Typing;
+    bool methodOn = true; // Kelvo's own method took it
     bool operator==(const LoggedKey&) const = default;
 };
 
@@ -62,9 +63,9 @@ public:
         std::uint32_t index;
     };
 
-    void key(std::int64_t millis, int keyCode, ime::KeyRole role) {
+    void key(std::int64_t millis, int keyCode, ime::KeyRole role, bool methodOn = true) {
         note(EntryKind::Key, keys_.size());
-        keys_.push_back({millis, keyCode, role});
+        keys_.push_back({millis, keyCode, role, methodOn});
         ++sinceCommit_;
     }
     // A commit comes after the key that made it (Space, a digit, the last code letter).

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include <algorithm>
+
 namespace kelvo::exercise {
 
 void Session::begin(std::u16string imeName, std::u16string topic) {
@@ -30,8 +32,11 @@ std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts, co
     if (typed() <= 0) return std::nullopt;
     // Typed within its first second: it lasted that second, on the pane as in the history.
     if (state_.ElapsedSecs == 0) state_.ElapsedSecs = 1;
-    // Text the desktop's input method committed was not typed with Kelvo's method.
-    if (throughSystemIme_) record_.ime = std::u16string(kSystemImeName);
+    // Which method typed it is what happened: the desktop's, none, or Kelvo's.
+    if (throughSystemIme_)
+        record_.ime = std::u16string(kSystemImeName);
+    else if (typedWithoutMethod())
+        record_.ime = std::u16string(kNoMethodName);
     record_.seconds = state_.ElapsedSecs;
     record_.correct = state_.CorrectCount;
     record_.wrong = state_.WrongCount;
@@ -52,8 +57,15 @@ std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts, co
     return std::move(record_);
 }
 
+bool Session::typedWithoutMethod() const {
+    const std::vector<LoggedKey>& keys = log_.keys();
+    return !throughSystemIme_ && !keys.empty() && log_.commits().empty() &&
+           std::none_of(keys.begin(), keys.end(), [](const LoggedKey& k) { return k.methodOn; });
+}
+
 std::optional<double> Session::idealCodeLength() const {
-    if (!ideal_ || !keysSeen()) return std::nullopt;
+    // Kelvo knows no other method's codes: the desktop's, or none at all.
+    if (!ideal_ || !keysSeen() || typedWithoutMethod()) return std::nullopt;
     return ideal_->codeLength(typed());
 }
 
@@ -64,8 +76,8 @@ results::FigureInputs Session::figureInputs() const {
                                    idealCodeLength());
 }
 
-void Session::keyPressed(int keyCode, ime::KeyRole role) {
-    if (recording_) log_.key(sinceStart(), keyCode, role);
+void Session::keyPressed(int keyCode, ime::KeyRole role, bool methodOn) {
+    if (recording_) log_.key(sinceStart(), keyCode, role, methodOn);
 }
 
 void Session::committed(const ime::CommitEvent& commit) {

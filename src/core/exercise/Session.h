@@ -23,6 +23,8 @@ namespace kelvo::exercise {
 
 // The name the history keeps for exercises typed through the desktop's input method.
 inline constexpr std::u16string_view kSystemImeName = u"系统输入法";
+// ... and for those typed with no input method at all (Kelvo's off, the desktop's silent).
+inline constexpr std::u16string_view kNoMethodName = u"直接输入";
 
 class Session final : public ime::InputEvents {
 public:
@@ -36,8 +38,10 @@ public:
     // An exercise starts: no keys, no record yet but its start. `imeName` is the
     // method it is typed with, `topic` what the history files it under.
     void begin(std::u16string imeName, std::u16string topic);
-    // The desktop's input method committed text: its keys are not ours to see.
+    // The desktop's input method composed or committed text: its keys are not ours to see.
     void typedThroughSystemIme() { throughSystemIme_ = true; }
+    // Every key went past Kelvo's method (switched off) and no method typed anything.
+    bool typedWithoutMethod() const;
     bool throughSystemIme() const { return throughSystemIme_; }
     // An exercise runs that has not ended yet.
     bool recording() const { return recording_; }
@@ -78,7 +82,7 @@ public:
         if (recording_) log_.edit(edit);
     }
 
-    void keyPressed(int keyCode, ime::KeyRole role) override;
+    void keyPressed(int keyCode, ime::KeyRole role, bool methodOn) override;
     void committed(const ime::CommitEvent& commit) override;
     void typedDirectly(std::u16string_view text) override;
     void codeDropped() override {

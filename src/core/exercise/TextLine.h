@@ -24,6 +24,8 @@ public:
     virtual void setSelLength(long long length) = 0;
     virtual std::u16string selText() const = 0;
     virtual void clear() = 0;
+    // The whole text replaced, its formats gone, the caret after it.
+    virtual void replaceText(std::u16string_view text) = 0;
     virtual settings::ColorValue selColor() const = 0;
     virtual void setSelColor(settings::ColorValue color) = 0;
     // Bold, colour, italic, face, size, and with `strikeAndUnder` strike-through and underline.

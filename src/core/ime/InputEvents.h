@@ -40,8 +40,9 @@ struct CommitEvent {
 class InputEvents {
 public:
     virtual ~InputEvents() = default;
-    // A key went down on the input line (modifiers and shortcuts left out).
-    virtual void keyPressed(int keyCode, KeyRole role) = 0;
+    // A key went down on the input line (modifiers and shortcuts left out); `methodOn`
+    // says whether Kelvo's own method was on to take it.
+    virtual void keyPressed(int keyCode, KeyRole role, bool methodOn) = 0;
     // A candidate went into the input line.
     virtual void committed(const CommitEvent& commit) = 0;
     // The last key types `text` as it is (a mark, a character with the method off).

@@ -123,7 +123,7 @@ bool InternalInput::keyDown(int keyCode, int shift) {
     // Heard before it is handled: a commit it causes follows its key.
     if (events_)
         if (const std::optional<KeyRole> role = roleOf(keyCode, shift))
-            events_->keyPressed(keyCode, *role);
+            events_->keyPressed(keyCode, *role, InternalIMEOn && engine_.OpenIME());
     if (keyCode == vk::OemPeriod && (shift & vk::CtrlMask)) {
         setChinesePunctuation(!chinesePunctuation_);
         return true;
