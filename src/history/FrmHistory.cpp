@@ -143,11 +143,11 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     tables_ = tables;
     tables->addTab(exerciseView_, QString());
 
-    missedTable_ =
-        addListPage(*tables, QStringLiteral("易错字"), QStringLiteral("tblMissed"),
-                    QStringLiteral("当前输入法（%1）最常打错的字词：").arg(toQString(ime_)),
-                    {QStringLiteral("字词"), QStringLiteral("编码"), QStringLiteral("打错次数"),
-                     QStringLiteral("出现次数"), QStringLiteral("错误率")});
+    missedTable_ = addListPage(
+        *tables, QStringLiteral("易错字"), QStringLiteral("tblMissed"),
+        QStringLiteral("当前输入法（%1）和系统输入法最常打错的字词：").arg(toQString(ime_)),
+        {QStringLiteral("字词"), QStringLiteral("编码"), QStringLiteral("打错次数"),
+         QStringLiteral("出现次数"), QStringLiteral("错误率")});
     adviceTable_ = addListPage(
         *tables, QStringLiteral("编码建议"), QStringLiteral("tblAdvice"),
         QStringLiteral("当前输入法（%1）多花了键的字词，按可省的键排列：").arg(toQString(ime_)),
@@ -200,7 +200,7 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
 }
 
 void FrmHistory::fillMissedTable() {
-    missed_ = store_.missedItems(ime_, kMissedShown);
+    missed_ = store_.missedItems(history::practisedWith(ime_), kMissedShown);
     missedTable_->setRowCount(static_cast<int>(missed_.size()));
     for (int row = 0; row < static_cast<int>(missed_.size()); ++row) {
         const history::ItemStats& s = missed_[static_cast<std::size_t>(row)];
@@ -340,8 +340,9 @@ void FrmHistory::exportExercises() {
 }
 
 void FrmHistory::exportMissed() {
-    saveTable(QStringLiteral("导出易错字（%1，全部记录）").arg(toQString(ime_)),
-              QStringLiteral("易错字"), history::missedItemsSheet(store_.missedItems(ime_, 0)));
+    saveTable(QStringLiteral("导出易错字（%1和系统输入法，全部记录）").arg(toQString(ime_)),
+              QStringLiteral("易错字"),
+              history::missedItemsSheet(store_.missedItems(history::practisedWith(ime_), 0)));
 }
 
 } // namespace kelvo::historyui

@@ -184,7 +184,8 @@ void WindowDialogs::practiseMissedCharacters() {
     auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
     p_.exercises.InitWriteFromList(u"易错字练习", [this, ime, random] {
         return history::weakPractice(
-            p_.history.store().missedItems(ime, historyui::FrmHistory::kMissedShown),
+            p_.history.store().missedItems(history::practisedWith(ime),
+                                           historyui::FrmHistory::kMissedShown),
             p_.settings.now().CodeNum, *random);
     });
 }

@@ -847,5 +847,34 @@ for row in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).iter('{%s}row' % ns
     EXPECT_EQ(printed, "学习记录_1\n'字词'|'a<b>&\"c\"'|'王䶮 𠀀'\n'两\\n行'|n25|n1234567\n");
 }
 
+// A learner of a method practises what they missed with it and through the desktop's
+// method: the same item's counts added, the method's own code first, both named.
+TEST(HistoryStoreTest, MissedItemsOfSeveralMethodsAreTakenTogether) {
+    testing::TestFolder home;
+    HistoryStore store(home / "history.sqlite");
+    ExerciseRecord own = characters(kNoon20241105, u"全拼");
+    own.items = {{u"言", u"yan", 4, 1}, {u"雨", u"yu", 3, 0}};
+    ExerciseRecord desktop = characters(kNoon20241105 + 60, u"系统输入法");
+    desktop.items = {{u"言", u"", 6, 5}, {u"雨", u"yu", 4, 4}, {u"书", u"shu", 3, 3}};
+    ExerciseRecord other = characters(kNoon20241105 + 120, u"五笔字型86版");
+    other.items = {{u"言", u"yyyy", 9, 9}};
+    ASSERT_TRUE(store.add(own));
+    ASSERT_TRUE(store.add(desktop));
+    ASSERT_TRUE(store.add(other));
+    EXPECT_EQ(practisedWith(u"全拼"), (std::vector<std::u16string>{u"全拼", u"系统输入法"}));
+    EXPECT_EQ(practisedWith(u"系统输入法"), (std::vector<std::u16string>{u"系统输入法"}));
+    const std::vector<ItemStats> missed = store.missedItems(practisedWith(u"全拼"), 0);
+    ASSERT_EQ(missed.size(), 3u);
+    EXPECT_EQ(missed[0].item, u"言"); // 6 missed of 10, 五笔's not counted
+    EXPECT_EQ(missed[0].missed, 6);
+    EXPECT_EQ(missed[0].seen, 10);
+    EXPECT_EQ(missed[0].code, u"yan");
+    EXPECT_EQ(missed[0].ime, u"全拼、系统输入法");
+    EXPECT_EQ(missed[1].item, u"雨");
+    EXPECT_EQ(missed[2].item, u"书");
+    EXPECT_EQ(missed[2].ime, u"系统输入法");
+    EXPECT_EQ(store.missedItems(practisedWith(u"全拼"), 1).size(), 1u);
+}
+
 } // namespace
 } // namespace kelvo::history

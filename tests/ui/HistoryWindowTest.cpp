@@ -266,8 +266,9 @@ TEST(HistoryWindowTest, ExportsTheHistoryAndTheMissedItemsAsCsv) {
     EXPECT_NE(rows.find(",甲,内部对照,\"a,\"\"b\"\".txt\","), std::string::npos) << rows;
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2);
     EXPECT_NE(read(missed).find("\r\n工,a,甲,1,1,100.0\r\n"), std::string::npos);
-    EXPECT_EQ(f.prompts.saveTitles, (QStringList{QStringLiteral("导出学习记录（全部，最近 30 天）"),
-                                                 QStringLiteral("导出易错字（甲，全部记录）")}));
+    EXPECT_EQ(f.prompts.saveTitles,
+              (QStringList{QStringLiteral("导出学习记录（全部，最近 30 天）"),
+                           QStringLiteral("导出易错字（甲和系统输入法，全部记录）")}));
     // A workbook unless the learner names a .csv file.
     EXPECT_TRUE(f.prompts.saveFilters.front().startsWith(QStringLiteral("Excel 工作簿 (*.xlsx)")));
     const auto book = f.home / "all.xlsx";

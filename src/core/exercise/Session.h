@@ -21,10 +21,8 @@
 
 namespace kelvo::exercise {
 
-// The name the history keeps for exercises typed through the desktop's input method.
-inline constexpr std::u16string_view kSystemImeName = u"系统输入法";
-// ... and for those typed with no input method at all (Kelvo's off, the desktop's silent).
-inline constexpr std::u16string_view kNoMethodName = u"直接输入";
+using history::kNoMethodName;
+using history::kSystemImeName;
 
 class Session final : public ime::InputEvents {
 public:

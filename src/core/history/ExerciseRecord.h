@@ -14,6 +14,11 @@
 
 namespace kelvo::history {
 
+// The name the history keeps for exercises typed through the desktop's input method ...
+inline constexpr std::u16string_view kSystemImeName = u"系统输入法";
+// ... and for those typed with no input method at all (Kelvo's off, the desktop's silent).
+inline constexpr std::u16string_view kNoMethodName = u"直接输入";
+
 // How often one expected item (a character, or a phrase in phrase practice) came up
 // in an exercise and how often it was typed wrong; `code` is its full code in the
 // exercise's input method.

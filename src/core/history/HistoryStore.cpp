@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -530,6 +531,58 @@ std::vector<ItemTally> HistoryStore::mistakesOf(std::int64_t exercise) {
         const auto count = static_cast<std::int32_t>(s.integer(2));
         out.push_back({s.text(0), s.text(1), count, count});
     }
+    return out;
+}
+
+std::vector<std::u16string> practisedWith(std::u16string_view ime) {
+    std::vector<std::u16string> imes{std::u16string(ime)};
+    if (ime != kSystemImeName) imes.emplace_back(kSystemImeName);
+    return imes;
+}
+
+std::vector<ItemStats> HistoryStore::missedItems(const std::vector<std::u16string>& imes,
+                                                 int limit) {
+    startDeadline();
+    struct Sum {
+        ItemStats stats;
+        std::size_t codeFrom = SIZE_MAX; // which method's code it has
+        std::vector<bool> methods;
+    };
+    std::map<std::u16string, Sum> byItem;
+    sql::Statement s = db_.prepare("SELECT item, code, seen, missed FROM item_stats WHERE ime = ?");
+    for (std::size_t m = 0; m < imes.size(); ++m) {
+        s.bind(1, std::u16string_view(imes[m]));
+        while (s.step()) {
+            Sum& sum = byItem[s.text(0)];
+            sum.stats.item = s.text(0);
+            sum.stats.seen += bounded(s.integer(2), kMostCount);
+            sum.stats.missed += bounded(s.integer(3), kMostCount);
+            // The method's own code before the desktop's.
+            if (const std::u16string code = s.text(1); !code.empty() && m < sum.codeFrom) {
+                sum.stats.code = code;
+                sum.codeFrom = m;
+            }
+            sum.methods.resize(imes.size());
+            sum.methods[m] = true;
+        }
+        s.reset();
+    }
+    std::vector<ItemStats> out;
+    for (auto& [item, sum] : byItem) {
+        if (sum.stats.missed <= 0) continue;
+        for (std::size_t m = 0; m < imes.size(); ++m)
+            if (m < sum.methods.size() && sum.methods[m])
+                sum.stats.ime += (sum.stats.ime.empty() ? u"" : u"、") + imes[m];
+        out.push_back(std::move(sum.stats));
+    }
+    // As the one method's list: the most often missed first, then by error rate.
+    std::sort(out.begin(), out.end(), [](const ItemStats& a, const ItemStats& b) {
+        if (a.missed != b.missed) return a.missed > b.missed;
+        if (a.errorRate() != b.errorRate()) return a.errorRate() > b.errorRate();
+        return a.item < b.item;
+    });
+    if (limit > 0 && out.size() > static_cast<std::size_t>(limit))
+        out.resize(static_cast<std::size_t>(limit));
     return out;
 }
 

@@ -49,6 +49,10 @@ struct ItemStats {
     double errorRate() const { return seen > 0 ? static_cast<double>(missed) / seen : 1.0; }
 };
 
+// The methods whose misses a learner of `ime` practises: its own, and the desktop's, with
+// which the same characters may have been typed.
+std::vector<std::u16string> practisedWith(std::u16string_view ime);
+
 class HistoryStore {
 public:
     static constexpr std::chrono::milliseconds kDefaultWait{2000};
@@ -91,6 +95,9 @@ public:
     // The items of `ime` (every method when empty) typed wrong at least once, the most
     // often missed first, then by error rate; at most `limit` (all when 0).
     std::vector<ItemStats> missedItems(std::u16string_view ime, int limit);
+    // The same over several methods taken together: an item's counts added, its code one of
+    // those kept, its methods named ("全拼、系统输入法").
+    std::vector<ItemStats> missedItems(const std::vector<std::u16string>& imes, int limit);
 
 private:
     bool openFile(std::chrono::milliseconds wait);
