@@ -292,7 +292,7 @@ void FrmHistory::applyChoice() {
         content.lines = chartLines(series, def.id, QStringLiteral(" 理论码长"));
         content.perKey = def.unit.starts_with(u"键");
         content.unit = toQString(def.unit);
-        content.emptyTitle = QStringLiteral("这段时间里没有练习记录");
+        content.emptyTitle = toQString(history::emptyChartTitle(series, def.id));
         content.firstDay = first;
         content.lastDay = last;
         if (figure == RatioChart) content.axis = ratio;

@@ -66,7 +66,10 @@ std::vector<ChartLine> chartLines(const std::vector<history::Series>& series,
     std::vector<ChartLine> lines;
     for (const history::Series& s : series) {
         const QString ime = QString::fromStdU16String(s.ime);
-        lines.push_back({ime, pointsOf(s, figure), false});
+        // A method none of whose days has the figure is no line (and no name in the legend).
+        if (std::vector<std::pair<std::int64_t, double>> points = pointsOf(s, figure);
+            !points.empty())
+            lines.push_back({ime, std::move(points), false});
         if (figure != results::Figure::CodeLength) continue;
         // A method without one (指法练习) draws none.
         std::vector<std::pair<std::int64_t, double>> ideal =

@@ -763,6 +763,21 @@ TEST(ChartSummaryTest, EachMethodsDaysLatestAndHighestInWords) {
               u"这段时间里没有练习记录");
 }
 
+// A chart with nothing to draw says why: no exercise in the period, or none whose keys were
+// seen (all typed through the desktop's method).
+TEST(ChartSummaryTest, AnEmptyChartSaysWhyItIsEmpty) {
+    using results::Figure;
+    const DayPoint unseenKeys{20070, 3,
+                              results::exerciseInputs(350, 2, 600, std::nullopt, std::nullopt)};
+    const std::vector<Series> desktopOnly = {{u"系统输入法", {unseenKeys}}};
+    const std::u16string noExercise = u"这段时间里没有练习记录";
+    EXPECT_EQ(emptyChartTitle({}, Figure::KeysPerSecond), noExercise);
+    EXPECT_EQ(emptyChartTitle({{u"全拼", {}}}, Figure::Speed), noExercise);
+    for (const Figure keyed : {Figure::KeysPerSecond, Figure::CodeLength})
+        EXPECT_EQ(emptyChartTitle(desktopOnly, keyed),
+                  u"这段时间里的练习没有记下按键：用系统输入法打字时，Kelvo 看不到按键");
+}
+
 TEST(HistoryCsvTest, QuotesFieldsThatHoldCommasQuotesOrLineBreaks) {
     struct Case {
         std::u16string text;

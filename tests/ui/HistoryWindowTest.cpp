@@ -338,6 +338,13 @@ TEST(HistoryChartsTest, CodeLengthLinesComeWithTheirTheoreticalOnesWhereThereAre
               (std::vector<std::pair<std::int64_t, double>>{{20000, 2.0}, {20001, 2.1}}));
     EXPECT_EQ(lines[2].name, QStringLiteral("指法练习"));
     EXPECT_EQ(chartLines(series, results::Figure::Speed, {}).size(), 2u); // no 理论码长 beside
+    // A method whose keys were never seen draws no 击键 or 码长 line, not an empty one.
+    const std::vector<history::Series> withDesktop = {
+        series[0],
+        {u"系统输入法",
+         {{20001, 1, results::exerciseInputs(40, 0, 60, std::nullopt, std::nullopt)}}}};
+    EXPECT_EQ(chartLines(withDesktop, results::Figure::KeysPerSecond, {}).size(), 1u);
+    EXPECT_EQ(chartLines(withDesktop, results::Figure::Speed, {}).size(), 2u);
 }
 
 TEST(HistoryChartsTest, EveryMethodsLineStandsOutInEveryLook) {

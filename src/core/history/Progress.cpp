@@ -90,6 +90,15 @@ std::u16string chartSummary(const std::vector<Series>& series, results::Figure f
     return out.empty() ? std::u16string(emptyTitle) : text::fromUtf8(out);
 }
 
+std::u16string emptyChartTitle(const std::vector<Series>& series, results::Figure figure) {
+    const bool anyExercise =
+        std::any_of(series.begin(), series.end(), [](const Series& s) { return !s.days.empty(); });
+    if (!anyExercise) return u"这段时间里没有练习记录";
+    if (results::figureDef(figure).needsKeys)
+        return u"这段时间里的练习没有记下按键：用系统输入法打字时，Kelvo 看不到按键";
+    return u"这段时间里的练习都没有这项数字";
+}
+
 std::u16string localDateTime(std::int64_t seconds) {
     const std::tm t = localTime(seconds);
     char text[96]; // room for any int the fields may hold

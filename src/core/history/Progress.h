@@ -61,6 +61,10 @@ AxisRange ratioAxis(const std::vector<Series>& series);
 // 最高 40.1"), as the figure's unit and decimals say; `emptyTitle` when nothing is charted.
 std::u16string chartSummary(const std::vector<Series>& series, results::Figure figure,
                             std::u16string_view emptyTitle);
+// What a chart with nothing to draw says: that the period holds no exercise, or, where it
+// does, why none of them has the figure (the keys of text typed through the desktop's input
+// method are not seen).
+std::u16string emptyChartTitle(const std::vector<Series>& series, results::Figure figure);
 
 // Single characters only: phrase items cannot go into a character practice.
 constexpr std::size_t kWeakPracticeItemLength = 1;
