@@ -71,6 +71,26 @@ private:
     platform::RichTextBox& line_;
 };
 
+// While the stop prompt stands, the desktop's method's open composition is held: typed
+// when the learner goes on, no part of the exercise when it ends.
+class CompositionHeld {
+public:
+    explicit CompositionHeld(platform::RichTextBox& line) : line_(line) { line_.holdComposition(); }
+    ~CompositionHeld() {
+        if (holding_) line_.endHold(false);
+    }
+    CompositionHeld(const CompositionHeld&) = delete;
+    CompositionHeld& operator=(const CompositionHeld&) = delete;
+    void typeHeld() {
+        holding_ = false;
+        line_.endHold(true);
+    }
+
+private:
+    platform::RichTextBox& line_;
+    bool holding_ = true;
+};
+
 } // namespace
 
 Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
@@ -484,7 +504,7 @@ bool Exercises::onWindowKeyDown(int keyCode) {
 
 bool Exercises::requestStop() {
     if (!state_.running()) return true;
-    const CompositionLeftOut leftOut(view_.TextInput());
+    CompositionHeld composition(view_.TextInput());
     const Kind kind = state_.WriteMode;
     const std::int32_t mode = state_.TestMode;
     const bool testComplete = kind == Kind::Article && mode == Mode::SpeedTest &&
@@ -498,7 +518,10 @@ bool Exercises::requestStop() {
         FrmQuitWork prompt(menu_.MnuStop->text(), window_->windowIcon(), std::move(timeIsUp),
                            window_);
         prompt.exec();
-        if (prompt.goesOn()) return false;
+        if (prompt.goesOn()) {
+            composition.typeHeld();
+            return false;
+        }
     }
     if ((kind == Kind::Article || kind == Kind::FreeInput) && state_.TestMode == Mode::SpeedTest) {
         if (wiring_.writeTest) {

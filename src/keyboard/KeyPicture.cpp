@@ -186,6 +186,12 @@ void KeyPicture::release(int index) {
     announceKeyChange(this, index, pressedState());
 }
 
+void KeyPicture::releaseUnless(const std::function<bool(int)>& held) {
+    const std::set<int> pressed = pressed_;
+    for (int index : pressed)
+        if (!held(index)) release(index);
+}
+
 void KeyPicture::hint(int index, int position) {
     auto it = keyAt_.find(index);
     if (it == keyAt_.end()) return;

@@ -10,6 +10,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +54,8 @@ public:
     void press(int index);
     void release(int index);
     void releaseAll();
+    // Releases every pressed key of which `held` says it is no longer down.
+    void releaseUnless(const std::function<bool(int)>& held);
     bool pressed(int index) const { return pressed_.count(index) != 0; }
 
     // Hint marks: the outline shown and a number added to the label, or both cleared.

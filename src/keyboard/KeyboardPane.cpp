@@ -304,6 +304,10 @@ void KeyboardPane::releaseAll() {
     PicKey->releaseAll();
 }
 
+void KeyboardPane::releaseUnless(const std::function<bool(int)>& held) {
+    PicKey->releaseUnless(held);
+}
+
 int KeyboardPane::CharKeyIndex(int code) const {
     return keyboard::CharKeyIndex(code);
 }

@@ -79,6 +79,9 @@ public:
     void keyDown(int keyCode);
     void keyUp(int keyCode);
     void releaseAll();
+    // A desktop input method took keys: their releases may never come, so a key stays
+    // outlined only while `held` says it is down.
+    void releaseUnless(const std::function<bool(int)>& held);
 
     // The hint marks the exercise checks set.
     int CharKeyIndex(int code) const override;

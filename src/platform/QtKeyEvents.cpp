@@ -1,5 +1,6 @@
 #include "QtKeyEvents.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace kelvo::platform {
@@ -115,6 +116,24 @@ int shiftStateOf(const QKeyEvent& event) {
     if (event.modifiers() & Qt::ControlModifier) state |= kCtrlMask;
     if (event.modifiers() & Qt::AltModifier) state |= kAltMask;
     return state;
+}
+
+bool modifierKeyHeld(int virtualKey) {
+    Qt::KeyboardModifier modifier = Qt::NoModifier;
+    switch (virtualKey) {
+    case vk::Shift:
+    case vk::RightShift: modifier = Qt::ShiftModifier; break;
+    case vk::Control:
+    case vk::RightControl: modifier = Qt::ControlModifier; break;
+    case vk::Menu:
+    case vk::RightMenu: modifier = Qt::AltModifier; break;
+    case vk::LeftWin:
+    case vk::RightWin: modifier = Qt::MetaModifier; break;
+    default: return false;
+    }
+    // Asks the window system, not the last key event: a release an input method took
+    // never came.
+    return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
 }
 
 int qtKeyOf(int virtualKey) {

@@ -16,6 +16,10 @@ int virtualKeyOf(const QKeyEvent& event);
 // Shift, Ctrl and Alt of a key event as kShiftMask | kCtrlMask | kAltMask.
 int shiftStateOf(const QKeyEvent& event);
 
+// Whether a modifier key (Shift, Ctrl, Alt, Windows, either hand's) is held down now, as
+// the keyboard itself says; false for any other key.
+bool modifierKeyHeld(int virtualKey);
+
 // The Qt key that a virtual-key code stands for (for sending keys); 0 when none.
 int qtKeyOf(int virtualKey);
 

@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace kelvo::platform {
 namespace {
@@ -398,11 +399,17 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
     const bool focusGone = !hasFocus() && composing_;
     // ... and, when the focus is about to leave or the method is reset, the composition's
     // letters exactly as it showed them ("xia wu"): never chosen, never typed.
-    const bool flushed =
-        event->commitString() == shownComposition_ && isRawLetters(shownComposition_);
+    const auto flushedFrom = [&](const QString& shown) {
+        return event->commitString() == shown && isRawLetters(shown);
+    };
+    const bool flushed = flushedFrom(shownComposition_) || (holding_ && flushedFrom(heldShown_));
     shownComposition_ = event->preeditString();
     QString commit =
         refusedCommits_ > 0 || focusGone || flushed ? QString() : event->commitString();
+    if (holding_) {
+        held_ += commit;
+        commit.clear();
+    }
     if (maxLength_ != 0 && commit.size() > room()) commit = commit.left(room());
     // Only the composition changes: the text stays as it was, so no Change.
     const bool textStays = commit.isEmpty() && event->replacementLength() == 0;
@@ -440,6 +447,22 @@ void RichTextBox::dropComposition() {
     ++quiet_;
     QTextEdit::inputMethodEvent(&drop);
     --quiet_;
+}
+
+void RichTextBox::holdComposition() {
+    holding_ = true;
+    heldShown_ = shownComposition_;
+    held_.clear();
+    if (composing_ && hasFocus()) QGuiApplication::inputMethod()->commit();
+    dropComposition();
+}
+
+void RichTextBox::endHold(bool typeHeld) {
+    holding_ = false;
+    heldShown_.clear();
+    QInputMethodEvent event;
+    event.setCommitString(std::exchange(held_, {}));
+    if (typeHeld && !event.commitString().isEmpty()) inputMethodEvent(&event);
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {

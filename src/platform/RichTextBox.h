@@ -94,6 +94,12 @@ public:
     // when the focus leaves. (What a method commits into the line after the focus left
     // it while composing is never taken.)
     void refuseCommits(bool refuse) { refusedCommits_ += refuse ? 1 : -1; }
+    // While a prompt stands over the exercise, the desktop's method's open composition is
+    // committed as the method makes it (IBus: what it showed; fcitx5's bare letters are no
+    // commit) and held, with whatever else it commits until the hold ends: then typed, as if
+    // committed at that moment, or thrown away.
+    void holdComposition();
+    void endHold(bool typeHeld);
     // A system input method is composing on this line.
     bool composing() const { return composing_; }
 
@@ -159,6 +165,9 @@ private:
     bool composing_ = false;
     QString shownComposition_; // what a system input method shows it is composing
     int refusedCommits_ = 0;
+    bool holding_ = false;
+    QString heldShown_; // the composition shown when the hold began
+    QString held_;
 };
 
 } // namespace kelvo::platform

@@ -172,7 +172,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
             keyboard_->keyDown(key);
             return exercises_->onWindowKeyDown(key);
         },
-        [this](int key) { keyboard_->keyUp(key); });
+        [this](int key) { keyboard_->keyUp(key); },
+        [this] { keyboard_->releaseUnless(&platform::modifierKeyHeld); });
 }
 
 lookup::FrmArea* FrmMain::areaLookup() const {

@@ -10,8 +10,9 @@
 namespace kelvo::shell {
 
 KeyPreview::KeyPreview(QWidget& window, std::function<bool(int)> keyDown,
-                       std::function<void(int)> keyUp)
-    : window_(window), keyDown_(std::move(keyDown)), keyUp_(std::move(keyUp)) {
+                       std::function<void(int)> keyUp, std::function<void()> methodTookKeys)
+    : window_(window), keyDown_(std::move(keyDown)), keyUp_(std::move(keyUp)),
+      methodTookKeys_(std::move(methodTookKeys)) {
     qApp->installEventFilter(this);
 }
 
@@ -25,6 +26,11 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         if (qobject_cast<QWidget*>(watched))
             keyUp_(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event)));
+        return false;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == &window_)
+            methodTookKeys_();
         return false;
     }
     if (event->type() != QEvent::KeyPress) return false;

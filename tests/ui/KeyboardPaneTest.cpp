@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
@@ -290,6 +291,32 @@ TEST(KeyboardPaneTest, TheRightHandsModifiersHaveTheirKeysAndFingers) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 0, 0xffe2, 0);
     QApplication::sendEvent(target, &release);
     EXPECT_FALSE(pane.picture().pressed(161));
+}
+
+// A desktop input method keeps the keys it composes with, their releases too (IBus takes
+// Alt+E and Alt's release while it composes): at its next change only the modifiers the
+// keyboard still holds stay outlined.
+TEST(KeyboardPaneTest, KeysAnInputMethodTookAreNotLeftOutlined) {
+    ShippedFixture f;
+    KeyPicture& keys = f.window->keyboardPane().picture();
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
+    QTest::keyPress(target, Qt::Key_Shift, Qt::ShiftModifier); // held all along
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &alt); // its release goes to the method
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, QStringLiteral("A"));
+    QApplication::sendEvent(target, &letter);
+    ASSERT_TRUE(keys.pressed(16));
+    ASSERT_TRUE(keys.pressed(18));
+    ASSERT_TRUE(keys.pressed(65));
+    QInputMethodEvent change(QStringLiteral("wo"), {});
+    QApplication::sendEvent(target, &change);
+    EXPECT_FALSE(keys.pressed(18));
+    EXPECT_FALSE(keys.pressed(65));
+    EXPECT_TRUE(keys.pressed(16)) << "Shift is still down";
+    QTest::keyRelease(target, Qt::Key_Shift);
+    EXPECT_FALSE(keys.pressed(16));
 }
 
 TEST(KeyboardPaneTest, ALayoutThatNamesNoFingersShowsNoZones) {

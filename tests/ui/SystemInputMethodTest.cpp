@@ -139,61 +139,83 @@ TEST(SystemImeTest, ABlankLineIsTwoCharactersEitherWay) {
     }
 }
 
-// fcitx5 commits whatever is still being composed when the focus leaves the line;
-// the end of a test opens a prompt, which takes the focus.
+// A method commits what it was composing when the focus leaves the line (fcitx5 its
+// letters, IBus what it showed); the end of a test opens a prompt, which takes the focus.
 TEST(SystemImeTest, ACompositionOpenAtTheEndOfATestIsNotPartOfIt) {
-    SystemImeFixture f;
-    f.internalImeOff();
-    f.home.writeGbk("Samples/t.txt", "我们去公园。我们");
-    MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
-    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
-    f.menu().mnuSpeedTest12->trigger();
-    ASSERT_TRUE(f.state().isSpeedTest());
-    composeAndCommit(&f.input(), QStringLiteral("women"), QStringLiteral("我们"));
-    composeAndCommit(&f.input(), QStringLiteral("qu"), QStringLiteral("去"));
-    compose(&f.input(), QStringLiteral("wo"));
-    // The prompt has the focus: the method commits its letters to the line it left.
-    f.stop([&f] {
-        QInputMethodEvent late;
-        late.setCommitString(QStringLiteral("wo"));
-        QApplication::sendEvent(&f.input(), &late);
-    });
-    ASSERT_EQ(f.state().WriteMode, Kind::None);
+    for (const char* late : {"wo", "我们"}) {
+        SCOPED_TRACE(late);
+        SystemImeFixture f;
+        f.internalImeOff();
+        f.home.writeGbk("Samples/t.txt", "我们去公园。我们");
+        MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
+        f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
+        f.menu().mnuSpeedTest12->trigger();
+        ASSERT_TRUE(f.state().isSpeedTest());
+        composeAndCommit(&f.input(), QStringLiteral("women"), QStringLiteral("我们"));
+        composeAndCommit(&f.input(), QStringLiteral("qu"), QStringLiteral("去"));
+        compose(&f.input(), QStringLiteral("wo"));
+        f.stop([&f, late] {
+            QInputMethodEvent onFocusOut;
+            onFocusOut.setCommitString(QString::fromUtf8(late));
+            QApplication::sendEvent(&f.input(), &onFocusOut);
+        });
+        ASSERT_EQ(f.state().WriteMode, Kind::None);
 
-    const std::vector<results::ReportEntry> reports = results::listReports(f.home / "Result");
-    ASSERT_EQ(reports.size(), 1u);
-    const results::ReportText report = results::readReportFile(reports[0].path);
-    ASSERT_TRUE(report.ok());
-    const std::optional<rtf::Document> document = rtf::read(report.rtf);
-    ASSERT_TRUE(document);
-    std::u16string text;
-    for (const rtf::Run& run : *document)
-        text += run.text;
-    EXPECT_TRUE(text.ends_with(u16("我们去"))) << testing::u8(text);
-    EXPECT_NE(text.find(u16("正确字数: 3字")), std::u16string::npos) << testing::u8(text);
-    const std::vector<history::StoredExercise> kept = f.kept();
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(kept[0].record.correct, 3);
-    EXPECT_EQ(kept[0].record.wrong, 0);
+        const std::vector<results::ReportEntry> reports = results::listReports(f.home / "Result");
+        ASSERT_EQ(reports.size(), 1u);
+        const results::ReportText report = results::readReportFile(reports[0].path);
+        ASSERT_TRUE(report.ok());
+        const std::optional<rtf::Document> document = rtf::read(report.rtf);
+        ASSERT_TRUE(document);
+        std::u16string text;
+        for (const rtf::Run& run : *document)
+            text += run.text;
+        EXPECT_TRUE(text.ends_with(u16("我们去"))) << testing::u8(text);
+        EXPECT_NE(text.find(u16("正确字数: 3字")), std::u16string::npos) << testing::u8(text);
+        const std::vector<history::StoredExercise> kept = f.kept();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].record.correct, 3);
+        EXPECT_EQ(kept[0].record.wrong, 0);
+    }
 }
 
-TEST(SystemImeTest, TheNextCompositionAfterAStopIsTypedAgain) {
-    SystemImeFixture f;
-    f.internalImeOff();
-    f.menu().MnuIO4->trigger();
-    compose(&f.input(), QStringLiteral("wo"));
-    // "继续": the exercise goes on; the composition was dropped, the next one counts.
-    QTimer::singleShot(0, [] {
-        auto* prompt = qobject_cast<FrmQuitWork*>(QApplication::activeModalWidget());
-        ASSERT_NE(prompt, nullptr);
-        prompt->CmdSure(1)->click();
-    });
-    f.window->exercises().requestStop();
-    ASSERT_EQ(f.state().WriteMode, Kind::FreeInput);
-    EXPECT_FALSE(f.input().composing());
-    f.input().setFocus();
-    composeAndCommit(&f.input(), QStringLiteral("wo"), QStringLiteral("我"));
-    EXPECT_EQ(f.state().CorrectCount, 1);
+// "继续" gives back what the method made of the composition the prompt interrupted: IBus
+// commits what it showed, typed once the exercise goes on; fcitx5's bare letters are no
+// typing. The next composition counts either way.
+TEST(SystemImeTest, GoingOnAfterTheStopPromptTypesWhatTheMethodCommitted) {
+    struct Case {
+        const char* onFocusOut;
+        const char* typed;
+        const char* next; // the composition after, due where the line stands
+    };
+    for (const Case c : {Case{"下午", "周六下午", "三"}, Case{"xia wu", "周六", "下午"}}) {
+        SCOPED_TRACE(c.onFocusOut);
+        SystemImeFixture f;
+        f.internalImeOff();
+        f.article("周六下午三点");
+        composeAndCommit(&f.input(), QStringLiteral("zhouliu"), QStringLiteral("周六"));
+        for (const char* shown : {"x", "xia", "xia w", "xia wu"})
+            compose(&f.input(), QString::fromLatin1(shown));
+        QTimer::singleShot(0, [&f, c] {
+            auto* prompt = qobject_cast<FrmQuitWork*>(QApplication::activeModalWidget());
+            ASSERT_NE(prompt, nullptr) << "no stop prompt";
+            QInputMethodEvent onFocusOut;
+            onFocusOut.setCommitString(QString::fromUtf8(c.onFocusOut));
+            QApplication::sendEvent(&f.input(), &onFocusOut);
+            EXPECT_EQ(f.input().Text(), QStringLiteral("周六")) << "nothing typed while it stands";
+            prompt->CmdSure(1)->click();
+        });
+        f.window->exercises().requestStop();
+        ASSERT_EQ(f.state().WriteMode, Kind::Article);
+        EXPECT_FALSE(f.input().composing());
+        EXPECT_EQ(f.input().Text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(f.state().CorrectCount, f.input().Text().size());
+        EXPECT_EQ(f.state().WrongCount, 0);
+        f.input().setFocus();
+        composeAndCommit(&f.input(), QStringLiteral("next"), QString::fromUtf8(c.next));
+        EXPECT_EQ(f.state().CorrectCount, f.input().Text().size());
+        EXPECT_EQ(f.state().WrongCount, 0);
+    }
 }
 
 TEST(SystemImeTest, TheHistoryNamesTheSystemMethodAndTheTaughtCode) {
