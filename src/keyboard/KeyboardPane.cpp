@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 #include "platform/MenuItemArray.h"
 #include "platform/Pictures.h"
+#include "platform/QtKeyEvents.h"
 #include "platform/QtText.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -17,6 +18,7 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcKeyboard, "kelvo.keyboard")
@@ -86,6 +88,9 @@ KeyboardPane::KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> l
     drillNote_->setFixedHeight(kNoteHeightPixels);
     drillNote_->setIndent(4);
     drillNote_->hide();
+    modifierCheck_ = new QTimer(this);
+    modifierCheck_->setInterval(kModifierCheckMillis);
+    connect(modifierCheck_, &QTimer::timeout, this, &KeyboardPane::checkModifiers);
     connect(items_.MnuKeyName, &platform::MenuItemArray::triggered, this, [this](int i) {
         // The menu flips a check mark by itself; the ticks are the command's to move.
         if (QAction* item = items_.MnuKeyName->item(i)) item->setChecked(!item->isChecked());
@@ -294,6 +299,7 @@ void KeyboardPane::showLookPicture(bool lightShown) {
 
 void KeyboardPane::keyDown(int keyCode) {
     PicKey->press(keyCode);
+    if (platform::isModifierKey(keyCode) && PicKey->pressed(keyCode)) modifierCheck_->start();
 }
 
 void KeyboardPane::keyUp(int keyCode) {
@@ -304,8 +310,19 @@ void KeyboardPane::releaseAll() {
     PicKey->releaseAll();
 }
 
-void KeyboardPane::releaseUnless(const std::function<bool(int)>& held) {
-    PicKey->releaseUnless(held);
+void KeyboardPane::inputMethodChanged() {
+    PicKey->releaseUnless(&platform::modifierKeyHeld);
+}
+
+void KeyboardPane::checkModifiers() {
+    bool outlined = false;
+    PicKey->releaseUnless([&outlined](int key) {
+        if (!platform::isModifierKey(key)) return true;
+        const bool held = platform::modifierKeyHeld(key);
+        outlined = outlined || held;
+        return held;
+    });
+    if (!outlined) modifierCheck_->stop();
 }
 
 int KeyboardPane::CharKeyIndex(int code) const {

@@ -19,6 +19,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 namespace kelvo::platform {
 class MenuItemArray;
@@ -79,9 +80,12 @@ public:
     void keyDown(int keyCode);
     void keyUp(int keyCode);
     void releaseAll();
-    // A desktop input method took keys: their releases may never come, so a key stays
-    // outlined only while `held` says it is down.
-    void releaseUnless(const std::function<bool(int)>& held);
+    // A desktop input method changed its text: it kept the keys it took, their releases
+    // too, so only the modifiers the keyboard still holds stay outlined.
+    void inputMethodChanged();
+    // How often an outlined modifier is checked against the keyboard: a release another
+    // program took (an input method's shortcut) never comes as an event.
+    static constexpr int kModifierCheckMillis = 250;
 
     // The hint marks the exercise checks set.
     int CharKeyIndex(int code) const override;
@@ -111,6 +115,9 @@ private:
     // The pane's height when open: the picture, the legend when shown, a margin.
     int openHeightTwips() const;
     void showZones();
+    // Releases the outlined modifiers the keyboard no longer holds; stops checking once
+    // none is outlined.
+    void checkModifiers();
     // The look's picture and background; `lightShown`: the light picture was just built.
     void showLookPicture(bool lightShown);
 
@@ -127,6 +134,7 @@ private:
     settings::Look look_ = settings::Look::Light;
     QColor layoutBack_;                 // the layout's own background colour
     std::set<std::u16string> reported_; // failures told to the log, once each
+    QTimer* modifierCheck_;             // runs while a modifier is outlined
 };
 
 } // namespace kelvo::keyboard

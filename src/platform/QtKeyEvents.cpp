@@ -118,22 +118,32 @@ int shiftStateOf(const QKeyEvent& event) {
     return state;
 }
 
-bool modifierKeyHeld(int virtualKey) {
-    Qt::KeyboardModifier modifier = Qt::NoModifier;
+namespace {
+
+Qt::KeyboardModifier modifierOf(int virtualKey) {
     switch (virtualKey) {
     case vk::Shift:
-    case vk::RightShift: modifier = Qt::ShiftModifier; break;
+    case vk::RightShift: return Qt::ShiftModifier;
     case vk::Control:
-    case vk::RightControl: modifier = Qt::ControlModifier; break;
+    case vk::RightControl: return Qt::ControlModifier;
     case vk::Menu:
-    case vk::RightMenu: modifier = Qt::AltModifier; break;
+    case vk::RightMenu: return Qt::AltModifier;
     case vk::LeftWin:
-    case vk::RightWin: modifier = Qt::MetaModifier; break;
-    default: return false;
+    case vk::RightWin: return Qt::MetaModifier;
+    default: return Qt::NoModifier;
     }
-    // Asks the window system, not the last key event: a release an input method took
-    // never came.
-    return QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
+}
+
+} // namespace
+
+bool isModifierKey(int virtualKey) {
+    return modifierOf(virtualKey) != Qt::NoModifier;
+}
+
+bool modifierKeyHeld(int virtualKey) {
+    const Qt::KeyboardModifier modifier = modifierOf(virtualKey);
+    return modifier != Qt::NoModifier &&
+           QGuiApplication::queryKeyboardModifiers().testFlag(modifier);
 }
 
 int qtKeyOf(int virtualKey) {

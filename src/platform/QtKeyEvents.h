@@ -16,8 +16,10 @@ int virtualKeyOf(const QKeyEvent& event);
 // Shift, Ctrl and Alt of a key event as kShiftMask | kCtrlMask | kAltMask.
 int shiftStateOf(const QKeyEvent& event);
 
-// Whether a modifier key (Shift, Ctrl, Alt, Windows, either hand's) is held down now, as
-// the keyboard itself says; false for any other key.
+// Shift, Ctrl, Alt and the Windows keys, either hand's.
+bool isModifierKey(int virtualKey);
+// Whether a modifier key is held down now, as the window system says (not the last key
+// event: a release another program took never came); false for any other key.
 bool modifierKeyHeld(int virtualKey);
 
 // The Qt key that a virtual-key code stands for (for sending keys); 0 when none.

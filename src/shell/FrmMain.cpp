@@ -172,8 +172,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
             keyboard_->keyDown(key);
             return exercises_->onWindowKeyDown(key);
         },
-        [this](int key) { keyboard_->keyUp(key); },
-        [this] { keyboard_->releaseUnless(&platform::modifierKeyHeld); });
+        [this](int key) { keyboard_->keyUp(key); }, [this] { keyboard_->inputMethodChanged(); });
 }
 
 lookup::FrmArea* FrmMain::areaLookup() const {

@@ -52,6 +52,16 @@ def type_text(text):
     time.sleep(0.3)
 
 
+def wait_for_quietly(predicate, timeout):
+    """Whether `predicate` came true within `timeout` seconds."""
+    end = time.time() + timeout
+    while time.time() < end:
+        if predicate():
+            return True
+        time.sleep(0.1)
+    return False
+
+
 def wait_for(what, predicate, timeout=15.0):
     end = time.time() + timeout
     while time.time() < end:
@@ -88,6 +98,16 @@ def named(name, role=None):
     def match(o):
         return o.name == name and (role is None or o.getRoleName() == role)
     return find(app(), match)
+
+
+def focused_text():
+    """The text of the field that has the keyboard focus; None when no field has it."""
+    field = find(app(), lambda o: o.getRoleName() == "text"
+                 and o.getState().contains(pyatspi.STATE_FOCUSED))
+    if field is None:
+        return None
+    text = field.queryText()
+    return text.getText(0, text.characterCount)
 
 
 def shown_dialog(title):
@@ -142,6 +162,22 @@ def expect_counts(right, wrong, what, timeout=6.0):
         if time.time() > end:
             fail(f"{what} the counts read {counts}")
         time.sleep(0.2)
+
+
+def click(accessible, dx=None, dy=None):
+    """A click at `dx`, `dy` into it (its middle by default), as the mouse does."""
+    e = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x = e.x + (e.width // 2 if dx is None else dx)
+    y = e.y + (e.height // 2 if dy is None else dy)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True)
+    time.sleep(0.3)
+
+
+def due_items(count):
+    """The next `count` items of a practice, the one due first."""
+    text = named("示范文本", "text").queryText()
+    start, _ = text.getSelection(0)
+    return text.getText(start, text.characterCount).split()[:count]
 
 
 def model_selection():
@@ -241,6 +277,146 @@ def start_fcitx5(method="pinyin"):
          "org.freedesktop.DBus.NameHasOwner", "string:org.fcitx.Fcitx5"],
         capture_output=True, text=True).stdout.strip().endswith("true"), timeout=20)
     return process
+
+
+def start_ibus(engine):
+    """The desktop's input method: an IBus daemon of its own (its own address, file and
+    home, away from the user's) with `engine` (libpinyin, table:wubi-jidian86 ...) for
+    every input field and no panel of its own. Programs started with
+    QT_IM_MODULE=ibus and its `address_file` type through it."""
+    wait_for_display()
+    home = tempfile.mkdtemp()
+    address_file = os.path.join(home, "address")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"), GSETTINGS_BACKEND="memory",
+               IBUS_ADDRESS_FILE=address_file)
+    process = subprocess.Popen(["ibus-daemon", "--panel=disable", "--emoji-extension=disable",
+                                f"--address=unix:path={os.path.join(home, 'socket')}"],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Ready once it answers on its address with the engine set ("ibus engine NAME" says
+    # it failed even when it did not).
+    def engine_set():
+        subprocess.run(["ibus", "engine", engine], env=env, capture_output=True)
+        return subprocess.run(["ibus", "engine"], env=env, capture_output=True,
+                              text=True).stdout.strip() == engine
+    wait_for(f"IBus with {engine}", engine_set, timeout=20)
+    process.env = env
+    process.address_file = address_file
+    return process
+
+
+class CandidateWindow:
+    """The candidates the desktop's input method shows, read by a panel of our own
+    (candidate_panel.py) as a learner reads its window, so that a test picks a word by
+    its digit. `method`: "ibus" (with the daemon's `env`) or "fcitx5" (started first)."""
+
+    def __init__(self, method, env=None):
+        import threading
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "candidate_panel.py"),
+             method], stdout=subprocess.PIPE, text=True, env=env or os.environ)
+        if self.process.stdout.readline().strip() != "ready":
+            fail(f"the {method} candidate panel did not start")
+        self.lock = threading.Lock()
+        self.page, self.changed = [], time.time()
+        # fcitx5's pinyin lets Page Down pass here and pages with "=", which IBus's types.
+        self.next_page = "equal" if method == "fcitx5" else "Next"
+        # IBus's libpinyin ends the composition at an apostrophe: syllables run together.
+        self.syllable_break = "'" if method == "fcitx5" else ""
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        import json
+        for line in self.process.stdout:
+            with self.lock:
+                self.page, self.changed = json.loads(line)["page"], time.time()
+
+    def settled(self, quiet=0.6):
+        """The page shown once the method has stopped changing it."""
+        end = time.time() + 10
+        while time.time() < end:
+            with self.lock:
+                page, still = list(self.page), time.time() - self.changed
+            if page and still >= quiet:
+                return page
+            time.sleep(0.1)
+        return []
+
+    def pick(self, text):
+        """Presses the digit of `text` among the shown candidates, paging on to it."""
+        for _ in range(12):
+            page = self.settled()
+            if text in page:
+                keys(str(page.index(text) + 1))
+                return
+            with self.lock:
+                before = self.changed
+            keys(self.next_page)
+            end = time.time() + 3
+            while time.time() < end and self.changed == before:
+                time.sleep(0.05)
+            if self.changed == before:
+                break  # no page after this one
+        fail(f"{text!r} is not among the candidates the method offers (last shown: {page})")
+
+    def kill(self):
+        self.process.kill()
+
+
+def pinyin(word):
+    """The word's pinyin as 全拼's table spells it (a phrase's own: 重新 is chongxin)."""
+    ime = ime_index("pinyin.ini")
+    code = kelvo_ime(ime, "lookup", word)[1]
+    return code or "".join(kelvo_ime(ime, "lookup", c)[1] for c in word)
+
+
+def pick_word(word, candidates):
+    """Through the desktop's pinyin: the word's pinyin, then the word by its digit."""
+    subprocess.run(["xdotool", "type", "--delay", "60", pinyin(word)], check=True)
+    candidates.pick(word)
+
+
+def parts_plainly(first, second):
+    """Whether pinyin `first` + `second` run together part only where they meet: the
+    second starts with a consonant that cannot end the first (xian is also xi'an)."""
+    return second[0] not in "aeiouvngr"
+
+
+def expected_counts(typed, model):
+    right = sum(1 for a, b in zip(typed, model) if a == b)
+    return right, len(typed) - right
+
+
+def practise_by_digits(menu, what, candidates, tag):
+    """The first topic of a practice menu through the desktop's pinyin: two items picked
+    one by one, then two composed in one go, each picked by its digit (the method holds
+    the first and commits both at once): every item passes. Returns the two."""
+    keys(menu)
+    keys("Return")
+    wait_for(f"the {what}", lambda: caption().endswith("练习"))
+    focus_main()
+    right = 0  # the counts are of characters
+    for _ in range(2):
+        item = due_items(1)[0]
+        pick_word(item, candidates)
+        right += len(item)
+    expect_counts(right, 0, f"after two items of the {what} picked one by one,")
+    first, second = due_items(2)
+    # Without a mark between syllables, a pair is composed in one go only where its pinyin
+    # parts one way (not xi+an): the items before such a pair are picked one by one.
+    while not candidates.syllable_break and not parts_plainly(pinyin(first), pinyin(second)):
+        pick_word(first, candidates)
+        right += len(first)
+        first, second = due_items(2)
+    subprocess.run(["xdotool", "type", "--delay", "60",
+                    pinyin(first) + candidates.syllable_break + pinyin(second)], check=True)
+    candidates.pick(first)   # a part of the pinyin: held, the rest still composed
+    candidates.pick(second)  # the rest: the two committed at once
+    right += len(first + second)
+    expect_counts(right, 0, f"after {first}{second} committed at once in the {what},")
+    shot(f"{tag}-{what.replace(' ', '-')}")
+    stop_exercise()
+    return first + second
 
 
 def start_kelvo(settings, **env_extra):

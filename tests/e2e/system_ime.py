@@ -2,10 +2,13 @@
 """End to end: a learner types through the desktop's own input method, a real fcitx5
 with pinyin, Kelvo's own method switched off with F4.
 
-- a character practice: each item typed by its pinyin and the first candidate;
+- a character practice and a phrase practice: items picked by their digits as fcitx5
+  shows them (candidate_panel.py), two due items composed in one go and committed at
+  once, each passing;
 - an article of our own: phrases committed at once, a blank line typed with Return
-  Return, a composition cancelled with Esc; the counts must be what comparing the
-  committed text with the model gives, whatever candidates fcitx5 offers;
+  Return, a composition cancelled with Esc, a click on the model text while composing
+  (the model takes nothing, the letters are not typed); the counts must be what
+  comparing the committed text with the model gives, whatever candidates fcitx5 offers;
 - an internal speed test stopped while a syllable is still being composed: the
   report and the learning history hold what was committed, never the letters;
 - then fcitx5's 五笔字型 (wbx): an article typed by its codes, four-letter codes
@@ -44,11 +47,6 @@ def typed_text():
     return text.getText(0, text.characterCount)
 
 
-def expected_counts(typed, model):
-    right = sum(1 for a, b in zip(typed, model) if a == b)
-    return right, len(typed) - right
-
-
 def press(kind, what):
     if kind == "type":
         subprocess.run(["xdotool", "type", "--delay", "60", what], check=True)
@@ -59,10 +57,16 @@ def press(kind, what):
 
 def type_plainly(text):
     """Types into a field of a dialog with fcitx5 switched off there (Ctrl+Space, its
-    trigger key; each field keeps its own state), as a learner types a file's name."""
-    keys("ctrl+space")
-    type_text(text)
-    keys("ctrl+space")
+    trigger key; each field keeps its own state), as a learner types a file's name; a
+    letter fcitx5 took while it was still switching is typed again."""
+    for _ in range(3):
+        keys("ctrl+space")
+        keys("ctrl+a")
+        type_text(text)
+        keys("ctrl+space")
+        if wait_for_quietly(lambda: focused_text() == text, 2):
+            return
+    fail(f"the field reads {focused_text()!r}, not {text!r}")
 
 
 def settled_text():
@@ -78,6 +82,7 @@ def settled_text():
     return last
 
 
+candidates = CandidateWindow("fcitx5")  # fcitx5 shows it its candidates
 fcitx = start_fcitx5()
 kelvo = start_kelvo(f"[Set]\nIMEFileIndex={PINYIN}\nErrBeep=True\n", QT_IM_MODULE="fcitx")
 try:
@@ -86,25 +91,9 @@ try:
     focus_main()
     keys("F4")  # Kelvo's own method off: fcitx5 takes the letters
 
-    # A character practice: 常用字 1～500, the first candidate of each item's pinyin.
-    keys("alt+o")
-    keys("Return")
-    wait_for("the practice", lambda: caption().endswith("练习"))
-    focus_main()
-    advanced = 0
-    for _ in range(6):  # an item passes when fcitx5's first candidate is the one due
-        before = model_selection()
-        start, _ = named("示范文本", "text").queryText().getSelection(0)
-        code = kelvo_ime(PINYIN, "lookup", before)[1]
-        press("type", code)
-        press("key", "space")
-        time.sleep(0.3)
-        after, _ = named("示范文本", "text").queryText().getSelection(0)
-        advanced += after > start
-    counts = status()
-    if counts[1:] != [str(advanced), "0"]:
-        fail(f"the character practice shows {counts} after {advanced} items passed")
-    stop_exercise()
+    # The practices: items picked by their digits, two of them committed at once.
+    at_once = [practise_by_digits("alt+o", "character practice", candidates, "fcitx5"),
+               practise_by_digits("alt+m", "phrase practice", candidates, "fcitx5")]
 
     # The article: whatever fcitx5 commits is counted by what it is.
     open_article(article, typer=type_plainly)
@@ -122,6 +111,17 @@ try:
     typed = settled_text()
     if "\n\n" not in typed or "h" in typed:
         fail(f"the input line holds {typed!r}")
+    # A click on the model text while composing: the model takes nothing, and the letters
+    # fcitx5 flushes as the focus leaves are no typing.
+    press("type", "hen")
+    click(named("示范文本", "text"), dx=40)
+    time.sleep(1)
+    model = named("示范文本", "text").queryText()
+    if model.getText(0, model.characterCount) != ARTICLE:
+        fail(f"a click while composing made the model {model.getText(0, model.characterCount)!r}")
+    if settled_text() != typed:
+        fail(f"a click while composing made the input line {settled_text()!r} from {typed!r}")
+    click(named("输入行", "text"))
     right, wrong = expected_counts(typed, ARTICLE)
     expect_counts(right, wrong, f"after committing {typed!r},")
     if wrong > 1:
@@ -146,23 +146,25 @@ try:
     report = subprocess.run([os.path.join(HOME, "kelvo-ime"), "report", written[0]],
                             capture_output=True, text=True, check=True).stdout
     right, wrong = expected_counts(committed, ARTICLE)
-    if not report.rstrip().endswith(committed) or "wo" in report:
+    typed_part = report.rstrip().rsplit("\n", 1)[-1]  # after the line naming the colours
+    if typed_part != committed:
         fail(f"the report of {committed!r} reads {report!r}")
     if f"正确字数: {right}字" not in report or f"错误字数: {wrong}字" not in report:
         fail(f"the report of {committed!r} ({right} right, {wrong} wrong) reads {report!r}")
     os.remove(written[0])
     rows = sqlite3.connect(kelvo.history_file).execute(
         "SELECT ime, kind, correct, wrong FROM exercise ORDER BY id").fetchall()
-    # The practice is kept when an item was passed; the article and the test always.
-    if [r[0] for r in rows] != ["系统输入法"] * (2 + (advanced > 0)):
+    if [r[0] for r in rows] != ["系统输入法"] * 4:
         fail(f"the history keeps {rows}")
     if tuple(rows[-1][2:]) != (right, wrong):
         fail(f"the history keeps the test as {rows[-1]}, the report {right}/{wrong}")
-    pinyin = (f"through fcitx5 pinyin: {advanced} practice items, the article {typed!r}, "
-              f"the test {committed!r} ({right}/{wrong}) as committed")
+    in_pinyin = (f"through fcitx5 pinyin: {' and '.join(at_once)} committed at once passed "
+                 f"both items, the article {typed!r} (a click on the model while composing "
+                 f"changed nothing), the test {committed!r} ({right}/{wrong}) as committed")
 finally:
     kelvo.kill()
     fcitx.kill()
+    candidates.kill()
 
 # 五笔字型: codes of four letters commit themselves; shorter ones take a space.
 WUBI = ime_index("wubi86.ini")
@@ -186,7 +188,7 @@ try:
         fail(f"fcitx5 五笔 committed {typed!r} for {wanted!r}")
     expect_counts(len(wanted), 0, f"after {typed!r} through fcitx5 五笔,")
     shot("system-ime-wubi")
-    print(f"PASS: {pinyin}; through fcitx5 五笔 {typed!r} with no wrong character")
+    print(f"PASS: {in_pinyin}; through fcitx5 五笔 {typed!r} with no wrong character")
 finally:
     kelvo.kill()
     fcitx.kill()

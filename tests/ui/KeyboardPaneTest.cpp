@@ -319,6 +319,30 @@ TEST(KeyboardPaneTest, KeysAnInputMethodTookAreNotLeftOutlined) {
     EXPECT_FALSE(keys.pressed(16));
 }
 
+// A modifier's release another program took (IBus keeps Alt+E and Alt's release while it
+// composes, and changes nothing) is found by asking the keyboard, without any event.
+TEST(KeyboardPaneTest, AModifierWhoseReleaseNeverCameIsNotLeftOutlined) {
+    ShippedFixture f;
+    KeyPicture& keys = f.window->keyboardPane().picture();
+    f.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get();
+    QTest::keyPress(target, Qt::Key_Shift, Qt::ShiftModifier); // held all along
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &alt);
+    // E comes and goes while Alt is up again, as the keyboard says; Alt's release went
+    // elsewhere.
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(type, Qt::Key_E, Qt::ShiftModifier, QStringLiteral("E"));
+        QApplication::sendEvent(target, &e);
+    }
+    ASSERT_TRUE(keys.pressed(18));
+    EXPECT_TRUE(QTest::qWaitFor([&keys] { return !keys.pressed(18); },
+                                4 * KeyboardPane::kModifierCheckMillis));
+    EXPECT_TRUE(keys.pressed(16)) << "Shift is still down";
+    QTest::keyRelease(target, Qt::Key_Shift);
+}
+
 TEST(KeyboardPaneTest, ALayoutThatNamesNoFingersShowsNoZones) {
     LayoutsFixture f;
     f.window->learnerSettings().change([](settings::StoredSettings& s) { s.FingerZones = true; });
