@@ -1,9 +1,12 @@
-// A history file as a learner may copy one into their data folder: any bytes. Opening
-// it, reading every table, charting and exporting it and adding a record never crash;
-// a file it keeps using takes the record.
+// A history file as a learner may copy one into their data folder: any bytes, or (input
+// starting with 'S') a history of Kelvo's own whose rows hold numbers at the integer
+// limits and whose objects may be a copier's named like Kelvo's. Opening it, reading
+// every table, charting and exporting it and adding a record never crash; a file it
+// keeps using takes the record.
 #include "core/history/HistoryStore.h"
 #include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
+#include "core/history/Sqlite.h"
 
 #include <cmath>
 #include <cstdint>
@@ -33,13 +36,74 @@ void writeFile(const std::filesystem::path& path, const std::uint8_t* data, std:
     ::close(fd);
 }
 
+// Numbers a hostile row holds.
+constexpr std::int64_t kLimits[] = {0,         1,         -1,        2147483647, -2147483648LL,
+                                    1LL << 40, 1LL << 62, INT64_MAX, INT64_MIN,  32767,
+                                    99999,     1730808000};
+
+// Objects a copier may add under Kelvo's names.
+constexpr const char* kImpostors[] = {
+    ("DROP INDEX exercise_started; CREATE TRIGGER exercise_started AFTER INSERT ON exercise "
+     "BEGIN DELETE FROM exercise WHERE id = new.id; END;"),
+    "DROP INDEX mistake_exercise; CREATE INDEX mistake_exercise ON mistake(item);",
+    "DROP TABLE advice; CREATE VIEW advice AS SELECT * FROM mistake;",
+    "CREATE TRIGGER sqlite_x AFTER INSERT ON exercise BEGIN SELECT 1; END;",
+};
+
+// A history of the current schema with rows built from `data`: each byte picks what to add
+// and the next ones its numbers.
+void writeStructured(const std::filesystem::path& path, const std::uint8_t* data,
+                     std::size_t size) {
+    using namespace kelvo::history;
+    writeFile(path, nullptr, 0);
+    std::filesystem::remove(path);
+    { HistoryStore made(path); }
+    sql::Database db;
+    if (db.open(path.string(), sql::Database::Mode::ReadWrite) != 0) std::abort();
+    std::size_t at = 0;
+    const auto next = [&] { return at < size ? data[at++] : std::uint8_t{0}; };
+    const auto number = [&] { return std::to_string(kLimits[next() % std::size(kLimits)]); };
+    while (at < size) {
+        switch (next() % 6) {
+        case 0:
+            db.run("INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, "
+                   "wrong, keys) VALUES(" +
+                   number() + ", " + number() + ", '全拼', " + number() + ", 0, 't', " + number() +
+                   ", " + number() + ", " + number() + ")");
+            break;
+        case 1:
+            db.run("INSERT INTO mistake VALUES(" + number() + ", '的', 'de', " + number() + ")");
+            break;
+        case 2:
+            db.run("INSERT OR REPLACE INTO item_stats VALUES('全拼', '的', 'de', " + number() +
+                   ", " + number() + ")");
+            break;
+        case 3:
+            db.run("INSERT INTO key_figures VALUES(" + number() + ", " + number() + ", " +
+                   number() + ", " + number() + ", " + number() + ", " + number() + ")");
+            break;
+        case 4:
+            db.run("INSERT INTO advice VALUES(" + number() + ", '的', 'rqyy', " + number() +
+                   ", 'r', 'r', '一级简码', " + number() + ")");
+            break;
+        default: db.run(kImpostors[next() % std::size(kImpostors)]); break;
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kelvo::history;
-    writeFile(scratchFile(), data, size);
+    if (size > 0 && data[0] == 'S')
+        writeStructured(scratchFile(), data + 1, size - 1);
+    else
+        writeFile(scratchFile(), data, size);
     HistoryStore store(scratchFile(), std::chrono::milliseconds(0));
     const std::vector<StoredExercise> all = store.exercises();
+    // Counts within what sums over them can hold.
+    for (const StoredExercise& e : all)
+        if (e.record.typed() < 0 || e.missedItems < 0 || e.record.seconds < 0) std::abort();
     // Every figure of every exercise, as the table shows it: finite, never negative, a share
     // never above 100 %.
     for (const StoredExercise& e : all) {

@@ -1,6 +1,7 @@
 #include "FrmHistory.h"
 
 #include "HistoryCharts.h"
+#include "HistoryKeeper.h"
 #include "core/files/AtomicWrite.h"
 #include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
@@ -76,6 +77,12 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     resize(920, 680);
 
     auto* layout = new QVBoxLayout(this);
+    readFailure_ = new QLabel(this);
+    readFailure_->setObjectName(QStringLiteral("lblReadFailure"));
+    readFailure_->setWordWrap(true);
+    readFailure_->setForegroundRole(QPalette::Highlight);
+    readFailure_->hide();
+    layout->addWidget(readFailure_);
     auto* filters = new QHBoxLayout;
     layout->addLayout(filters);
     auto* kindLabel = new QLabel(QStringLiteral("练习类型(&T):"), this);
@@ -124,6 +131,7 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     auto* tables = new QTabWidget(this);
     tables->setObjectName(QStringLiteral("tabTables"));
     table_ = new ExerciseTable(store_.exercises(), this);
+    exercisesRead_ = noteRead();
     sorted_ = new ExerciseFilter(*table_, this);
     exerciseView_ = new QTableView(tables);
     exerciseView_->setObjectName(QStringLiteral("tblExercises"));
@@ -199,8 +207,23 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+bool FrmHistory::noteRead() {
+    const history::StoreProblem why = store_.readProblem();
+    if (why == history::StoreProblem::None) return true;
+    readFailure_->setText(
+        QStringLiteral("有些学习记录没有读出来（%1）：没读出的表和图表空着，不代表没有记录。")
+            .arg(describeReadProblem(why)));
+    readFailure_->show();
+    return false;
+}
+
+QString FrmHistory::readFailure() const {
+    return readFailure_->isHidden() ? QString() : readFailure_->text();
+}
+
 void FrmHistory::fillMissedTable() {
     missed_ = store_.missedItems(history::practisedWith(ime_), kMissedShown);
+    noteRead();
     missedTable_->setRowCount(static_cast<int>(missed_.size()));
     for (int row = 0; row < static_cast<int>(missed_.size()); ++row) {
         const history::ItemStats& s = missed_[static_cast<std::size_t>(row)];
@@ -229,7 +252,9 @@ void FrmHistory::fillCurrentMethodPages() {
     // its keys on this method's keyboard.
     const std::vector<std::int64_t> ids = chosenOfCurrentMethod();
     keysPage_->setFigures(store_.keyFiguresOf(ids));
+    noteRead();
     advice_ = store_.adviceOf(ids);
+    noteRead();
     adviceTable_->setRowCount(static_cast<int>(advice_.size()));
     for (int row = 0; row < static_cast<int>(advice_.size()); ++row) {
         const results::Advice& a = advice_[static_cast<std::size_t>(row)];
@@ -334,15 +359,23 @@ void FrmHistory::saveTable(const QString& title, const QString& name, const hist
 }
 
 void FrmHistory::exportExercises() {
+    if (!exercisesRead_) {
+        prompts_.message(this, QStringLiteral("学习记录没有全部读出来，无法导出。"), true);
+        return;
+    }
     // What the table shows: the kind and period chosen, as the title says.
     saveTable(QStringLiteral("导出学习记录（%1）").arg(choiceText()), QStringLiteral("学习记录"),
               history::exercisesSheet(sorted_->accepted()));
 }
 
 void FrmHistory::exportMissed() {
+    const std::vector<history::ItemStats> all = store_.missedItems(history::practisedWith(ime_), 0);
+    if (!noteRead()) {
+        prompts_.message(this, QStringLiteral("易错字没有全部读出来，无法导出。"), true);
+        return;
+    }
     saveTable(QStringLiteral("导出易错字（%1和系统输入法，全部记录）").arg(toQString(ime_)),
-              QStringLiteral("易错字"),
-              history::missedItemsSheet(store_.missedItems(history::practisedWith(ime_), 0)));
+              QStringLiteral("易错字"), history::missedItemsSheet(all));
 }
 
 } // namespace kelvo::historyui

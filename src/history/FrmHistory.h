@@ -60,6 +60,8 @@ public:
     QComboBox& periodChoice() { return *periodChoice_; }
     void exportExercises();
     void exportMissed();
+    // What the window says of records it could not read; empty when it read them all.
+    QString readFailure() const;
 
 signals:
     // "练习易错字": the window closes and the shell starts the practice.
@@ -78,6 +80,9 @@ private:
     // The exercises of the chosen kind and period typed with the current method.
     std::vector<std::int64_t> chosenOfCurrentMethod() const;
     void saveTable(const QString& title, const QString& name, const history::Sheet& sheet);
+    // After each read of the store: a read that stopped short is said above the tables
+    // (it gave nothing, so what is shown is never a part taken for the whole). False then.
+    bool noteRead();
 
     history::HistoryStore& store_;
     std::u16string ime_;
@@ -97,6 +102,8 @@ private:
     QTableView* exerciseView_;
     QTableWidget* missedTable_;
     QPushButton* practise_;
+    QLabel* readFailure_;
+    bool exercisesRead_ = false; // the table holds every exercise
 };
 
 } // namespace kelvo::historyui

@@ -21,6 +21,12 @@ QString describeStoreProblem(const history::HistoryStore& store) {
             .arg(detail);
     case StoreProblem::MissingTables:
         return QStringLiteral("文件中缺少 Kelvo 的表（%1）").arg(detail);
+    case StoreProblem::MissingColumns:
+        return QStringLiteral("文件中 Kelvo 的表缺少列（%1）").arg(detail);
+    case StoreProblem::CannotMigrate:
+        return QStringLiteral("文件无法升级到这一版 Kelvo 的格式（%1），文件保持原样，"
+                              "其中的记录这次不显示")
+            .arg(detail);
     case StoreProblem::TooSlow:
         return QStringLiteral("文件中的操作超过 %1 秒仍未完成")
             .arg(history::kStatementDeadline.count() / 1000);
@@ -32,6 +38,18 @@ QString describeStoreProblem(const history::HistoryStore& store) {
     case StoreProblem::None: break;
     }
     return QStringLiteral("无法打开或建立这个文件");
+}
+
+QString describeReadProblem(history::StoreProblem problem) {
+    using history::StoreProblem;
+    switch (problem) {
+    case StoreProblem::TooSlow:
+        return QStringLiteral("读取超过 %1 秒仍未完成")
+            .arg(history::kStatementDeadline.count() / 1000);
+    case StoreProblem::Locked: return QStringLiteral("文件正被其它程序占用");
+    case StoreProblem::Damaged: return QStringLiteral("文件已损坏");
+    default: return QStringLiteral("读取文件时出错");
+    }
 }
 
 HistoryKeeper::HistoryKeeper(QString file, platform::UserPrompts& prompts, QWidget* owner)

@@ -37,5 +37,7 @@ private:
 
 // Why the history cannot be kept in its file, for the learner, naming what is wrong.
 QString describeStoreProblem(const history::HistoryStore& store);
+// Why a read of the history stopped short, for the learner.
+QString describeReadProblem(history::StoreProblem problem);
 
 } // namespace kelvo::historyui

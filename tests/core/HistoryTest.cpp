@@ -2,6 +2,7 @@
 #include "core/history/HistoryTables.h"
 #include "core/history/Progress.h"
 #include "core/history/Sheet.h"
+#include "core/text/Utf.h"
 #include "support/TestFolder.h"
 
 #include <cstdlib>
@@ -312,6 +313,43 @@ TEST(HistoryStoreTest, KeyFiguresOfSeveralExercisesAddUpAndHostileRowsAreHeldInB
     EXPECT_NEAR(*all[1].meanMillis(), 6000.0 / 19, 1e-9);
 }
 
+// Counts at the integer limits, as a copied file may hold them: every exercise is still
+// read, and no figure is negative or beyond what sums can hold.
+TEST(HistoryStoreTest, CountsAtTheIntegerLimitsAreReadWholeAndHeldInBounds) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    {
+        HistoryStore store(file);
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(store.add(characters(kNoon20241105 + i * kDay, u"全拼")));
+        store.close();
+        sql::Database edit;
+        ASSERT_EQ(edit.open(file.string(), sql::Database::Mode::ReadWrite), 0);
+        ASSERT_TRUE(edit.run(
+            "INSERT INTO mistake VALUES(3, '的', 'de', 4611686018427387904);"
+            "INSERT INTO mistake VALUES(3, '了', 'le', 4611686018427387904);"
+            "UPDATE exercise SET correct = 2147483647, wrong = 2147483647,"
+            " seconds = -9223372036854775808 WHERE id = 5;"
+            "UPDATE item_stats SET seen = -5, missed = 9223372036854775807 WHERE item = '的';"))
+            << edit.errorText();
+    }
+    HistoryStore store(file);
+    const std::vector<StoredExercise> all = store.exercises();
+    EXPECT_EQ(store.readProblem(), StoreProblem::None);
+    ASSERT_EQ(all.size(), 10u);
+    for (const StoredExercise& e : all) {
+        EXPECT_GE(e.missedItems, 0);
+        EXPECT_GE(e.record.typed(), 0);
+        EXPECT_GE(e.record.seconds, 0);
+    }
+    for (const ItemStats& s : store.missedItems(u"全拼", 0)) {
+        SCOPED_TRACE(text::toUtf8(s.item));
+        EXPECT_GE(s.seen, 0);
+        EXPECT_GT(s.missed, 0);
+        EXPECT_LT(s.missed, std::int64_t{1} << 50);
+    }
+}
+
 TEST(HistoryStoreTest, FilesItCannotUseLeaveTheHistoryInMemoryAndUntouched) {
     testing::TestFolder home;
     struct Case {
@@ -351,6 +389,89 @@ TEST(HistoryStoreTest, FilesItCannotUseLeaveTheHistoryInMemoryAndUntouched) {
     }
 }
 
+// Files that cannot be brought up to date: left exactly as they were (not even switched to
+// WAL), the reason says which step failed, and this run's records are kept in memory.
+TEST(HistoryStoreTest, AMigrationThatCannotRunLeavesTheFileAndSaysWhich) {
+    testing::TestFolder home;
+    struct Case {
+        const char* name;
+        std::function<void(sql::Database&)> prepare;
+        StoreProblem problem;
+        const char* detail; // how it starts
+    };
+    const auto dropV5Columns = [](sql::Database& db) {
+        for (const results::CountColumn& c : results::kCountColumns) {
+            if (c.sinceVersion == 5) {
+                ASSERT_TRUE(db.run("ALTER TABLE exercise DROP COLUMN " + std::string(c.name)));
+            }
+        }
+    };
+    const Case cases[] = {
+        {"first schema with a NULL count",
+         [](sql::Database& db) {
+             ASSERT_TRUE(db.run(
+                 "CREATE TABLE exercise(id INTEGER PRIMARY KEY, started_at INTEGER NOT NULL,"
+                 " seconds INTEGER NOT NULL, ime TEXT NOT NULL, kind INTEGER NOT NULL,"
+                 " test INTEGER NOT NULL, topic TEXT NOT NULL, correct INTEGER NOT NULL,"
+                 " wrong INTEGER NOT NULL);"
+                 "CREATE TABLE mistake(exercise_id INTEGER, item TEXT, code TEXT, count INTEGER);"
+                 "INSERT INTO exercise VALUES(1, 1730000000, 60, '全拼', 3, 0, 'a.txt', 50, 4);"
+                 "INSERT INTO mistake VALUES(1, '的', 'de', NULL);"
+                 "PRAGMA user_version=1;"));
+         },
+         StoreProblem::CannotMigrate, "第 1 版升到第 2 版：NOT NULL constraint failed"},
+        {"second schema with an advice table already",
+         [](sql::Database& db) {
+             ASSERT_TRUE(db.run(kFirstSchema));
+             ASSERT_TRUE(db.run(kSecondSchemaStep));
+             ASSERT_TRUE(db.run("CREATE TABLE advice(x);"));
+         },
+         StoreProblem::CannotMigrate, "第 2 版升到第 3 版：table advice already exists"},
+        {"a negative version",
+         [](sql::Database& db) {
+             ASSERT_TRUE(db.run(kFirstSchema));
+             ASSERT_TRUE(db.run("PRAGMA user_version=-1;"));
+         },
+         StoreProblem::CannotMigrate, "版本号 -1"},
+        {"fourth schema without the key counts",
+         [&](sql::Database& db) {
+             dropV5Columns(db);
+             ASSERT_TRUE(db.run("ALTER TABLE exercise DROP COLUMN keys; PRAGMA user_version=4;"));
+         },
+         StoreProblem::MissingColumns, "exercise.keys"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = home / c.name / "history.sqlite";
+        {
+            std::filesystem::create_directories(file.parent_path());
+            if (std::string(c.name).starts_with("fourth")) {
+                HistoryStore made(file);
+                ASSERT_TRUE(made.add(characters(kNoon20241105)));
+                made.close();
+                sql::Database db;
+                ASSERT_EQ(db.open(file.string(), sql::Database::Mode::ReadWrite), 0);
+                ASSERT_TRUE(db.run("PRAGMA journal_mode=DELETE"));
+                c.prepare(db);
+            } else {
+                sql::Database db;
+                ASSERT_EQ(db.open(file.string(), sql::Database::Mode::ReadWriteCreate), 0);
+                c.prepare(db);
+            }
+        }
+        const std::string before = fileBytes(file);
+        HistoryStore store(file);
+        EXPECT_EQ(store.problem(), c.problem);
+        EXPECT_EQ(store.detail().rfind(c.detail, 0), 0u) << store.detail();
+        EXPECT_TRUE(store.inMemory());
+        // The message promises this run's records in memory.
+        EXPECT_TRUE(store.add(characters(kNoon20241105 + kDay)));
+        EXPECT_EQ(store.exercises().size(), 1u);
+        EXPECT_TRUE(fileBytes(file) == before) << "the file was changed";
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    }
+}
+
 // A copied history with a trigger that would take minutes at each record, a view, or
 // a table missing: not used (the file as it was), practice goes on in memory at once,
 // and the reason names what is wrong.
@@ -370,6 +491,14 @@ TEST(HistoryStoreTest, ObjectsKelvoDidNotMakeOrMissingTablesAreRefusedByName) {
          StoreProblem::ForeignObjects, "触发器 slow"},
         {"view", "CREATE VIEW v AS SELECT * FROM exercise;", StoreProblem::ForeignObjects,
          "视图 v"},
+        // Known by kind and definition, not by name alone.
+        {"trigger named like an index",
+         "DROP INDEX exercise_started; CREATE TRIGGER exercise_started AFTER INSERT ON exercise "
+         "BEGIN DELETE FROM exercise WHERE id = new.id; END;",
+         StoreProblem::ForeignObjects, "触发器 exercise_started"},
+        {"index of another definition",
+         "DROP INDEX mistake_exercise; CREATE INDEX mistake_exercise ON mistake(item);",
+         StoreProblem::ForeignObjects, "索引 mistake_exercise"},
         {"missing table", "DROP TABLE item_stats;", StoreProblem::MissingTables, "item_stats"},
     };
     for (const Case& c : cases) {
@@ -409,8 +538,10 @@ TEST(HistoryStoreTest, AStatementStopsAtItsDeadline) {
             " SELECT x, 60, '全拼', 1, 0, 't', 10, 1 FROM c"));
     }
     EXPECT_EQ(HistoryStore(file).exercises().size(), 20000u);
+    // A read cut short gives nothing and says why: no part taken for the whole.
     HistoryStore hurried(file, HistoryStore::kDefaultWait, std::chrono::milliseconds(0));
-    EXPECT_LT(hurried.exercises().size(), 20000u);
+    EXPECT_TRUE(hurried.exercises().empty());
+    EXPECT_EQ(hurried.readProblem(), StoreProblem::TooSlow);
 }
 
 // After an ordinary close the file alone holds every record: a learner who backs it up

@@ -8,6 +8,8 @@
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 #include "shell/MainMenu.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestFolder.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -314,6 +316,38 @@ TEST(HistoryWindowTest, TheTableAndItsExportFollowTheKindAndPeriodChosen) {
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << rows; // the header and the article
     EXPECT_NE(rows.find("内部对照"), std::string::npos);
     EXPECT_EQ(f.prompts.saveTitles.back(), QStringLiteral("导出学习记录（文章录入，最近 30 天）"));
+}
+
+// A history read past its deadline: the window says so, shows no part of it as the whole
+// and exports nothing.
+TEST(HistoryWindowTest, ARecordsReadThatStopsShortIsSaidAndNotExported) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    {
+        history::HistoryStore made(file);
+        history::sql::Database db;
+        db.open(file.string(), history::sql::Database::Mode::ReadWrite);
+        ASSERT_TRUE(db.run(
+            "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 20000)"
+            " INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, wrong)"
+            " SELECT 1730808000 + x, 60, '甲', 1, 0, 't', 10, 1 FROM c"));
+    }
+    history::HistoryStore hurried(file, history::HistoryStore::kDefaultWait,
+                                  std::chrono::milliseconds(0));
+    testing::ScriptedPrompts prompts;
+    prompts.saves = {QString::fromStdString((home / "all.csv").string())};
+    FrmHistory w(nullptr, hurried, u"甲", prompts, 1730808000 + 30000);
+    EXPECT_TRUE(w.readFailure().contains(QStringLiteral("读取超过 2 秒仍未完成")))
+        << w.readFailure().toStdString();
+    EXPECT_EQ(w.exerciseView().model()->rowCount(), 0);
+    w.exportExercises();
+    EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("学习记录没有全部读出来，无法导出。")});
+    EXPECT_TRUE(prompts.saveTitles.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(home / "all.csv"));
+    // The same file read in time: nothing said.
+    history::HistoryStore patient(file);
+    FrmHistory whole(nullptr, patient, u"甲", prompts, 1730808000 + 30000);
+    EXPECT_TRUE(whole.readFailure().isEmpty());
 }
 
 // Each method's line stands out from the chart's background by 3:1 at least (what lines

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -97,20 +98,14 @@ std::string exerciseInsert() {
            ", :ideal_code_length)";
 }
 
-std::string exerciseSelect() {
-    std::string sql = "SELECT e.id AS id, started_at, seconds, ime, kind, test, topic, correct, "
-                      "wrong, (SELECT COALESCE(SUM(count), 0) FROM mistake WHERE exercise_id = "
-                      "e.id) AS missed";
-    for (const results::CountColumn& c : results::kCountColumns)
-        sql += ", " + std::string(c.name);
-    return sql + ", ideal_code_length FROM exercise e ORDER BY started_at DESC, e.id DESC";
-}
-
 constexpr const char* kInMemory = ":memory:";
 
 // What a count read back may be at most: more than anyone types, little enough that the
 // sums over a whole history stay far from overflowing.
 constexpr std::int64_t kMostCount = std::int64_t{1} << 40;
+// An exercise's characters, seconds and misses, which are kept in 32 bits and added
+// together: far more than one sitting holds, and no sum of a few of them overflows.
+constexpr std::int64_t kMostInExercise = std::int64_t{1} << 28;
 constexpr std::int64_t kMostAdviceKeys = 1000;
 constexpr std::int64_t kMostAdviceTimes = 1000000;
 constexpr std::int64_t kMostKey = 32767; // virtual-key codes, as the layouts give them
@@ -119,11 +114,42 @@ std::int64_t bounded(std::int64_t value, std::int64_t most) {
     return std::clamp<std::int64_t>(value, 0, most);
 }
 
-// The objects the migrations make; SQLite's own (sqlite_autoindex_…, sqlite_sequence)
-// come with them.
-constexpr const char* kOwnObjects[] = {"exercise",         "mistake",          "item_stats",
-                                       "exercise_started", "mistake_exercise", "advice",
-                                       "advice_exercise",  "key_figures"};
+std::int32_t boundedInExercise(std::int64_t value) {
+    return static_cast<std::int32_t>(bounded(value, kMostInExercise));
+}
+
+std::string exerciseSelect() {
+    // TOTAL adds as a real and never fails: a copied file's counts cannot overflow the sum.
+    std::string sql = "SELECT e.id AS id, started_at, seconds, ime, kind, test, topic, correct, "
+                      "wrong, (SELECT TOTAL(MIN(MAX(count, 0), " +
+                      std::to_string(kMostInExercise) +
+                      ")) FROM mistake WHERE exercise_id = e.id) AS missed";
+    for (const results::CountColumn& c : results::kCountColumns)
+        sql += ", " + std::string(c.name);
+    return sql + ", ideal_code_length FROM exercise e ORDER BY started_at DESC, e.id DESC";
+}
+
+// The objects the migrations make, known by kind, table and, for an index, its whole
+// definition: a copied file's trigger or view named like one of them is no object of
+// Kelvo's. SQLite's own (sqlite_autoindex_…, sqlite_sequence) come with the tables.
+struct OwnObject {
+    const char* type;
+    const char* name;
+    const char* table;
+    const char* definition; // as the migration wrote it; null for a table, whose columns grow
+};
+constexpr OwnObject kOwnObjects[] = {
+    {"table", "exercise", "exercise", nullptr},
+    {"table", "mistake", "mistake", nullptr},
+    {"table", "item_stats", "item_stats", nullptr},
+    {"table", "advice", "advice", nullptr},
+    {"table", "key_figures", "key_figures", nullptr},
+    {"index", "exercise_started", "exercise",
+     "CREATE INDEX exercise_started ON exercise(started_at)"},
+    {"index", "mistake_exercise", "mistake",
+     "CREATE INDEX mistake_exercise ON mistake(exercise_id)"},
+    {"index", "advice_exercise", "advice", "CREATE INDEX advice_exercise ON advice(exercise_id)"},
+};
 constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats", "advice", "key_figures"};
 // SQLite calls the deadline's check every this many of its steps.
 constexpr int kStepsBetweenChecks = 1000;
@@ -163,6 +189,18 @@ void HistoryStore::close() {
 
 void HistoryStore::startDeadline() {
     due_ = std::chrono::steady_clock::now() + deadline_;
+}
+
+void HistoryStore::beginRead() {
+    startDeadline();
+    readProblem_ = StoreProblem::None;
+}
+
+bool HistoryStore::readToEnd(const sql::Statement& s) {
+    if (s.finished()) return true;
+    const StoreProblem why = problemOf(db_.errorCode());
+    readProblem_ = why == StoreProblem::None ? StoreProblem::Damaged : why;
+    return false;
 }
 
 void HistoryStore::watch(sql::Database& db) {
@@ -211,47 +249,61 @@ bool HistoryStore::openFile(std::chrono::milliseconds wait) {
     }
     // The first read tells a file that is no database, or one of a newer Kelvo, which
     // is left exactly as it is.
-    const std::int64_t version = db_.integer("PRAGMA user_version", -1);
-    if (version < 0) {
+    std::optional<std::int64_t> read;
+    if (sql::Statement s = db_.prepare("PRAGMA user_version"); s.step()) read = s.integer(0);
+    if (!read) {
         problem_ = problemOf(db_.errorCode());
         return false;
     }
+    const std::int64_t version = *read;
     if (version > kSchemaVersion) {
         problem_ = StoreProblem::Newer;
         return false;
     }
+    if (version < 0) {
+        problem_ = StoreProblem::CannotMigrate;
+        detail_ = "版本号 " + std::to_string(version);
+        return false;
+    }
     // Looked at before anything is written to it.
     if (!onlyKelvosObjects()) return false;
+    // Migrated before the switch to WAL: a file that cannot be brought up to date is left
+    // exactly as it was.
+    if (!migrate(db_)) {
+        if (problem_ == StoreProblem::None) problem_ = problemOf(db_.errorCode());
+        return false;
+    }
     // WAL lets two processes share it.
     if (!db_.run("PRAGMA journal_mode=WAL")) {
         problem_ = problemOf(db_.errorCode());
         return false;
     }
     db_.run("PRAGMA synchronous=NORMAL");
-    if (!migrate(db_)) {
-        if (problem_ == StoreProblem::None) problem_ = problemOf(db_.errorCode());
-        return false;
-    }
-    return kelvosTablesThere();
+    return true;
 }
 
 namespace {
 
-bool isOwnObject(const std::string& name) {
-    return std::find(std::begin(kOwnObjects), std::end(kOwnObjects), name) !=
-               std::end(kOwnObjects) ||
-           name.starts_with("sqlite_");
-}
-
 struct SchemaObject {
-    std::string type, name;
+    std::string type, name, table, definition;
 };
+
+bool isOwnObject(const SchemaObject& o) {
+    // SQLite refuses such names to everyone but itself; its objects are tables and indexes.
+    if (o.name.starts_with("sqlite_")) return o.type == "table" || o.type == "index";
+    return std::any_of(std::begin(kOwnObjects), std::end(kOwnObjects), [&o](const OwnObject& own) {
+        return o.type == own.type && o.name == own.name && o.table == own.table &&
+               (!own.definition || o.definition == own.definition);
+    });
+}
 
 std::vector<SchemaObject> schemaOf(sql::Database& db) {
     std::vector<SchemaObject> objects;
-    sql::Statement s = db.prepare("SELECT type, name FROM sqlite_schema ORDER BY type, name");
+    sql::Statement s = db.prepare(
+        "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_schema ORDER BY type, name");
     while (s.step())
-        objects.push_back({text::toUtf8(s.text(0)), text::toUtf8(s.text(1))});
+        objects.push_back({text::toUtf8(s.text(0)), text::toUtf8(s.text(1)),
+                           text::toUtf8(s.text(2)), text::toUtf8(s.text(3))});
     return objects;
 }
 
@@ -262,7 +314,7 @@ bool HistoryStore::onlyKelvosObjects() {
     // another program: such a file is not used, and left as it is.
     std::string foreign;
     for (const SchemaObject& o : schemaOf(db_))
-        if (!isOwnObject(o.name))
+        if (!isOwnObject(o))
             foreign += (foreign.empty() ? "" : "、") + std::string(typeName(o.type)) + " " + o.name;
     if (foreign.empty()) return true;
     problem_ = StoreProblem::ForeignObjects;
@@ -270,16 +322,34 @@ bool HistoryStore::onlyKelvosObjects() {
     return false;
 }
 
-bool HistoryStore::kelvosTablesThere() {
-    const std::vector<SchemaObject> objects = schemaOf(db_);
+bool HistoryStore::kelvosTablesThere(sql::Database& db) {
+    const std::vector<SchemaObject> objects = schemaOf(db);
     std::string missing;
     for (const char* table : kOwnTables)
         if (std::none_of(objects.begin(), objects.end(), [table](const SchemaObject& o) {
                 return o.type == "table" && o.name == table;
             }))
             missing += (missing.empty() ? "" : "、") + std::string(table);
+    if (!missing.empty()) {
+        problem_ = StoreProblem::MissingTables;
+        detail_ = missing;
+        return false;
+    }
+    // A file that says it is up to date but lacks a column would refuse every record.
+    std::vector<std::string> columns;
+    sql::Statement s = db.prepare("SELECT name FROM pragma_table_info('exercise')");
+    while (s.step())
+        columns.push_back(text::toUtf8(s.text(0)));
+    std::vector<std::string> wanted = {"started_at", "seconds", "ime",
+                                       "kind",       "test",    "topic",
+                                       "correct",    "wrong",   "ideal_code_length"};
+    for (const results::CountColumn& c : results::kCountColumns)
+        wanted.emplace_back(c.name);
+    for (const std::string& column : wanted)
+        if (std::find(columns.begin(), columns.end(), column) == columns.end())
+            missing += (missing.empty() ? "exercise." : "、") + column;
     if (missing.empty()) return true;
-    problem_ = StoreProblem::MissingTables;
+    problem_ = StoreProblem::MissingColumns;
     detail_ = missing;
     return false;
 }
@@ -295,12 +365,17 @@ bool HistoryStore::migrate(sql::Database& db) {
     }
     for (std::int64_t v = std::max<std::int64_t>(version, 0); v < kSchemaVersion; ++v) {
         if (!db.run(migrationTo(static_cast<int>(v) + 1))) {
+            problem_ = StoreProblem::CannotMigrate;
+            detail_ = "第 " + std::to_string(v) + " 版升到第 " + std::to_string(v + 1) + " 版：" +
+                      db.errorText();
             db.run("ROLLBACK");
             return false;
         }
     }
-    if (version != kSchemaVersion &&
-        !db.run("PRAGMA user_version=" + std::to_string(kSchemaVersion))) {
+    // Checked before it is kept: a file Kelvo cannot use stays as it was.
+    if (!kelvosTablesThere(db) ||
+        (version != kSchemaVersion &&
+         !db.run("PRAGMA user_version=" + std::to_string(kSchemaVersion)))) {
         db.run("ROLLBACK");
         return false;
     }
@@ -319,7 +394,8 @@ void HistoryStore::moveToMemory(StoreProblem why) {
     // be written is read as a snapshot (its lock files may not be made either).
     if (why == StoreProblem::ReadOnly) db_.open(file_.string(), sql::Database::Mode::Snapshot);
     const bool keep = why != StoreProblem::Damaged && why != StoreProblem::Newer &&
-                      why != StoreProblem::MissingTables && why != StoreProblem::TooSlow;
+                      why != StoreProblem::MissingTables && why != StoreProblem::MissingColumns &&
+                      why != StoreProblem::CannotMigrate && why != StoreProblem::TooSlow;
     if (db_.isOpen() && keep) {
         if (sqlite3_backup* copy =
                 sqlite3_backup_init(memory.handle(), "main", db_.handle(), "main")) {
@@ -331,7 +407,7 @@ void HistoryStore::moveToMemory(StoreProblem why) {
     if (why == StoreProblem::ForeignObjects) dropForeignObjects(memory);
     db_ = std::move(memory);
     const std::string detail = detail_; // what the file was refused for
-    if (!migrate(db_) || !onlyKelvosObjects() || !kelvosTablesThere()) {
+    if (!migrate(db_) || !onlyKelvosObjects()) {
         // A copy that cannot be brought up to date is dropped for an empty history.
         db_.open(kInMemory, sql::Database::Mode::ReadWriteCreate);
         watch(db_);
@@ -343,7 +419,7 @@ void HistoryStore::moveToMemory(StoreProblem why) {
 
 void HistoryStore::dropForeignObjects(sql::Database& db) {
     for (const SchemaObject& o : schemaOf(db)) {
-        if (isOwnObject(o.name)) continue;
+        if (isOwnObject(o)) continue;
         std::string quoted = "\"";
         for (char c : o.name)
             quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -423,7 +499,7 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
 }
 
 std::vector<StoredExercise> HistoryStore::exercises() {
-    startDeadline();
+    beginRead();
     std::vector<StoredExercise> out;
     static const std::string selectSql = exerciseSelect();
     sql::Statement s = db_.prepare(selectSql);
@@ -439,16 +515,16 @@ std::vector<StoredExercise> HistoryStore::exercises() {
         StoredExercise e;
         e.id = s.integer(id);
         e.record.startedAt = s.integer(startedAt);
-        e.record.seconds = static_cast<std::int32_t>(s.integer(seconds));
+        e.record.seconds = boundedInExercise(s.integer(seconds));
         e.record.ime = s.text(ime);
         e.record.kind = static_cast<std::int32_t>(s.integer(kind));
         e.record.test = s.integer(test) != 0;
         e.record.topic = s.text(topic);
-        e.record.correct = static_cast<std::int32_t>(s.integer(correct));
-        e.record.wrong = static_cast<std::int32_t>(s.integer(wrong));
-        e.missedItems = static_cast<std::int32_t>(s.integer(missed));
+        // A copied file may hold any numbers: sums over many exercises must not overflow.
+        e.record.correct = boundedInExercise(s.integer(correct));
+        e.record.wrong = boundedInExercise(s.integer(wrong));
+        e.missedItems = boundedInExercise(s.integer(missed));
         if (!s.isNull(keys)) {
-            // A copied file may hold any numbers: sums over many exercises must not overflow.
             results::KeyCounts& k = e.record.keys.emplace();
             for (std::size_t c = 0; c < counts.size(); ++c)
                 k.*results::kCountColumns[c].count = bounded(s.integer(counts[c]), kMostCount);
@@ -457,11 +533,12 @@ std::vector<StoredExercise> HistoryStore::exercises() {
             e.record.idealCodeLength = s.real(ideal);
         out.push_back(std::move(e));
     }
+    if (!readToEnd(s)) return {};
     return out;
 }
 
 std::vector<results::Advice> HistoryStore::adviceOf(const std::vector<std::int64_t>& exercises) {
-    startDeadline();
+    beginRead();
     std::vector<results::Advice> each;
     sql::Statement s =
         db_.prepare("SELECT item, typed, typed_count, shortest, code, kind, SUM(times) FROM advice"
@@ -473,6 +550,7 @@ std::vector<results::Advice> HistoryStore::adviceOf(const std::vector<std::int64
                             static_cast<int>(bounded(s.integer(2), kMostAdviceKeys)), s.text(3),
                             s.text(4), s.text(5),
                             static_cast<int>(bounded(s.integer(6), kMostAdviceTimes))});
+        if (!readToEnd(s)) return {};
         s.reset();
     }
     std::vector<results::Advice> all;
@@ -482,7 +560,7 @@ std::vector<results::Advice> HistoryStore::adviceOf(const std::vector<std::int64
 
 std::vector<results::KeyFigure>
 HistoryStore::keyFiguresOf(const std::vector<std::int64_t>& exercises) {
-    startDeadline();
+    beginRead();
     std::vector<results::KeyFigure> each;
     sql::Statement s = db_.prepare(
         "SELECT key, presses, errors, timed, interval_ms FROM key_figures WHERE exercise_id = ?");
@@ -500,6 +578,7 @@ HistoryStore::keyFiguresOf(const std::vector<std::int64_t>& exercises) {
             f.timedPresses = std::min(f.timedPresses, f.presses);
             each.push_back(f);
         }
+        if (!readToEnd(s)) return {};
         s.reset();
     }
     std::sort(
@@ -512,25 +591,27 @@ HistoryStore::keyFiguresOf(const std::vector<std::int64_t>& exercises) {
 
 std::vector<results::KeyFigure> HistoryStore::keyFiguresOfTopic(std::u16string_view ime,
                                                                 std::u16string_view topic) {
-    startDeadline();
+    beginRead();
     std::vector<std::int64_t> ids;
     sql::Statement s = db_.prepare("SELECT id FROM exercise WHERE ime = ? AND topic = ?");
     s.bind(1, ime).bind(2, topic);
     while (s.step())
         ids.push_back(s.integer(0));
+    if (!readToEnd(s)) return {};
     return keyFiguresOf(ids);
 }
 
 std::vector<ItemTally> HistoryStore::mistakesOf(std::int64_t exercise) {
-    startDeadline();
+    beginRead();
     std::vector<ItemTally> out;
     sql::Statement s =
         db_.prepare("SELECT item, code, count FROM mistake WHERE exercise_id = ? ORDER BY rowid");
     s.bind(1, exercise);
     while (s.step()) {
-        const auto count = static_cast<std::int32_t>(s.integer(2));
+        const std::int32_t count = boundedInExercise(s.integer(2));
         out.push_back({s.text(0), s.text(1), count, count});
     }
+    if (!readToEnd(s)) return {};
     return out;
 }
 
@@ -542,7 +623,7 @@ std::vector<std::u16string> practisedWith(std::u16string_view ime) {
 
 std::vector<ItemStats> HistoryStore::missedItems(const std::vector<std::u16string>& imes,
                                                  int limit) {
-    startDeadline();
+    beginRead();
     struct Sum {
         ItemStats stats;
         std::size_t codeFrom = SIZE_MAX; // which method's code it has
@@ -565,6 +646,7 @@ std::vector<ItemStats> HistoryStore::missedItems(const std::vector<std::u16strin
             sum.methods.resize(imes.size());
             sum.methods[m] = true;
         }
+        if (!readToEnd(s)) return {};
         s.reset();
     }
     std::vector<ItemStats> out;
@@ -587,7 +669,7 @@ std::vector<ItemStats> HistoryStore::missedItems(const std::vector<std::u16strin
 }
 
 std::vector<ItemStats> HistoryStore::missedItems(std::u16string_view ime, int limit) {
-    startDeadline();
+    beginRead();
     std::vector<ItemStats> out;
     sql::Statement s =
         db_.prepare("SELECT ime, item, code, seen, missed FROM item_stats"
@@ -596,7 +678,9 @@ std::vector<ItemStats> HistoryStore::missedItems(std::u16string_view ime, int li
                     " LIMIT CASE WHEN ?2 > 0 THEN ?2 ELSE -1 END");
     s.bind(1, ime).bind(2, limit);
     while (s.step())
-        out.push_back({s.text(0), s.text(1), s.text(2), s.integer(3), s.integer(4)});
+        out.push_back({s.text(0), s.text(1), s.text(2), bounded(s.integer(3), kMostCount),
+                       bounded(s.integer(4), kMostCount)});
+    if (!readToEnd(s)) return {};
     return out;
 }
 

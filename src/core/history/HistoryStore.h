@@ -27,6 +27,9 @@ enum class StoreProblem {
     Full,           // the disk is full
     ForeignObjects, // it holds tables, views or triggers Kelvo did not make (detail() names them)
     MissingTables,  // a table of Kelvo's is missing (detail() names it)
+    MissingColumns, // a table of Kelvo's lacks columns its version has (detail() names them)
+    CannotMigrate,  // an older file that cannot be brought up to date (detail() says which step
+                    // and why), or of a version no Kelvo writes: left as it is
     TooSlow,        // a statement ran past its deadline
 };
 
@@ -68,6 +71,9 @@ public:
     StoreProblem problem() const { return problem_; }
     // What the problem concerns: the objects found or missing ("trigger slow, view v").
     const std::string& detail() const { return detail_; }
+    // Why the last read stopped short (a deadline, a damaged page), None when it read
+    // everything. A read that stops short gives nothing, never a part taken for the whole.
+    StoreProblem readProblem() const { return readProblem_; }
     // The system's errno behind CannotOpen, 0 when none was given.
     int systemError() const { return systemError_; }
     // Folds the write-ahead log back into the file and closes it, so that the file
@@ -101,21 +107,28 @@ public:
 
 private:
     bool openFile(std::chrono::milliseconds wait);
+    // Brings `db` up to date in one transaction; a step that fails leaves it as it was and
+    // sets CannotMigrate.
     bool migrate(sql::Database& db);
     // Every object is one of Kelvo's; Kelvo's tables are all there; else problem_.
     bool onlyKelvosObjects();
-    bool kelvosTablesThere();
+    bool kelvosTablesThere(sql::Database& db);
     bool insert(const ExerciseRecord& record);
     void moveToMemory(StoreProblem why);
     void dropForeignObjects(sql::Database& db);
     StoreProblem problemOf(int sqliteCode);
     // Starts the clock of the next statements' deadline.
     void startDeadline();
+    // A read starts: its deadline, and no problem yet.
+    void beginRead();
+    // Whether `s` read to its end; when not, readProblem() says why.
+    bool readToEnd(const sql::Statement& s);
     void watch(sql::Database& db);
 
     std::filesystem::path file_;
     sql::Database db_;
     StoreProblem problem_ = StoreProblem::None;
+    StoreProblem readProblem_ = StoreProblem::None;
     std::string detail_;
     int systemError_ = 0;
     bool inMemory_ = false;

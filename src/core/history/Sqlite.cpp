@@ -139,6 +139,10 @@ bool Statement::step() {
     return lastStep_ == SQLITE_ROW;
 }
 
+bool Statement::finished() const {
+    return statement_ && lastStep_ == SQLITE_DONE;
+}
+
 bool Statement::exec() {
     if (!statement_) return false;
     while (step()) {

@@ -68,6 +68,8 @@ public:
     Statement& bindNull(std::string_view name);
     // Steps once: true while a row is there to read.
     bool step();
+    // Whether the last step reached the end; false after an error or a stop half-way.
+    bool finished() const;
     // Runs the statement to its end and makes it ready to run again: true when done.
     bool exec();
     void reset();
