@@ -921,6 +921,14 @@ TEST(HistoryCsvTest, QuotesFieldsThatHoldCommasQuotesOrLineBreaks) {
         {u"两\n行", "\"两\n行\""},
         {u"回车\r", "\"回车\r\""},
         {u"", ""},
+        // Never a formula in a spreadsheet; never a name shown backwards.
+        {u"=1+2", "'=1+2"},
+        {u"@SUM(A1)", "'@SUM(A1)"},
+        {u"-2+3,4", "\"'-2+3,4\""},
+        {u"+86", "'+86"},
+        {u"\u202Etxt.exe", "txt.exe"},
+        {u"a\uFFFFb", "a\xEF\xBF\xBD"
+                      "b"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(csvField(c.text), c.field);
@@ -967,6 +975,9 @@ TEST(SheetTest, TheWorkbookReadsBackWithPythonsZipAndXmlReaders) {
     Sheet sheet{u"学习记录:1", {}};
     sheet.rows.push_back({textCell(u"字词"), textCell(u"a<b>&\"c\""), textCell(u"王䶮 𠀀")});
     sheet.rows.push_back({textCell(u"两\n行"), numberCell(25, 1), numberCell(1234567, 0)});
+    // What XML cannot hold, and a control that would turn the name around.
+    sheet.rows.push_back({textCell(u"a\uFFFF\uFFFEb"), textCell(u"\u202Etxt.exe"),
+                          textCell(std::u16string(u"x") + char16_t(0xD800) + u"y")});
     home.writeBytes("t.xlsx", xlsxOf(sheet));
     const std::string script = R"(
 import sys, zipfile, xml.etree.ElementTree as ET
@@ -990,7 +1001,18 @@ for row in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).iter('{%s}row' % ns
               0);
     std::ifstream in(out);
     const std::string printed((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(printed, "学习记录_1\n'字词'|'a<b>&\"c\"'|'王䶮 𠀀'\n'两\\n行'|n25|n1234567\n");
+    EXPECT_EQ(printed, "学习记录_1\n'字词'|'a<b>&\"c\"'|'王䶮 𠀀'\n'两\\n行'|n25|n1234567\n"
+                       "'a\uFFFD\uFFFDb'|'txt.exe'|'x\uFFFDy'\n");
+}
+
+// An article's name that would turn the text around it is kept without the control.
+TEST(HistoryStoreTest, TopicsAreKeptWithoutDirectionControls) {
+    testing::TestFolder home;
+    HistoryStore store(home / "history.sqlite");
+    ExerciseRecord r = characters(kNoon20241105);
+    r.topic = u"\u202Etxt.exe\u2066";
+    ASSERT_TRUE(store.add(r));
+    EXPECT_EQ(store.exercises().at(0).record.topic, u"txt.exe");
 }
 
 // A learner of a method practises what they missed with it and through the desktop's

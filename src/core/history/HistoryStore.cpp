@@ -448,7 +448,9 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
     sql::Statement exercise = db_.prepare(insertSql);
     exercise.bind(":started_at", r.startedAt).bind(":seconds", r.seconds).bind(":kind", r.kind);
     exercise.bind(":test", r.test ? 1 : 0).bind(":correct", r.correct).bind(":wrong", r.wrong);
-    exercise.bind(":ime", std::u16string_view(r.ime)).bind(":topic", std::u16string_view(r.topic));
+    // An article's name may turn the text around it (U+202E): kept without such controls.
+    exercise.bind(":ime", std::u16string_view(r.ime))
+        .bind(":topic", std::u16string_view(text::withoutDirectionControls(r.topic)));
     for (const results::CountColumn& c : results::kCountColumns) {
         const std::string name = ":" + std::string(c.name);
         if (r.keys)

@@ -13,10 +13,20 @@ constexpr std::string_view kLineEnd = "\r\n";
 // Sheet names may not be longer, nor hold these.
 constexpr std::size_t kSheetNameLength = 31;
 constexpr std::u16string_view kRefusedInSheetName = u"[]:*?/\\";
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+
+// What a cell may show: no direction controls, and none of the two noncharacters of the
+// first plane, which XML cannot hold.
+std::string cellText(std::u16string_view text) {
+    std::u16string shown = text::withoutDirectionControls(text);
+    for (char16_t& c : shown)
+        if (c == 0xFFFE || c == 0xFFFF) c = u'\uFFFD';
+    return text::toUtf8(shown);
+}
 
 std::string xmlText(std::u16string_view text) {
     std::string out;
-    for (char c : text::toUtf8(text)) {
+    for (char c : cellText(text)) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
@@ -88,7 +98,10 @@ Cell numberCell(double value, int decimals) {
 }
 
 std::string csvField(std::u16string_view text) {
-    std::string utf8 = text::toUtf8(text);
+    std::string utf8 = cellText(text);
+    // A spreadsheet runs a field starting so as a formula: an apostrophe keeps it text.
+    if (!utf8.empty() && kFormulaStarts.find(utf8.front()) != std::string_view::npos)
+        utf8.insert(0, 1, '\'');
     if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
     std::string quoted = "\"";
     for (char c : utf8) {

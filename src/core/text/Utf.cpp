@@ -89,4 +89,17 @@ std::string toUtf8(std::u16string_view utf16) {
     return out;
 }
 
+bool isDirectionControl(char16_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+std::u16string withoutDirectionControls(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text)
+        if (!isDirectionControl(c)) out += c;
+    return out;
+}
+
 } // namespace kelvo::text

@@ -11,4 +11,9 @@ std::u16string fromUtf8(std::string_view utf8);
 // Lone surrogates become U+FFFD.
 std::string toUtf8(std::u16string_view utf16);
 
+// Whether `c` turns the direction of the text around it (U+202E shows "txt.exe" as
+// "exe.txt"): such controls have no place in a name or a cell.
+bool isDirectionControl(char16_t c);
+std::u16string withoutDirectionControls(std::u16string_view text);
+
 } // namespace kelvo::text
