@@ -152,6 +152,27 @@ void BM_CharacterCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_CharacterCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Opening an article of 1 MB and of 10 MB (two bytes a character in GBK) with 编码提示
+// off, as most learners leave it: read, shown, planned, until the window is free again.
+void BM_OpenArticle(benchmark::State& state) {
+    QTemporaryDir dir;
+    Window w;
+    const QString article = writeArticle(dir, static_cast<int>(state.range(0)));
+    std::vector<double> opens;
+    for (auto _ : state) {
+        w.prompts.files = {article};
+        const auto start = std::chrono::steady_clock::now();
+        w.frm->menu().MnuIO3->trigger();
+        QApplication::processEvents();
+        opens.push_back(millisSince(start));
+        w.frm->exercises().StopInPut();
+    }
+    std::sort(opens.begin(), opens.end());
+    state.counters["file_MB"] = static_cast<double>(state.range(0)) * 2 / 1e6;
+    state.counters["open_ms"] = opens[opens.size() / 2];
+}
+BENCHMARK(BM_OpenArticle)->Arg(500000)->Arg(5000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A code letter on the internal input method, to the candidate line shown: wubi86
 // codes of random entries typed letter by letter into free input.
 void BM_ImeKeystroke(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
@@ -94,7 +95,26 @@ void showCodeMarks(platform::RichTextBox& model, const ime::Way& way) {
     model.setCharacterNotes(std::move(notes));
 }
 
+namespace {
+
+// Whether any of the text carries a mark: merging a format over a whole long article
+// forces a second layout of it, which is wanted only where there is something to clear.
+bool hasCodeMarks(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.background().style() != Qt::NoBrush || format.fontUnderline() ||
+                format.fontLetterSpacing() != 0)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
 void clearCodeMarks(platform::RichTextBox& model) {
+    model.setCharacterNotes({});
+    if (!hasCodeMarks(*model.document())) return;
     QTextCursor cursor(model.document());
     cursor.select(QTextCursor::Document);
     QTextCharFormat plain;
@@ -103,7 +123,6 @@ void clearCodeMarks(platform::RichTextBox& model) {
     plain.setFontLetterSpacingType(QFont::AbsoluteSpacing);
     plain.setFontLetterSpacing(0);
     cursor.mergeCharFormat(plain);
-    model.setCharacterNotes({});
 }
 
 } // namespace kelvo::exercise
