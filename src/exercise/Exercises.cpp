@@ -16,6 +16,7 @@
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Twips.h"
 #include "platform/UserPrompts.h"
 
@@ -309,6 +310,14 @@ void Exercises::showLiveFigures() {
     showFigures();
 }
 
+void Exercises::endRecord() {
+    endingProgram_ = true;
+    if (state_.running())
+        requestStop();
+    else
+        recordEnd();
+}
+
 void Exercises::recordEnd() {
     const auto codeOf = [this](const std::u16string& item) { return checks_.hintFor(item).code; };
     Session::AdviceOf adviceOf;
@@ -509,7 +518,8 @@ bool Exercises::requestStop() {
     const std::int32_t mode = state_.TestMode;
     const bool testComplete = kind == Kind::Article && mode == Mode::SpeedTest &&
                               view_.TextInput().SelStart() >= view_.TextInput().MaxLength();
-    if (!testComplete) {
+    // The program is ending: stopped as by 终止, nobody asked.
+    if (!testComplete && !endingProgram_ && !platform::programEnding()) {
         wiring_.dropTopMost();
         // In a timed test the prompt stops by itself once the time is up.
         std::function<bool()> timeIsUp;

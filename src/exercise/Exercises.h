@@ -76,8 +76,9 @@ public:
                    std::u16string title = {}) override;
     void StopInPut() override;
     bool requestStop() override;
-    // The program ends: the exercise in progress is handed to the history as it stands.
-    void endRecord() { recordEnd(); }
+    // The program ends: the exercise in progress ends as 终止 ends it, nobody asked (a
+    // speed test leaves its report), and is handed to the history as it stands.
+    void endRecord();
     // A practice whose list comes from `draw` instead of a topic: of characters, of
     // phrases of `itemLength` characters, or (kItemsOfOwnLength) of items as long as each
     // is; "continue" after it draws again.
@@ -155,6 +156,7 @@ private:
     ListSource drawList_;        // the list of a practice not drawn from a topic
     bool shortWaysOnly_ = false; // 简码练习: items count typed the shortest way only
     bool liveFigures_ = false;   // the line shows this exercise's figures, not the last one's
+    bool endingProgram_ = false; // the window closes: no exercise asks anything any more
 };
 
 } // namespace kelvo::exercise

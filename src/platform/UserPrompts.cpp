@@ -1,6 +1,7 @@
 #include "UserPrompts.h"
 
 #include "FontChooser.h"
+#include "TerminationSignals.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -74,7 +75,11 @@ private:
 
 } // namespace
 
+// Once the program is ending, nothing waits for an answer: each question is left
+// unanswered, as if cancelled.
+
 void DialogPrompts::message(QWidget* owner, const QString& text, bool information) {
+    if (programEnding()) return;
     QMessageBox box(information ? QMessageBox::Information : QMessageBox::NoIcon,
                     QStringLiteral("Kelvo"), text, QMessageBox::Ok, owner);
     TypingGuard guard(box);
@@ -82,6 +87,7 @@ void DialogPrompts::message(QWidget* owner, const QString& text, bool informatio
 }
 
 Answer DialogPrompts::askYesNoCancel(QWidget* owner, const QString& text) {
+    if (programEnding()) return Answer::Cancel;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Kelvo"), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.setDefaultButton(QMessageBox::Yes);
@@ -110,6 +116,7 @@ std::optional<QString> DialogPrompts::saveFile(QWidget* owner, const QString& ti
 }
 
 std::optional<QString> DialogPrompts::runFileDialog(QFileDialog& dialog) {
+    if (programEnding()) return std::nullopt;
     dialog.setProxyModel(new ChineseFileColumns(&dialog));
     // Qt's own dialog opens too narrow for the size, kind and date of a file in Chinese
     // ("纯…档", "2026/1…"): those columns take what their content needs, the name the rest.
@@ -129,12 +136,14 @@ std::optional<QString> DialogPrompts::runFileDialog(QFileDialog& dialog) {
 }
 
 std::optional<FontChoice> DialogPrompts::chooseFont(QWidget* owner, const FontChoice& initial) {
+    if (programEnding()) return std::nullopt;
     FontChooser chooser(owner, initial);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
     return chooser.choice();
 }
 
 std::optional<QColor> DialogPrompts::chooseColor(QWidget* owner, const QColor& initial) {
+    if (programEnding()) return std::nullopt;
     QColor color = QColorDialog::getColor(initial, owner, QStringLiteral("颜色"));
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }

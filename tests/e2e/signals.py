@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """End to end: the end of the desktop session (SIGTERM, SIGHUP) closes Kelvo as the
 learner would: the settings are written and the exercise in progress is kept in the
-learning history, whose file alone then holds it.
+learning history, whose file alone then holds it; a speed test leaves its report as
+终止 does, a message waiting for Enter does not keep Kelvo running, and a signal in
+the first moments is handled once the window is up.
 
 Runs under Xvfb with an accessibility bus: with-atspi.sh signals.py
 KELVO_PROGRAM_FOLDER SCREENSHOT_FOLDER (see driver.py).
 """
+import glob
 import os
 import signal
 import sqlite3
+import subprocess
+import tempfile
+import time
 
 from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
 
@@ -42,4 +48,76 @@ for name, number in (("SIGTERM", signal.SIGTERM), ("SIGHUP", signal.SIGHUP)):
     finally:
         if kelvo.poll() is None:
             kelvo.kill()
+# A speed test running, and then one whose "press Enter" message waits.
+ARTICLE = os.path.join(HOME, "Samples", "周末的菜市场.txt")
+for waiting in (False, True):
+    user = f"9{os.getpid()}{int(waiting)}"
+    kelvo = start_kelvo("[Set]\nIMEFileIndex=0\n")
+    try:
+        wait_for("the main window", lambda: "全拼" in caption(), timeout=60)
+        find_main_window()
+        focus_main()
+        if waiting:
+            keys("alt+f")
+            keys("p")
+            wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
+            time.sleep(0.3)
+            type_text(user)
+            keys("Return")
+            wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"
+                                                     and o.name != "速度测试：填写资料..."))
+            time.sleep(0.5)
+            type_text(ARTICLE)
+            keys("Return")
+            wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
+        else:
+            start_internal_test(user, ARTICLE)
+            keys("F4")
+            type_text("abc")
+        kelvo.send_signal(signal.SIGTERM)
+        try:
+            status = kelvo.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            fail(f"SIGTERM {'with the message open' if waiting else 'in a test'}: still running")
+        if status != 0:
+            fail(f"SIGTERM ended Kelvo with status {status}")
+        reports = glob.glob(os.path.join(HOME, "Result", user + "*.Rep"))
+        for report in reports:
+            os.remove(report)
+        if not waiting and len(reports) != 1:
+            fail(f"SIGTERM in a test left the reports {reports}, not one")
+        if not waiting:
+            rows = sqlite3.connect(kelvo.history_file).execute(
+                "SELECT test, correct + wrong FROM exercise").fetchall()
+            if rows != [(1, 3)]:
+                fail(f"SIGTERM in a test: the history keeps {rows}")
+        print("SIGTERM " + ("with the message open: ended at once" if waiting
+                            else "in a test: its report and its row kept"))
+    finally:
+        if kelvo.poll() is None:
+            kelvo.kill()
+
+# SIGTERM in the first moments, before the window is up.
+wait_for_display()
+config = tempfile.mkdtemp()
+os.makedirs(os.path.join(config, "KelvoType"))
+settings_file = os.path.join(config, "KelvoType", "KelvoType.ini")
+with open(settings_file, "w") as ini:
+    ini.write("[Set]\nIMEFileIndex=0\n")
+early = subprocess.Popen([KELVO, "--home", HOME],
+                         env=dict(os.environ, XDG_CONFIG_HOME=config,
+                                  XDG_DATA_HOME=tempfile.mkdtemp()))
+time.sleep(0.05)
+early.send_signal(signal.SIGTERM)
+try:
+    status = early.wait(timeout=60)
+except subprocess.TimeoutExpired:
+    early.kill()
+    fail("SIGTERM at start: still running")
+if status != 0:
+    fail(f"SIGTERM at start ended Kelvo with status {status}")
+with open(settings_file, encoding="utf-8") as ini:
+    if "WinMnuShow1" not in ini.read():
+        fail("SIGTERM at start: the settings were not written")
+print("SIGTERM at start: closed as the learner would")
 print("PASS: SIGTERM and SIGHUP close Kelvo as the learner would")
