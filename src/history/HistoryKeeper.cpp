@@ -77,12 +77,14 @@ void HistoryKeeper::record(const history::ExerciseRecord& record) {
 void HistoryKeeper::tellOnce() {
     if (told_ || store_->problem() == history::StoreProblem::None) return;
     told_ = true;
-    prompts_.message(
-        owner_,
-        QStringLiteral("学习记录无法保存到 %1：%2。\n\n练习照常进行；本次运行的记录只保存在内存中，"
-                       "退出 Kelvo 后不再保留。")
-            .arg(QDir::toNativeSeparators(file_), describeStoreProblem(*store_)),
-        true);
+    const QString problem =
+        QStringLiteral("学习记录无法保存到 %1：%2。\n\n")
+            .arg(QDir::toNativeSeparators(file_), describeStoreProblem(*store_));
+    prompts_.message(owner_,
+                     problem + (closing_ ? QStringLiteral("这次练习的记录没有保存。")
+                                         : QStringLiteral("练习照常进行；本次运行的记录只保存在"
+                                                          "内存中，退出 Kelvo 后不再保留。")),
+                     true);
 }
 
 } // namespace kelvo::historyui

@@ -22,6 +22,9 @@ public:
 
     void record(const history::ExerciseRecord& record);
     history::HistoryStore& store();
+    // The program is closing: a problem told now says the record is not kept, not that
+    // practice goes on.
+    void closing() { closing_ = true; }
     // At exit: the file alone holds every record afterwards (its log folded back).
     void close();
 
@@ -33,6 +36,7 @@ private:
     QWidget* owner_;
     std::unique_ptr<history::HistoryStore> store_;
     bool told_ = false;
+    bool closing_ = false;
 };
 
 // Why the history cannot be kept in its file, for the learner, naming what is wrong.

@@ -45,7 +45,9 @@ bool IniSettingsStore::flush() {
     const std::filesystem::path path = path_.toStdString();
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    return files::writeFileAtomically(path, file_.text()).ok;
+    const files::WriteResult written = files::writeFileAtomically(path, file_.text());
+    writeError_ = written.ok ? 0 : written.error;
+    return written.ok;
 }
 
 bool IniSettingsStore::writable() const {

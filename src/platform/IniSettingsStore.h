@@ -21,6 +21,8 @@ public:
     void setValue(std::string_view key, std::string_view text) override;
     // Writes what was set; false when the file could not be written.
     bool flush();
+    // Why the last flush failed (an errno, or files::kNotARegularFile); 0 after a success.
+    int lastWriteError() const { return writeError_; }
     QString path() const { return path_; }
     // Whether the file can be written where it is (or made there).
     bool writable() const;
@@ -34,6 +36,7 @@ private:
     QString path_;
     settings::IniFile file_;
     QString readProblem_;
+    int writeError_ = 0;
 };
 
 } // namespace kelvo::platform

@@ -206,7 +206,8 @@ void FrmMain::Relayout() {
 
 void FrmMain::saveSettings() {
     settingsFile_->ReadWriteReg(1);
-    if (services_.flushStore && !services_.flushStore()) dialogs_->warnSettingsNotSaved();
+    if (services_.flushStore && !services_.flushStore())
+        dialogs_->warnSettingsNotSaved(services_.storeWriteError ? services_.storeWriteError() : 0);
 }
 
 void FrmMain::wireMenuCommands() {
@@ -278,6 +279,7 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     // Every close writes the settings and ends the program; nothing asks. The history
     // is closed so that its file alone holds every record.
     saveSettings();
+    history_->closing();
     exercises_->endRecord();
     history_->close();
     event->accept();

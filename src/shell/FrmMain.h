@@ -67,6 +67,8 @@ struct Services {
     std::function<bool()> storeWritable{};
     // Why the settings file was not read (the defaults stand); empty when it was.
     std::function<QString()> storeReadProblem{};
+    // Why the last flush failed (an errno); 0 when not known.
+    std::function<int()> storeWriteError{};
     // The learning history's file; empty: kept in memory only.
     QString historyFile{};
     // The folders whose IME/ and KeyBoard/ are read, the first winning; empty: the

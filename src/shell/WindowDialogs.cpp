@@ -20,6 +20,7 @@
 #include "platform/Desktop.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserPrompts.h"
+#include "platform/WriteErrors.h"
 #include "results/FrmResult.h"
 #include "results/FrmTestData.h"
 #include "results/TestReport.h"
@@ -241,12 +242,18 @@ void WindowDialogs::reportStartProblems() {
     p_.imeMenus.reportProblems(true);
 }
 
-void WindowDialogs::warnSettingsNotSaved() {
+void WindowDialogs::warnSettingsNotSaved(int error) {
     if (warnedAboutSettings_) return;
     warnedAboutSettings_ = true;
-    tell(QStringLiteral("设置无法保存到 %1 。\n\n本次运行中更改的设置在退出后不会保留；"
-                        "请检查这个文件和它所在文件夹的权限。")
-             .arg(QDir::toNativeSeparators(p_.services.storePath)));
+    const QString where = QDir::toNativeSeparators(p_.services.storePath);
+    // The cause as the system gave it (a full disk is no matter of permissions).
+    if (error != 0)
+        tell(QStringLiteral("设置无法保存到 %1：%2。\n\n本次运行中更改的设置在退出后不会保留。")
+                 .arg(where, platform::describeWriteError(error)));
+    else
+        tell(QStringLiteral("设置无法保存到 %1 。\n\n本次运行中更改的设置在退出后不会保留；"
+                            "请检查这个文件和它所在文件夹的权限。")
+                 .arg(where));
 }
 
 } // namespace kelvo::shell

@@ -86,7 +86,8 @@ public:
     // Once the window shows: what is wrong with the settings file and the methods.
     void reportStartProblems();
     // Once per run: the settings cannot be kept.
-    void warnSettingsNotSaved();
+    // `error`: why the last write failed (an errno), 0 when none was tried or known.
+    void warnSettingsNotSaved(int error = 0);
     // A message of the window, above it.
     void tell(const QString& text, bool information = true);
 

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     platform::DialogPrompts prompts;
     shell::Services services{home, prompts, store};
     services.flushStore = [&store] { return store.flush(); };
+    services.storeWriteError = [&store] { return store.lastWriteError(); };
     services.endProgram = [] { platform::endProgram(); };
     services.storePath = store.path();
     services.storeWritable = [&store] { return store.writable(); };

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -178,6 +179,27 @@ TEST(HistoryRecordTest, ATimedTestIsKeptAsATest) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].record.test);
     EXPECT_EQ(kept[0].record.correct, 2);
+}
+
+// A history that cannot be kept, first met as the window closes, and settings a full
+// disk refused: each message names its real cause and promises nothing the closing
+// program cannot keep.
+TEST(HistoryRecordTest, ProblemsMetWhileClosingSayWhatIsLost) {
+    testing::TestFolder elsewhere;
+    std::filesystem::create_directories(elsewhere / "history.sqlite"); // a folder in its place
+    HistoryFixture f(QString::fromStdString((elsewhere / "history.sqlite").string()));
+    f.settingsWritten = false;
+    f.settingsWriteError = ENOSPC;
+    f.menu().MnuIO4->trigger();
+    commit(&f.input(), QStringLiteral("一二"));
+    f.window->close();
+    ASSERT_EQ(f.prompts.messages.size(), 2) << f.prompts.messages.join(u'|').toStdString();
+    EXPECT_TRUE(f.prompts.messages[0].startsWith(QStringLiteral("设置无法保存到 ")));
+    EXPECT_TRUE(f.prompts.messages[0].contains(QStringLiteral("磁盘空间已满")));
+    EXPECT_FALSE(f.prompts.messages[0].contains(QStringLiteral("权限")));
+    EXPECT_TRUE(f.prompts.messages[1].startsWith(QStringLiteral("学习记录无法保存到 ")));
+    EXPECT_TRUE(f.prompts.messages[1].endsWith(QStringLiteral("这次练习的记录没有保存。")));
+    EXPECT_FALSE(f.prompts.messages[1].contains(QStringLiteral("练习照常进行")));
 }
 
 TEST(HistoryRecordTest, AHistoryThatCannotBeKeptIsToldOnceAndPracticeGoesOn) {

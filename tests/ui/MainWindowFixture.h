@@ -45,6 +45,8 @@ struct MainWindowFixture {
         services.historyFile = historyFile.isNull()
                                    ? QString::fromStdString((home / "history.sqlite").string())
                                    : historyFile;
+        services.flushStore = [this] { return settingsWritten; };
+        services.storeWriteError = [this] { return settingsWriteError; };
         services.dataFolders = dataFolders;
         services.clock = clock;
         services.desktopBus = desktopBus;
@@ -126,6 +128,8 @@ struct MainWindowFixture {
     const exercise::Clock* clock = nullptr;         // none: the system's
     MemoryStore store;
     ScriptedPrompts prompts;
+    bool settingsWritten = true; // what the settings store's flush gives
+    int settingsWriteError = 0;
     int programEnds = 0;
     std::unique_ptr<ime::IMEDriver> engine;
     std::unique_ptr<shell::FrmMain> window;
