@@ -379,6 +379,31 @@ bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
     return true;
 }
 
+void Exercises::tellWhatCannotBeTyped(const Article& article) {
+    QStringList said;
+    if (article.leftOut > 0)
+        said << QStringLiteral("文件中有 %1 处不是字符的内容（例如损坏的字节），练习时已略去。")
+                    .arg(article.leftOut);
+    if (engine_.OpenIME()) {
+        const auto types = [this](std::u16string_view c) {
+            return !engine_.lookUpCodes(std::u16string(c)).first.empty() ||
+                   engine_.punctuation().keyFor(c) != 0;
+        };
+        const std::vector<std::u16string> untypable =
+            untypableIn(article.text, types, kUntypableShown);
+        QStringList shown;
+        for (const std::u16string& c : untypable)
+            shown << toQString(c);
+        if (!shown.isEmpty())
+            said << QStringLiteral("当前输入法（%1）打不出文章中的这些字：%2%3。可以按 F4 "
+                                   "关闭内部输入法，用系统输入法打它们。")
+                        .arg(toQString(engine_.IMEName()), shown.join(QStringLiteral("、")),
+                             untypable.size() >= kUntypableShown ? QStringLiteral("等")
+                                                                 : QString());
+    }
+    if (!said.isEmpty()) wiring_.prompts->message(window_, said.join(u'\n'), true);
+}
+
 bool Exercises::setUpArticleOrFree(std::int32_t mode) {
     const bool test = mode == Mode::SpeedTest;
     if (test) {
@@ -418,6 +443,7 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
             StopInPut();
             return false;
         }
+        tellWhatCannotBeTyped(article);
         model.setText(toQString(article.text));
         view_.modelLine().showWhole();
         state_.WrongColor = test ? kWrongInTest : kWrongInPractice;

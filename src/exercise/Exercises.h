@@ -34,6 +34,8 @@ class UserPrompts;
 
 namespace kelvo::exercise {
 
+struct Article;
+
 // The menu items an exercise drives.
 struct ExerciseMenuItems {
     QAction* MnuStop;     // "终止…(&E)" on the menu bar
@@ -123,6 +125,10 @@ private:
     void wireLines();
     bool setUpItems(Kind kind, std::int32_t mode, std::int32_t topic);
     bool setUpArticleOrFree(std::int32_t mode);
+    // Says what of the article was left out (nobody types it) and which of its characters
+    // the current method cannot type.
+    void tellWhatCannotBeTyped(const Article& article);
+    static constexpr std::size_t kUntypableShown = 10;
     void initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
                    ListSource draw, bool ownLengths);
     // Whether the item just typed took no more keys than its shortest way.

@@ -57,6 +57,41 @@ TEST(ArticleFileTest, TextIsReadAndWhatCannotBeTypedIsLeftOut) {
     EXPECT_EQ(articleOf(" \r\n\xA1\xA1").problem, ArticleProblem::Empty); // full-width space
 }
 
+// What no method types is left out and counted: a bad byte's U+FFFD, noncharacters, half a
+// pair. What some method types (an emoji, 𠀀) stays.
+TEST(ArticleFileTest, WhatNoMethodTypesIsLeftOutAndCounted) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::u16string text;
+        std::size_t leftOut;
+    };
+    const Case cases[] = {
+        {"a bad byte in UTF-8 with its mark", "\xEF\xBB\xBF\xE4\xB8\xAD\xFF\xE6\x96\x87",
+         u16("中文"), 1},
+        {"U+FFFD and U+FFFF written out", "\xE4\xB8\xAD\xEF\xBF\xBD\xEF\xBF\xBF\xE6\x96\x87",
+         u16("中文"), 2},
+        {"a noncharacter and half a pair in UTF-16",
+         std::string("\xFF\xFE\x2D\x4E\xD0\xFD\x00\xD8\x87\x65", 10), u16("中文"), 2},
+        {"an emoji and 𠀀", "\xE4\xB8\xAD\xF0\x9F\x98\x80\xF0\xA0\x80\x80", u16("中😀𠀀"), 0},
+    };
+    for (const Case& c : cases) {
+        const Article a = articleOf(c.bytes);
+        EXPECT_EQ(a.text, c.text) << c.what;
+        EXPECT_EQ(a.leftOut, c.leftOut) << c.what;
+    }
+}
+
+// The characters a method cannot type, each once, in order, ASCII and spaces aside.
+TEST(ArticleFileTest, TheCharactersAMethodCannotTypeAreFoundOnce) {
+    const auto types = [](std::u16string_view c) { return c == u"中" || c == u"文" || c == u"，"; };
+    const std::u16string text = u16("中😀文 𠀀，😀abc\n丶𠀀");
+    EXPECT_EQ(untypableIn(text, types, 10),
+              (std::vector<std::u16string>{u16("😀"), u16("𠀀"), u16("丶")}));
+    EXPECT_EQ(untypableIn(text, types, 1), std::vector<std::u16string>{u16("😀")});
+    EXPECT_TRUE(untypableIn(u16("中文，abc"), types, 10).empty());
+}
+
 TEST(ArticleFileTest, FilesThatCannotBeReadSayWhy) {
     testing::TestFolder home;
     std::filesystem::create_directories(home / "folder.txt");

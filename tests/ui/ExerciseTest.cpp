@@ -268,6 +268,22 @@ TEST(ExerciseTest, AnArticleEndingInALineBreakFinishesAtItsLastMark) {
     EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 
+// An article with a bad byte and characters the method has no code for: what nobody types
+// is left out, and the learner is told both before typing.
+TEST(ExerciseTest, AnArticleSaysWhatCannotBeTypedWhenItOpens) {
+    ExerciseFixture f;
+    f.home.writeBytes("Samples/u.txt", "\xEF\xBB\xBF工\xF0\x9F\x98\x80了\xFF式文\xF0\x9F\x98\x80");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "u.txt").string())};
+    f.menu().MnuIO3->trigger();
+    EXPECT_EQ(f.model().Text(), QStringLiteral("工😀了式文😀"));
+    EXPECT_EQ(f.prompts.messages,
+              QStringList{QStringLiteral(
+                  "文件中有 1 处不是字符的内容（例如损坏的字节），练习时已略去。\n"
+                  "当前输入法（甲）打不出文章中的这些字：😀、文。可以按 F4 关闭内部输入法，"
+                  "用系统输入法打它们。")});
+    EXPECT_EQ(f.state().WriteMode, Kind::Article);
+}
+
 TEST(ExerciseTest, AFileThatIsNoArticleSaysWhy) {
     ExerciseFixture f;
     std::filesystem::create_directories(f.home / "Samples" / "folder.txt");

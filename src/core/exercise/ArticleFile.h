@@ -8,7 +8,9 @@
 #include "core/files/FileBytes.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace kelvo::exercise {
 
@@ -17,6 +19,9 @@ enum class ArticleProblem { None, NotAFile, TooLarge, Unreadable, NotText, Empty
 struct Article {
     std::u16string text;
     ArticleProblem problem = ArticleProblem::None;
+    // Characters no input method types, left out of the text: U+FFFD where the file's
+    // bytes were no character, noncharacters, halves of a character.
+    std::size_t leftOut = 0;
 };
 
 constexpr std::size_t kMaxArticleBytes = 32 * files::kMiB;
@@ -24,6 +29,12 @@ constexpr std::size_t kMaxArticleBytes = 32 * files::kMiB;
 constexpr double kMostControlShare = 0.10;
 
 Article readArticle(const std::filesystem::path& path);
+// The distinct characters of `text` (whole, as a reader counts them) that `types` says
+// the current method cannot type, in the order they first come; ASCII and white space
+// are typed by their keys. At most `most` of them.
+std::vector<std::u16string> untypableIn(std::u16string_view text,
+                                        const std::function<bool(std::u16string_view)>& types,
+                                        std::size_t most);
 // The same over a file's bytes.
 Article articleOf(std::string_view bytes);
 
