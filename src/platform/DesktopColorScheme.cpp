@@ -17,20 +17,42 @@ const QString kKey = QStringLiteral("color-scheme");
 // A portal that does not answer soon does not hold up the window.
 constexpr int kReadTimeoutMs = 300;
 
-// The portal's Read wraps the value in one variant more than its signal does.
+// The schemes the portal names: none, dark, light.
+constexpr std::uint32_t kMostScheme = 2;
+
+// The portal's Read wraps the value in one variant more than its signal does. The value
+// is read by its type: an integer of the schemes' range, never a string or a larger
+// number cut down (2⁴⁰ + 1 is no "dark").
 std::optional<std::uint32_t> schemeOf(QVariant value) {
     while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
-    bool ok = false;
-    const uint scheme = value.toUInt(&ok);
-    if (!ok) return std::nullopt;
-    return scheme;
+    switch (value.metaType().id()) {
+    case QMetaType::UChar:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        if (const qulonglong scheme = value.toULongLong(); scheme <= kMostScheme)
+            return static_cast<std::uint32_t>(scheme);
+        return std::nullopt;
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+        if (const qlonglong scheme = value.toLongLong(); scheme >= 0 && scheme <= kMostScheme)
+            return static_cast<std::uint32_t>(scheme);
+        return std::nullopt;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
 
 DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, QObject* parent)
-    : QObject(parent), bus_(std::move(bus)) {
+    : QObject(parent), bus_(std::move(bus)), settle_(new QTimer(this)) {
+    settle_->setSingleShot(true);
+    settle_->setInterval(kCoalesceMillis);
+    connect(settle_, &QTimer::timeout, this, [this] { take(latest_); });
     if (!bus_.isConnected()) return;
     bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
                  SLOT(settingChanged(QDBusMessage)));
@@ -50,11 +72,7 @@ DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, QObject* parent)
                     call->deleteLater();
                     if (late.type() != QDBusMessage::ReplyMessage || late.arguments().isEmpty())
                         return;
-                    const std::optional<std::uint32_t> scheme =
-                        schemeOf(late.arguments().constFirst());
-                    if (scheme == scheme_) return;
-                    scheme_ = scheme;
-                    emit changed();
+                    take(schemeOf(late.arguments().constFirst()));
                 });
     }
 }
@@ -64,7 +82,13 @@ void DesktopColorScheme::settingChanged(const QDBusMessage& message) {
     if (arguments.size() < 3 || arguments[0].toString() != kGroup ||
         arguments[1].toString() != kKey)
         return;
-    const std::optional<std::uint32_t> scheme = schemeOf(arguments[2]);
+    // Only noted here: the look follows once the changes have paused, or a few times a
+    // second while they go on.
+    latest_ = schemeOf(arguments[2]);
+    if (!settle_->isActive()) settle_->start();
+}
+
+void DesktopColorScheme::take(std::optional<std::uint32_t> scheme) {
     if (scheme == scheme_) return;
     scheme_ = scheme;
     emit changed();

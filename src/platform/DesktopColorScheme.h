@@ -5,6 +5,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +22,10 @@ public:
     // 0 no preference, 1 prefers dark, 2 prefers light; none when nobody says.
     std::optional<std::uint32_t> scheme() const { return scheme_; }
 
+    // Changes that come closer together than this are taken as one, the last: a
+    // misbehaving desktop service may send thousands a second.
+    static constexpr int kCoalesceMillis = 250;
+
 signals:
     void changed();
 
@@ -29,8 +34,12 @@ private slots:
     void settingChanged(const QDBusMessage& message);
 
 private:
+    void take(std::optional<std::uint32_t> scheme);
+
     QDBusConnection bus_;
     std::optional<std::uint32_t> scheme_;
+    std::optional<std::uint32_t> latest_; // the last one said, taken when the timer ends
+    QTimer* settle_;
 };
 
 } // namespace kelvo::platform

@@ -95,10 +95,14 @@ public:
     }
     void prefer(uint scheme) {
         settings_.scheme = scheme;
+        say(QVariant::fromValue(scheme));
+    }
+    // A SettingChanged of any value, as a misbehaving service may send it.
+    void say(const QVariant& value) {
         QDBusMessage changed =
             QDBusMessage::createSignal(kPath, kSettings, QStringLiteral("SettingChanged"));
         changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
-                << QVariant::fromValue(QDBusVariant(scheme));
+                << QVariant::fromValue(QDBusVariant(value));
         bus_.send(changed);
     }
 
@@ -171,6 +175,45 @@ TEST(LooksWindowTest, FollowsTheDesktopsPreferenceAtStartAndWhenItChanges) {
     EXPECT_TRUE(menu.MnuLookItem[2]->isChecked());
     f.window->close();
     EXPECT_EQ(f.store.values["Look"], "2");
+}
+
+// A flood of changes (a misbehaving desktop service) is followed a few times a second at
+// most, ending on the last; a value beyond the schemes or of another kind is none.
+TEST(LooksWindowTest, AFloodOfChangesIsTakenAsFewAndValuesByTheirKind) {
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    FakePortal portal(bus.address());
+    ASSERT_TRUE(portal.answers());
+    platform::DesktopColorScheme scheme(
+        QDBusConnection::connectToBus(bus.address(), QStringLiteral("flooded")));
+    ASSERT_EQ(scheme.scheme(), 1u);
+    int changes = 0;
+    QObject::connect(&scheme, &platform::DesktopColorScheme::changed, [&] { ++changes; });
+    QElapsedTimer flood;
+    flood.start();
+    for (int i = 0; i < 3000; ++i)
+        portal.prefer(i % 2 == 0 ? 2 : 1);
+    portal.prefer(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.scheme() == 0u; }, 20000));
+    EXPECT_LE(changes, flood.elapsed() / platform::DesktopColorScheme::kCoalesceMillis + 2)
+        << "over " << flood.elapsed() << " ms";
+    struct Case {
+        const char* what;
+        QVariant value;
+        std::optional<std::uint32_t> scheme;
+    };
+    const Case cases[] = {
+        {"a 64-bit number beyond the schemes", QVariant::fromValue((1ULL << 40) + 1), std::nullopt},
+        {"light, as a 64-bit number", QVariant::fromValue(2ULL), 2u},
+        {"a string", QVariant::fromValue(QStringLiteral("1")), std::nullopt},
+        {"dark", QVariant::fromValue(1U), 1u},
+        {"a negative number", QVariant::fromValue(-1), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        portal.say(c.value);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.scheme() == c.scheme; }, 5000)) << c.what;
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("flooded"));
 }
 
 TEST(LooksWindowTest, WithoutAPortalTheStoredChoiceStandsAndColoursChosenStay) {
