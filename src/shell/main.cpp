@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Translations.h"
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     const exercise::SystemClock clock(clockSpeed);
 
     platform::IniSettingsStore store;
+    // A second start on the same settings brings the first forward and ends.
+    platform::SingleInstance instance(store.path());
+    if (!instance.isFirst()) return 0;
     platform::DialogPrompts prompts;
     shell::Services services{home, prompts, store};
     services.flushStore = [&store] { return store.flush(); };
@@ -65,6 +69,11 @@ int main(int argc, char** argv) {
         FrmMain.move(screen->availableGeometry().center() - FrmMain.rect().center());
     FrmMain.show();
     platform::traceStartup("window shown");
+    QObject::connect(&instance, &platform::SingleInstance::comeForward, &FrmMain, [&FrmMain] {
+        if (FrmMain.isMinimized()) FrmMain.showNormal();
+        FrmMain.raise();
+        FrmMain.activateWindow();
+    });
     // The end of the desktop session closes the window as the learner would.
     platform::closeOnTerminationSignals([&FrmMain] { FrmMain.close(); });
     // What the window need not wait for: the icon, drawn rather than shipped.

@@ -5,6 +5,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtKeyEvents.h"
 #include "platform/RichTextBox.h"
+#include "platform/SingleInstance.h"
 #include "platform/SystemColors.h"
 #include "platform/Translations.h"
 #include "platform/UserPrompts.h"
@@ -489,6 +490,22 @@ TEST(UserPromptsTest, TheFileDialogShowsTheKindAndDateWhole) {
                                   QString::fromStdString(folder.path().string()),
                                   QStringLiteral("文本文件 (*.txt)")));
     EXPECT_TRUE(looked);
+}
+
+// One instance per key: the second start finds the first, which is asked to come forward;
+// another key runs on its own.
+TEST(SingleInstanceTest, ASecondStartOnTheSameSettingsHandsOverToTheFirst) {
+    const QString key = QStringLiteral("/tmp/kelvo-single-instance-test-%1.ini")
+                            .arg(QCoreApplication::applicationPid());
+    SingleInstance first(key);
+    ASSERT_TRUE(first.isFirst());
+    int forward = 0;
+    QObject::connect(&first, &SingleInstance::comeForward, [&] { ++forward; });
+    SingleInstance second(key);
+    EXPECT_FALSE(second.isFirst());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return forward == 1; }, 5000));
+    SingleInstance other(key + QStringLiteral(".other"));
+    EXPECT_TRUE(other.isFirst());
 }
 
 } // namespace
