@@ -45,7 +45,10 @@ bool IniSettingsStore::flush() {
     const std::filesystem::path path = path_.toStdString();
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    const files::WriteResult written = files::writeFileAtomically(path, file_.text());
+    // Never a file the next start would refuse as too large: the other sections go then.
+    std::string text = file_.text();
+    if (text.size() > kMaxBytes) text = file_.textOfSetOnly();
+    const files::WriteResult written = files::writeFileAtomically(path, text);
     writeError_ = written.ok ? 0 : written.error;
     return written.ok;
 }

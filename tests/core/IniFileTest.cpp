@@ -56,10 +56,33 @@ TEST(IniFileTest, OnlyKelvosKeysAreKeptAndOtherSectionsStay) {
     file.setValue("WordNum", "30");
     const std::string text = file.text();
     // Each line as it stood, with the line ends Qt writes.
-    EXPECT_EQ(text, "; a learner's note\n\n[Fonts]\nx=1\n\n"
+    EXPECT_EQ(text, "; a learner's note\n[Fonts]\nx=1\n\n"
                     "[Set]\nAName=楷体\nCodeNum=50\nWordNum=30\n\n"
                     "[Tail]\ny = 2\n");
     EXPECT_LT(text.size(), 200u);
+}
+
+// A million empty sections, or sections with no blank line between them, are written
+// back as they stood: the file never grows past what it was, with "Set" added once.
+TEST(IniFileTest, OtherSectionsAreNeverGrown) {
+    struct Case {
+        const char* what;
+        std::string section;
+    };
+    const Case cases[] = {{"empty sections", "[s]\n"},
+                          {"sections without blank lines", "[s]\nk=v\n"},
+                          {"CR-LF and blank lines", "[s]\r\n\r\n"}};
+    for (const Case& c : cases) {
+        std::string bytes;
+        for (int i = 0; i < 1000000; ++i)
+            bytes += c.section;
+        IniFile file = IniFile::parse(bytes, isSettingKey);
+        file.setValue("CodeNum", "50");
+        const std::string text = file.text();
+        EXPECT_LE(text.size(), bytes.size() + 20) << c.what;
+        EXPECT_TRUE(text.ends_with("[Set]\nCodeNum=50\n")) << c.what;
+        EXPECT_EQ(file.textOfSetOnly(), "[Set]\nCodeNum=50\n");
+    }
 }
 
 TEST(IniFileTest, EscapesReadBackWhateverTheValue) {

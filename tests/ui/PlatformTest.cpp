@@ -327,6 +327,31 @@ TEST(IniSettingsStoreTest, APipeOrADeviceIsNeitherReadNorReplaced) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/zero"));
 }
 
+// A file just under the size Kelvo reads, of junk sections: read, and written back no
+// larger than Kelvo reads, the learner's settings kept.
+TEST(IniSettingsStoreTest, NothingIsWrittenThatTheNextStartWouldRefuse) {
+    testing::TestFolder folder;
+    const std::string section = "[" + std::string(1021, 's') + "]\n";
+    std::string junk;
+    junk.reserve(IniSettingsStore::kMaxBytes);
+    while (junk.size() + section.size() <= IniSettingsStore::kMaxBytes - 8)
+        junk += section;
+    junk += "[s]\n";
+    folder.writeBytes("K.ini", junk);
+    const QString path = QString::fromStdString((folder / "K.ini").string());
+    {
+        IniSettingsStore store(path);
+        EXPECT_TRUE(store.readProblem().isEmpty());
+        store.setValue("CodeNum", "50");
+        store.setValue("AName", "宋体");
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_LE(std::filesystem::file_size(folder / "K.ini"), IniSettingsStore::kMaxBytes);
+    IniSettingsStore again(path);
+    EXPECT_TRUE(again.readProblem().isEmpty()) << again.readProblem().toStdString();
+    EXPECT_EQ(again.value("CodeNum"), "50");
+}
+
 TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysSo) {
     testing::TestFolder folder;
     folder.writeBytes("not-a-folder", "x"); // the file would have to go inside a file

@@ -144,7 +144,7 @@ std::string iniUnescaped(std::string_view written) {
 IniFile IniFile::parse(std::string_view bytes, const KeyFilter& known) {
     IniFile file;
     bool inSet = false;
-    std::string* raw = &file.before_;
+    std::string* raw = &file.beforeSet_;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
@@ -157,11 +157,9 @@ IniFile IniFile::parse(std::string_view bytes, const KeyFilter& known) {
         if (t.starts_with('[') && t.ends_with(']')) {
             inSet = t.substr(1, t.size() - 2) == kSection;
             if (inSet) {
-                if (file.setIndex_ == std::string::npos) file.setIndex_ = file.sections_.size();
+                raw = &file.afterSet_; // what follows the first "Set" stays after it
                 continue;
             }
-            file.sections_.emplace_back();
-            raw = &file.sections_.back();
         }
         if (!inSet) {
             *raw += line;
@@ -188,26 +186,51 @@ void IniFile::setValue(std::string_view key, std::string_view text) {
     values_.insert_or_assign(std::string(key), std::string(text));
 }
 
-std::string IniFile::text() const {
+std::string IniFile::setText() const {
     std::string set = "[" + std::string(kSection) + "]\n";
     for (const auto& [key, value] : values_)
         set += key + "=" + iniEscaped(value) + "\n";
-    std::vector<std::string> parts;
-    auto add = [&parts](std::string part) {
-        while (part.ends_with("\n\n"))
-            part.pop_back();
-        if (!part.empty() && part != "\n") parts.push_back(std::move(part));
-    };
-    add(before_);
-    const std::size_t setAt = std::min(setIndex_, sections_.size());
-    for (std::size_t i = 0; i <= sections_.size(); ++i) {
-        if (i == setAt) add(set);
-        if (i < sections_.size()) add(sections_[i]);
+    return set;
+}
+
+namespace {
+
+bool isBlank(std::string_view line) {
+    return trimmed(line).empty();
+}
+
+// `lines` without the blank lines at its start and its end.
+std::string_view withoutBlankEnds(std::string_view lines) {
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        if (end == std::string_view::npos || !isBlank(lines.substr(0, end))) break;
+        lines.remove_prefix(end + 1);
     }
+    while (lines.ends_with('\n')) {
+        const std::size_t start = lines.find_last_of('\n', lines.size() - 2);
+        const std::size_t from = start == std::string_view::npos ? 0 : start + 1;
+        if (!isBlank(lines.substr(from, lines.size() - 1 - from))) break;
+        lines.remove_suffix(lines.size() - from);
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string IniFile::text() const {
+    const std::string_view before = withoutBlankEnds(beforeSet_);
+    const std::string_view after = withoutBlankEnds(afterSet_);
+    const std::string set = setText();
     std::string out;
-    for (const std::string& part : parts)
-        out += (out.empty() ? "" : "\n") + part;
+    out.reserve(before.size() + set.size() + after.size() + 2);
+    if (!before.empty()) (out += before) += '\n';
+    out += set;
+    if (!after.empty()) (out += '\n') += after;
     return out;
+}
+
+std::string IniFile::textOfSetOnly() const {
+    return setText();
 }
 
 } // namespace kelvo::settings

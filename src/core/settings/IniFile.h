@@ -2,7 +2,8 @@
 // The settings file: an INI file as Qt's settings class writes it, so that the files
 // written before read the same. Only the section "Set" is Kelvo's: of it only the
 // keys Kelvo knows are kept (a file of a million junk keys costs nothing), and only
-// they are written back; every other section is kept as it stands.
+// they are written back; every other line is kept as it stands, never grown (a
+// million empty sections cost their bytes and are written back as they were).
 
 #include <functional>
 #include <map>
@@ -23,15 +24,18 @@ public:
     std::optional<std::string> value(std::string_view key) const;
     void setValue(std::string_view key, std::string_view text);
     // The file's text: the other sections as they stood, "Set" with its keys in
-    // name order, as Qt writes them.
+    // name order, as Qt writes them, a blank line before and after it.
     std::string text() const;
+    // "Set" alone, for a file whose other sections would make it too large to read.
+    std::string textOfSetOnly() const;
 
     static constexpr std::string_view kSection = "Set";
 
 private:
-    std::string before_;                       // lines before the first section, as they stood
-    std::vector<std::string> sections_;        // each other section's lines, header first
-    std::size_t setIndex_ = std::string::npos; // where "Set" stood among them
+    std::string setText() const;
+
+    std::string beforeSet_; // the lines before the first "Set", as they stood
+    std::string afterSet_;  // the other sections' lines after it
     std::map<std::string, std::string, std::less<>> values_;
 };
 
