@@ -1,4 +1,5 @@
 #include "core/results/ReportExport.h"
+#include "core/settings/IniFile.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/MenuItemArray.h"
 #include "platform/Pictures.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -350,6 +352,54 @@ TEST(IniSettingsStoreTest, NothingIsWrittenThatTheNextStartWouldRefuse) {
     IniSettingsStore again(path);
     EXPECT_TRUE(again.readProblem().isEmpty()) << again.readProblem().toStdString();
     EXPECT_EQ(again.value("CodeNum"), "50");
+}
+
+// The same bytes read by Qt's own settings class and by Kelvo give the same values: byte
+// order marks, line ends, comments, continued lines, Qt's typed values.
+TEST(IniSettingsStoreTest, ReadsWhatQtsSettingsRead) {
+    testing::TestFolder folder;
+    const std::string cases[] = {
+        "\xEF\xBB\xBF[Set]\nCodeNum=50\n",
+        "[Set]\rCodeNum=50\rWordNum=3\r",
+        "[Set] ; a note\nCodeNum=50\n",
+        "[Set]\nCodeNum=50 ; fifty\nAName=\"a;b\" ; x\nBName=\"tail \"\n",
+        "[Set]\nAName=abc\\\n  def\nCodeNum=5\n",
+        "[Set]\nAName=@ByteArray(\\xe5\\xae\\x8b\\xe4\\xbd\\x93)\n",
+        "[Set]\nCodeNum=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x32)\n"
+        "AName=@Variant(\\0\\0\\0\\n\\0\\0\\0\\x4\\0\\x41\\0\\x42)\n"
+        "ErrBeep=@Variant(\\0\\0\\0\\x1\\x1)\n",
+        "[Set]\nCodeNum=50\n[Other]\nx=1\n[Set]\nCodeNum=60\n",
+        "[Set]\nAName=@@at\n;CodeNum=9\n  WordNum = 7  \n",
+        // A continued line in another section takes the header after it along.
+        "[Set]\nCodeNum=1\n[Other]\nAName=abc\\\r\n[Set]\nCodeNum=50\n",
+        "[Set]\nCodeNum=x,y\nWordNum=\"x,y\"\n",
+    };
+    int n = 0;
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        const QString path =
+            QString::fromStdString((folder / ("q" + std::to_string(n++) + ".ini")).string());
+        folder.writeBytes(std::filesystem::path(path.toStdString()).filename().string(), bytes);
+        QSettings qt(path, QSettings::IniFormat);
+        qt.beginGroup(QStringLiteral("Set"));
+        const settings::IniFile mine =
+            settings::IniFile::parse(bytes, [](std::string_view) { return true; });
+        ASSERT_FALSE(qt.childKeys().isEmpty());
+        for (const QString& key : qt.childKeys()) {
+            const QVariant theirs = qt.value(key);
+            const std::optional<std::string> ours = mine.value(key.toStdString());
+            if (!ours) {
+                ADD_FAILURE() << key.toStdString() << " is not read";
+                continue;
+            }
+            if (theirs.typeId() == QMetaType::QByteArray)
+                EXPECT_EQ(*ours, theirs.toByteArray().toStdString()) << key.toStdString();
+            else if (theirs.typeId() == QMetaType::QStringList) // a list: its items joined
+                EXPECT_EQ(QString::fromStdString(*ours), theirs.toStringList().join(u','));
+            else
+                EXPECT_EQ(QString::fromStdString(*ours), theirs.toString()) << key.toStdString();
+        }
+    }
 }
 
 TEST(IniSettingsStoreTest, AFileThatCannotBeWrittenSaysSo) {

@@ -3,7 +3,11 @@
 #include "core/text/Utf.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace kelvo::settings {
 namespace {
@@ -24,6 +28,142 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool endsInLoneBackslash(std::string_view text) {
+    const std::size_t last = text.find_last_not_of('\\');
+    const std::size_t run = text.size() - (last == std::string_view::npos ? 0 : last + 1);
+    return run % 2 == 1;
+}
+
+// The bytes of a value Qt wrote as @ByteArray or @Variant: each character one byte, as
+// Qt takes them back (what is beyond Latin-1 becomes '?').
+std::string latin1Bytes(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char16_t c : text)
+        bytes += c <= 0xFF ? static_cast<char>(c) : '?';
+    return bytes;
+}
+
+// Big-endian numbers of a QDataStream, as Qt's settings write a @Variant.
+class StreamReader {
+public:
+    explicit StreamReader(std::string_view bytes) : bytes_(bytes) {}
+    std::optional<std::uint64_t> number(std::size_t size) {
+        if (bytes_.size() - at_ < size) return std::nullopt;
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes_[at_++]);
+        return value;
+    }
+    std::optional<std::string_view> bytes(std::size_t size) {
+        if (bytes_.size() - at_ < size) return std::nullopt;
+        at_ += size;
+        return bytes_.substr(at_ - size, size);
+    }
+    bool atEnd() const { return at_ == bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+// QMetaType ids of the values a @Variant of Kelvo's settings may hold.
+enum StreamedType : std::uint32_t {
+    kBool = 1,
+    kInt = 2,
+    kUInt = 3,
+    kLongLong = 4,
+    kULongLong = 5,
+    kDouble = 6,
+    kString = 10,
+    kByteArray = 12,
+};
+constexpr std::uint32_t kNullLength = 0xFFFFFFFF;
+
+// A @Variant's value as text, as Qt's QVariant::toString gives it; none for a kind that
+// is no setting's (a rectangle, a list, a colour ...).
+std::optional<std::string> streamedValue(std::string_view stream) {
+    StreamReader in(stream);
+    const std::optional<std::uint64_t> type = in.number(4);
+    if (!type) return std::nullopt;
+    std::optional<std::string> text;
+    switch (*type) {
+    case kBool:
+        if (const auto v = in.number(1)) text = *v ? "true" : "false";
+        break;
+    case kInt:
+        if (const auto v = in.number(4)) text = std::to_string(static_cast<std::int32_t>(*v));
+        break;
+    case kUInt:
+        if (const auto v = in.number(4)) text = std::to_string(static_cast<std::uint32_t>(*v));
+        break;
+    case kLongLong:
+        if (const auto v = in.number(8)) text = std::to_string(static_cast<std::int64_t>(*v));
+        break;
+    case kULongLong:
+        if (const auto v = in.number(8)) text = std::to_string(*v);
+        break;
+    case kDouble:
+        if (const auto v = in.number(8)) {
+            const double d = std::bit_cast<double>(*v);
+            char shown[32];
+            const auto written = std::to_chars(shown, shown + sizeof shown, d);
+            text = std::string(shown, written.ptr);
+        }
+        break;
+    case kString: {
+        const auto length = in.number(4);
+        if (!length) break;
+        if (*length == kNullLength) {
+            text = "";
+            break;
+        }
+        const auto units = in.bytes(*length);
+        if (!units || *length % 2 != 0) break;
+        std::u16string string;
+        for (std::size_t i = 0; i < units->size(); i += 2)
+            string += static_cast<char16_t>(static_cast<unsigned char>((*units)[i]) << 8 |
+                                            static_cast<unsigned char>((*units)[i + 1]));
+        text = text::toUtf8(string);
+        break;
+    }
+    case kByteArray: {
+        const auto length = in.number(4);
+        if (!length) break;
+        if (*length == kNullLength) {
+            text = "";
+            break;
+        }
+        if (const auto bytes = in.bytes(*length)) text = std::string(*bytes);
+        break;
+    }
+    default: break;
+    }
+    if (!in.atEnd()) return std::nullopt;
+    return text;
+}
+
+constexpr std::u16string_view kByteArrayStart = u"@ByteArray(";
+constexpr std::u16string_view kVariantStart = u"@Variant(";
+
+// What Qt's settings read from an unescaped value: "@@x" is "@x", @ByteArray(...) its
+// bytes, @Variant(...) the streamed value; anything else the text.
+std::string typedValue(std::u16string_view value) {
+    if (value.starts_with(u"@@")) return text::toUtf8(value.substr(1));
+    if (value.starts_with(kByteArrayStart) && value.ends_with(u')'))
+        return latin1Bytes(
+            value.substr(kByteArrayStart.size(), value.size() - kByteArrayStart.size() - 1));
+    if (value.starts_with(kVariantStart) && value.ends_with(u')')) {
+        const std::optional<std::string> streamed = streamedValue(latin1Bytes(
+            value.substr(kVariantStart.size(), value.size() - kVariantStart.size() - 1)));
+        // A kind no setting has: left as written, which no reading takes.
+        return streamed ? *streamed : text::toUtf8(value);
+    }
+    return text::toUtf8(value);
 }
 
 void appendHex(std::string& out, unsigned value) {
@@ -80,15 +220,22 @@ std::string iniEscaped(std::string_view value) {
 
 std::string iniUnescaped(std::string_view written) {
     written = trimmed(written);
-    if (written.starts_with("@@")) written.remove_prefix(1);
     std::u16string out;
     bool quoted = false;
+    std::size_t quotedTo = 0; // spaces up to here were quoted: the value's own
     std::size_t i = 0;
     auto putAscii = [&out](char c) { out += static_cast<char16_t>(static_cast<unsigned char>(c)); };
     while (i < written.size()) {
         const char c = written[i];
-        if (c == '"') {
+        if (c == '\\' && i + 1 < written.size() &&
+            (written[i + 1] == '\n' || written[i + 1] == '\r')) {
+            // A value continued on the next line.
+            i += written.compare(i + 1, 2, "\r\n") == 0 ? 3 : 2;
+        } else if (c == '\\' && i + 1 == written.size()) {
+            ++i; // a continuation with nothing after it
+        } else if (c == '"') {
             quoted = !quoted;
+            quotedTo = out.size();
             ++i;
         } else if (c == '\\' && i + 1 < written.size()) {
             const char e = written[i + 1];
@@ -121,6 +268,8 @@ std::string iniUnescaped(std::string_view written) {
             }
             default: putAscii(e); break; // \" \\ \' \? and anything else: the character
             }
+        } else if (c == ';' && !quoted) {
+            break; // the rest of the line is a comment, as Qt reads it
         } else if (c == ',' && !quoted) {
             // A list, as a hand-edited file may hold: its items joined as they stood.
             while (!out.empty() && out.back() == u' ')
@@ -132,46 +281,62 @@ std::string iniUnescaped(std::string_view written) {
         } else {
             // Bytes pass as they are; the UTF-8 is decoded whole below.
             // Inside quotes a comma is text.
-            const std::size_t stop = written.find_first_of(quoted ? "\"\\" : "\"\\,", i);
+            const std::size_t stop = written.find_first_of(quoted ? "\"\\" : "\"\\,;", i);
             const std::size_t run = std::max<std::size_t>(1, std::min(stop, written.size()) - i);
             out += text::fromUtf8(written.substr(i, run));
             i += run;
         }
     }
-    return text::toUtf8(out);
+    while (out.size() > quotedTo && out.back() == u' ')
+        out.pop_back();
+    return typedValue(out);
 }
 
 IniFile IniFile::parse(std::string_view bytes, const KeyFilter& known) {
     IniFile file;
     bool inSet = false;
     std::string* raw = &file.beforeSet_;
+    if (bytes.starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
+    // A line ends at LF, CR LF or a CR alone, as Qt reads it.
+    const auto nextLine = [&bytes, &pos] {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(pos, end - pos);
-        pos = end + 1;
-        while (line.ends_with('\r'))
-            line.remove_suffix(1);
+        const std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        return line;
+    };
+    while (pos < bytes.size()) {
+        const std::string_view line = nextLine();
         const std::string_view t = trimmed(line);
-        if (t.starts_with('[') && t.ends_with(']')) {
-            inSet = t.substr(1, t.size() - 2) == kSection;
+        // "[Set] ; a note": the name ends at its bracket.
+        if (const std::size_t close = t.find(']'); t.starts_with('[') && close != t.npos) {
+            inSet = t.substr(1, close - 1) == kSection;
             if (inSet) {
                 raw = &file.afterSet_; // what follows the first "Set" stays after it
                 continue;
             }
-        }
-        if (!inSet) {
             *raw += line;
             *raw += '\n';
             continue;
         }
-        if (t.empty() || t.front() == ';' || t.front() == '#') continue;
-        const std::size_t equals = t.find('=');
-        if (equals == std::string_view::npos) continue;
-        const std::string_view key = trimmed(t.substr(0, equals));
+        // A line that ends in a lone backslash goes on on the next lines, in any section
+        // (a comment's does not).
+        std::string logical(t);
+        if (!inSet) (*raw += line) += '\n';
+        while (!t.starts_with(';') && endsInLoneBackslash(logical) && pos < bytes.size()) {
+            const std::string_view more = nextLine();
+            (logical += '\n') += more;
+            if (!inSet) (*raw += more) += '\n';
+        }
+        if (!inSet || t.empty() || t.starts_with(';')) continue;
+        const std::size_t equals = logical.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string_view key = trimmed(std::string_view(logical).substr(0, equals));
         if (!known(key)) continue;
-        file.values_.insert_or_assign(std::string(key), iniUnescaped(t.substr(equals + 1)));
+        std::string read = iniUnescaped(std::string_view(logical).substr(equals + 1));
+        if (read.starts_with("@Variant(")) continue; // of a kind no setting has: its default
+        file.values_.insert_or_assign(std::string(key), std::move(read));
     }
     return file;
 }
