@@ -3,10 +3,12 @@
 // charts shown; and the file of that history stays small. Offscreen.
 #include "OffscreenBench.h"
 #include "core/history/HistoryStore.h"
+#include "core/history/Sqlite.h"
 #include "history/FrmHistory.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -112,6 +114,64 @@ void BM_OpenHistoryWindow(benchmark::State& state) {
     state.counters["mistakes"] = kExercises * kMistakesPerExercise;
 }
 BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// 学习记录 on 27 years of practice: 100,000 exercises (the 10,000 above, each copied ten
+// times a year apart), 3 M key rows, 500,000 advice rows of 30,000 distinct (item, keys)
+// pairs; opened to its charts shown, then switched to 全部.
+void BM_OpenLongHistory(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
+    fill(file);
+    {
+        history::sql::Database db;
+        db.open(file.string(), history::sql::Database::Mode::ReadWrite);
+        db.run("BEGIN");
+        for (int copy = 1; copy < 10; ++copy) {
+            const std::string shift = std::to_string(copy * 365 * kDay);
+            const std::string offset = std::to_string(copy * kExercises);
+            db.run("CREATE TEMP TABLE copied AS SELECT * FROM exercise WHERE id <= " +
+                   std::to_string(kExercises));
+            db.run("UPDATE copied SET id = id + " + offset + ", started_at = started_at - " +
+                   shift);
+            db.run("INSERT INTO exercise SELECT * FROM copied");
+            db.run("DROP TABLE copied");
+            db.run("INSERT INTO mistake SELECT exercise_id + " + offset +
+                   ", item, code, count FROM mistake WHERE exercise_id <= " +
+                   std::to_string(kExercises));
+            db.run("INSERT INTO key_figures SELECT exercise_id + " + offset +
+                   ", key, presses, errors, timed, interval_ms FROM key_figures WHERE "
+                   "exercise_id <= " +
+                   std::to_string(kExercises));
+            db.run("INSERT INTO advice SELECT exercise_id + " + offset +
+                   ", item, typed, typed_count, shortest, code, kind, times FROM advice WHERE "
+                   "exercise_id <= " +
+                   std::to_string(kExercises));
+        }
+        db.run("UPDATE advice SET typed = typed || (rowid % 30000)");
+        db.run("COMMIT");
+    }
+    testing::ScriptedPrompts prompts;
+    std::vector<double> opens, wholes;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        history::HistoryStore store(file);
+        historyui::FrmHistory window(nullptr, store, u"五笔字型86版", prompts, std::time(nullptr));
+        window.show();
+        QApplication::processEvents();
+        opens.push_back(millisSince(start));
+        start = std::chrono::steady_clock::now();
+        window.periodChoice().setCurrentIndex(historyui::FrmHistory::AllTime);
+        QApplication::processEvents();
+        wholes.push_back(millisSince(start));
+        if (!window.readFailure().isEmpty()) state.SkipWithError("a read stopped short");
+    }
+    std::sort(opens.begin(), opens.end());
+    std::sort(wholes.begin(), wholes.end());
+    state.counters["open_ms"] = opens[opens.size() / 2];
+    state.counters["all_time_ms"] = wholes[wholes.size() / 2];
+    state.counters["exercises"] = kExercises * 10;
+}
+BENCHMARK(BM_OpenLongHistory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // 学习记录's 按键 page over every exercise kept: the keys' figures read and added up, the
 // keyboard coloured and drawn.

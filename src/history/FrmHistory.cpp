@@ -255,8 +255,9 @@ void FrmHistory::fillCurrentMethodPages() {
     noteRead();
     advice_ = store_.adviceOf(ids);
     noteRead();
-    adviceTable_->setRowCount(static_cast<int>(advice_.size()));
-    for (int row = 0; row < static_cast<int>(advice_.size()); ++row) {
+    const int shown = std::min(static_cast<int>(advice_.size()), kAdviceShown);
+    adviceTable_->setRowCount(shown);
+    for (int row = 0; row < shown; ++row) {
         const results::Advice& a = advice_[static_cast<std::size_t>(row)];
         const int each = a.typedCount - static_cast<int>(a.shortestKeys.size());
         adviceTable_->setItem(row, 0, cell(toQString(a.item), false));

@@ -32,6 +32,8 @@ class FrmHistory : public QDialog {
 public:
     // Items shown in the table of missed items.
     static constexpr int kMissedShown = 50;
+    // The 编码建议 listed, those saving most first; 简码练习 draws from all of them.
+    static constexpr int kAdviceShown = 500;
     enum Figure { SpeedChart, EffectiveChart, RatioChart, KeysChart, CodeLengthChart, kCharts };
     // The figure a chart draws: the catalogue's charted figures, in order.
     static results::Figure chartFigure(Figure chart);
