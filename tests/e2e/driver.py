@@ -52,6 +52,15 @@ def type_text(text):
     time.sleep(0.3)
 
 
+def exit_status(process, what, timeout=15):
+    """The status `process` ends with; fails (killing it) if it runs on past `timeout`."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail(f"{what}: still running after {timeout} s")
+
+
 def wait_for_quietly(predicate, timeout):
     """Whether `predicate` came true within `timeout` seconds."""
     end = time.time() + timeout
@@ -458,9 +467,10 @@ def open_article(name, typer=type_text):
     focus_main()
 
 
-def start_internal_test(user, path, minutes=None, typer=type_text):
+def start_internal_test(user, path, minutes=None, typer=type_text, start=True):
     """文章录入 -> 内部测试 under `user` on the article at `path` (typed by `typer`), for
-    `minutes` when given, up to the running test."""
+    `minutes` when given, up to the running test (`start`) or to the message that waits
+    for Enter before it."""
     keys("alt+f")
     keys("p")
     wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
@@ -477,6 +487,8 @@ def start_internal_test(user, path, minutes=None, typer=type_text):
     typer(path)
     keys("Return")
     wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
+    if not start:
+        return
     keys("Return")
     wait_for("the test", lambda: caption().endswith("内部测试"))
     focus_main()

@@ -57,28 +57,13 @@ for waiting in (False, True):
         wait_for("the main window", lambda: "全拼" in caption(), timeout=60)
         find_main_window()
         focus_main()
-        if waiting:
-            keys("alt+f")
-            keys("p")
-            wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
-            time.sleep(0.3)
-            type_text(user)
-            keys("Return")
-            wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"
-                                                     and o.name != "速度测试：填写资料..."))
-            time.sleep(0.5)
-            type_text(ARTICLE)
-            keys("Return")
-            wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
-        else:
-            start_internal_test(user, ARTICLE)
+        start_internal_test(user, ARTICLE, start=not waiting)
+        if not waiting:
             keys("F4")
             type_text("abc")
         kelvo.send_signal(signal.SIGTERM)
-        try:
-            status = kelvo.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            fail(f"SIGTERM {'with the message open' if waiting else 'in a test'}: still running")
+        status = exit_status(kelvo, "SIGTERM " + ("with the message open" if waiting
+                                                  else "in a test"))
         if status != 0:
             fail(f"SIGTERM ended Kelvo with status {status}")
         reports = glob.glob(os.path.join(HOME, "Result", user + "*.Rep"))
@@ -107,13 +92,9 @@ with open(settings_file, "w") as ini:
 early = subprocess.Popen([KELVO, "--home", HOME],
                          env=dict(os.environ, XDG_CONFIG_HOME=config,
                                   XDG_DATA_HOME=tempfile.mkdtemp()))
-time.sleep(0.05)
+time.sleep(0.05)  # the moment itself is what is tried: the signal before the window is up
 early.send_signal(signal.SIGTERM)
-try:
-    status = early.wait(timeout=60)
-except subprocess.TimeoutExpired:
-    early.kill()
-    fail("SIGTERM at start: still running")
+status = exit_status(early, "SIGTERM at start", timeout=60)
 if status != 0:
     fail(f"SIGTERM at start ended Kelvo with status {status}")
 with open(settings_file, encoding="utf-8") as ini:

@@ -28,11 +28,7 @@ try:
     focus_main()
     keys("F3")  # the progress pane closed: a change of the first one's
     second = start_again(first)
-    try:
-        status = second.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        second.kill()
-        fail("a second Kelvo on the same settings kept running")
+    status = exit_status(second, "a second Kelvo on the same settings", timeout=20)
     if status != 0:
         fail(f"the second Kelvo ended with status {status}")
     if first.poll() is not None:
