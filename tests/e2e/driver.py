@@ -109,6 +109,29 @@ def named(name, role=None):
     return find(app(), match)
 
 
+def text_of(name):
+    """The text of the box named `name`; None when there is none."""
+    box = named(name, "text")
+    if box is None:
+        return None
+    text = box.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def settled_text(name="输入行"):
+    """A box's text once it has stopped changing (a desktop input method answers over
+    its bus, a moment after the keys)."""
+    last, same = None, 0
+    for _ in range(40):
+        now = text_of(name)
+        same = same + 1 if now == last else 0
+        if same >= 3:
+            return now
+        last = now
+        time.sleep(0.1)
+    return last
+
+
 def focused_text():
     """The text of the field that has the keyboard focus; None when no field has it."""
     field = find(app(), lambda o: o.getRoleName() == "text"

@@ -29,24 +29,6 @@ with open(article, "w", encoding="utf-8") as f:
     f.write(ARTICLE)
 
 
-def text_of(name):
-    text = named(name, "text").queryText()
-    return text.getText(0, text.characterCount)
-
-
-def settled(name):
-    """A box's text once it has stopped changing (IBus answers over its bus)."""
-    last, same = None, 0
-    for _ in range(40):
-        now = text_of(name)
-        same = same + 1 if now == last else 0
-        if same >= 3:
-            return now
-        last = now
-        time.sleep(0.1)
-    return last
-
-
 ibus = start_ibus("libpinyin")
 candidates = CandidateWindow("ibus", ibus.env)
 kelvo = start_kelvo(f"[Set]\nIMEFileIndex={PINYIN}\n", QT_IM_MODULE="ibus",
@@ -74,10 +56,10 @@ try:
     subprocess.run(["xdotool", "type", "--delay", "60", "xiawu"], check=True)
     candidates.settled()
     click(named("示范文本", "text"), dx=40)
-    time.sleep(1)
-    if settled("示范文本") != ARTICLE:
+    time.sleep(1)  # what must not happen has no moment to wait for: the method's time to act
+    if settled_text("示范文本") != ARTICLE:
         fail(f"a click during a composition let the model become {text_of('示范文本')!r}")
-    typed = settled("输入行")
+    typed = settled_text()
     if any("a" <= c <= "z" for c in typed):
         fail(f"the composition's letters were typed: {typed!r}")
     click(named("输入行", "text"))
@@ -91,7 +73,7 @@ try:
     subprocess.run(["xdotool", "type", "--delay", "60", pinyin(next_word)], check=True)
     candidates.settled()
     keys("alt+e")
-    time.sleep(1)
+    time.sleep(1)  # what must not happen has no moment to wait for: the method's time to act
     if named("终止(Q)", "push button"):
         fail("Alt+E reached the window while IBus composed")
     # IBus kept Alt's release too: the keyboard draws no key held that is not.
@@ -100,8 +82,8 @@ try:
     wait_for("no key drawn held", lambda: not held(), timeout=3)
     shot("ibus-alt-e-while-composing")
     keys("Escape")  # IBus: the composition goes
-    if settled("输入行") != typed:
-        fail(f"Esc typed {settled('输入行')!r}")
+    if settled_text() != typed:
+        fail(f"Esc typed {settled_text()!r}")
     keys("Escape")
     wait_for("the stop prompt", lambda: named("继续(C)", "push button"))
     keys("alt+c")
@@ -119,7 +101,7 @@ try:
     shot("ibus-stop-prompt-while-composing")
     keys("alt+c")
     focus_main()
-    after = settled("输入行")
+    after = settled_text()
     if not after.startswith(typed) or after == typed:
         fail(f"继续 after {page[:1]} composed left {after!r} (before {typed!r})")
     if any("a" <= c <= "z" for c in after):

@@ -20,14 +20,6 @@ def dialog(title):
                 and o.getState().contains(pyatspi.STATE_SHOWING))
 
 
-def text_of(name):
-    box = named(name, "text")
-    if box is None:
-        return None
-    text = box.queryText()
-    return text.getText(0, text.characterCount)
-
-
 def area_code(character):
     high, low = character.encode("gb2312")
     return (high - 160) * 100 + (low - 160)

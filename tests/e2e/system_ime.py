@@ -42,11 +42,6 @@ STROKES = [("type", "zhoumo"), ("key", "space"), ("type", "women"), ("key", "spa
            ("type", "zaoshang"), ("key", "space")]
 
 
-def typed_text():
-    text = named("输入行", "text").queryText()
-    return text.getText(0, text.characterCount)
-
-
 def press(kind, what):
     if kind == "type":
         subprocess.run(["xdotool", "type", "--delay", "60", what], check=True)
@@ -67,19 +62,6 @@ def type_plainly(text):
         if wait_for_quietly(lambda: focused_text() == text, 2):
             return
     fail(f"the field reads {focused_text()!r}, not {text!r}")
-
-
-def settled_text():
-    """The input line's text once it has stopped changing (fcitx5 answers over D-Bus)."""
-    last, same = None, 0
-    for _ in range(40):
-        now = typed_text()
-        same = same + 1 if now == last else 0
-        if same >= 3:
-            return now
-        last = now
-        time.sleep(0.1)
-    return last
 
 
 candidates = CandidateWindow("fcitx5")  # fcitx5 shows it its candidates
@@ -115,7 +97,7 @@ try:
     # fcitx5 flushes as the focus leaves are no typing.
     press("type", "hen")
     click(named("示范文本", "text"), dx=40)
-    time.sleep(1)
+    time.sleep(1)  # what must not happen has no moment to wait for: the method's time to act
     model = named("示范文本", "text").queryText()
     if model.getText(0, model.characterCount) != ARTICLE:
         fail(f"a click while composing made the model {model.getText(0, model.characterCount)!r}")
