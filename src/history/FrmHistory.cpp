@@ -318,7 +318,9 @@ void FrmHistory::applyChoice() {
         content.lines = chartLines(series, def.id, QStringLiteral(" 理论码长"));
         content.perKey = def.unit.starts_with(u"键");
         content.unit = toQString(def.unit);
-        content.emptyTitle = toQString(history::emptyChartTitle(series, def.id));
+        // An empty chart of records that were not read says so, not that there were none.
+        content.emptyTitle = exercisesRead_ ? toQString(history::emptyChartTitle(series, def.id))
+                                            : QStringLiteral("学习记录没有读出来");
         content.firstDay = first;
         content.lastDay = last;
         if (figure == RatioChart) content.axis = ratio;

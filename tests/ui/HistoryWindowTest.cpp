@@ -362,6 +362,10 @@ TEST(HistoryWindowTest, ARecordsReadThatStopsShortIsSaidAndNotExported) {
     EXPECT_TRUE(w.readFailure().contains(QStringLiteral("读取超过 2 秒仍未完成")))
         << w.readFailure().toStdString();
     EXPECT_EQ(w.exerciseView().model()->rowCount(), 0);
+    // The charts do not say there were no records in the period.
+    auto* charts = w.findChild<QTabWidget*>(QStringLiteral("tabCharts"));
+    ASSERT_NE(charts, nullptr);
+    EXPECT_EQ(charts->widget(0)->accessibleDescription(), QStringLiteral("学习记录没有读出来"));
     w.exportExercises();
     EXPECT_EQ(prompts.messages, QStringList{QStringLiteral("学习记录没有全部读出来，无法导出。")});
     EXPECT_TRUE(prompts.saveTitles.isEmpty());
