@@ -20,10 +20,10 @@
 
 int main(int argc, char** argv) {
     using namespace kelvo;
-    platform::traceStartup("main");
     // From the first moment: the end of the session closes Kelvo as the learner would,
     // once its window is up.
     platform::catchTerminationSignals();
+    platform::traceStartup("main");
     QApplication app(argc, argv);
     platform::traceStartup("application");
     QApplication::setApplicationName(QStringLiteral("Kelvo"));

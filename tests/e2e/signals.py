@@ -14,7 +14,6 @@ import signal
 import sqlite3
 import subprocess
 import tempfile
-import time
 
 from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
 
@@ -89,12 +88,18 @@ os.makedirs(os.path.join(config, "KelvoType"))
 settings_file = os.path.join(config, "KelvoType", "KelvoType.ini")
 with open(settings_file, "w") as ini:
     ini.write("[Set]\nIMEFileIndex=0\n")
-early = subprocess.Popen([KELVO, "--home", HOME],
+# The signal goes as soon as Kelvo's own code runs (its first start-up trace line): a
+# fixed delay would land in the loading of libraries on a slow machine.
+early = subprocess.Popen([KELVO, "--home", HOME], stderr=subprocess.PIPE, text=True,
                          env=dict(os.environ, XDG_CONFIG_HOME=config,
-                                  XDG_DATA_HOME=tempfile.mkdtemp()))
-time.sleep(0.05)  # the moment itself is what is tried: the signal before the window is up
+                                  XDG_DATA_HOME=tempfile.mkdtemp(),
+                                  KELVO_TRACE_STARTUP="1"))
+first_line = early.stderr.readline()
+if "main" not in first_line:
+    fail(f"SIGTERM at start: Kelvo's first words were {first_line!r}, not its start")
 early.send_signal(signal.SIGTERM)
 status = exit_status(early, "SIGTERM at start", timeout=60)
+early.stderr.read()  # the pipe stays open until the end: a closed one would be SIGPIPE
 if status != 0:
     fail(f"SIGTERM at start ended Kelvo with status {status}")
 with open(settings_file, encoding="utf-8") as ini:
