@@ -5,6 +5,7 @@
 #include "core/history/HistoryStore.h"
 #include "core/history/Sqlite.h"
 #include "history/FrmHistory.h"
+#include "platform/Memory.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
@@ -117,7 +118,8 @@ BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // 学习记录 on 27 years of practice: 100,000 exercises (the 10,000 above, each copied ten
 // times a year apart), 3 M key rows, 500,000 advice rows of 30,000 distinct (item, keys)
-// pairs; opened to its charts shown, then switched to 全部.
+// pairs; opened to its charts shown, then switched to 全部. Also the one-time step that
+// brings such a file of the fifth schema up to date.
 void BM_OpenLongHistory(benchmark::State& state) {
     QTemporaryDir dir;
     const std::filesystem::path file = dir.filePath(QStringLiteral("history.sqlite")).toStdString();
@@ -148,9 +150,20 @@ void BM_OpenLongHistory(benchmark::State& state) {
                    std::to_string(kExercises));
         }
         db.run("UPDATE advice SET typed = typed || (rowid % 30000)");
+        // The copies went past the sums kept as exercises are added: the file is taken back
+        // to the schema before them, and the step forward fills them from every row.
+        db.run("DROP TABLE key_totals");
+        db.run("DROP TABLE advice_totals");
+        db.run("ALTER TABLE exercise DROP COLUMN missed_items");
+        db.run("PRAGMA user_version=5");
         db.run("COMMIT");
     }
+    const auto migrationStart = std::chrono::steady_clock::now();
+    if (history::HistoryStore migrated(file); migrated.problem() != history::StoreProblem::None)
+        state.SkipWithError("the file was not brought up to date");
+    state.counters["migration_ms"] = millisSince(migrationStart);
     testing::ScriptedPrompts prompts;
+    const double residentBefore = bench::residentMiB();
     std::vector<double> opens, wholes;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -165,6 +178,10 @@ void BM_OpenLongHistory(benchmark::State& state) {
         wholes.push_back(millisSince(start));
         if (!window.readFailure().isEmpty()) state.SkipWithError("a read stopped short");
     }
+    // What the window held is given back once it is gone, as when 学习记录 closes.
+    platform::returnFreedMemory();
+    state.counters["rss_before_MiB"] = residentBefore;
+    state.counters["rss_after_close_MiB"] = bench::residentMiB();
     std::sort(opens.begin(), opens.end());
     std::sort(wholes.begin(), wholes.end());
     state.counters["open_ms"] = opens[opens.size() / 2];

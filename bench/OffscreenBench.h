@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fstream>
+#include <unistd.h>
 #include <vector>
 
 namespace kelvo::bench {
@@ -13,6 +15,15 @@ namespace kelvo::bench {
 inline double millisSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+// The memory the process holds now, in MiB.
+inline double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
 }
 
 inline void medianAndWorst(benchmark::State& state, std::vector<double>& millis) {

@@ -64,7 +64,7 @@ void writeStructured(const std::filesystem::path& path, const std::uint8_t* data
     const auto next = [&] { return at < size ? data[at++] : std::uint8_t{0}; };
     const auto number = [&] { return std::to_string(kLimits[next() % std::size(kLimits)]); };
     while (at < size) {
-        switch (next() % 6) {
+        switch (next() % 9) {
         case 0:
             db.run("INSERT INTO exercise(started_at, seconds, ime, kind, test, topic, correct, "
                    "wrong, keys) VALUES(" +
@@ -86,6 +86,16 @@ void writeStructured(const std::filesystem::path& path, const std::uint8_t* data
             db.run("INSERT INTO advice VALUES(" + number() + ", '的', 'rqyy', " + number() +
                    ", 'r', 'r', '一级简码', " + number() + ")");
             break;
+        case 5:
+            db.run("INSERT OR REPLACE INTO key_totals VALUES('全拼', " + number() + ", " +
+                   number() + ", " + number() + ", " + number() + ", " + number() + ", " +
+                   number() + ")");
+            break;
+        case 6:
+            db.run("INSERT OR REPLACE INTO advice_totals VALUES('全拼', " + number() +
+                   ", '的', 'rqyy', " + number() + ", 'r', 'r', '一级简码', " + number() + ")");
+            break;
+        case 7: db.run("UPDATE exercise SET missed_items = " + number()); break;
         default: db.run(kImpostors[next() % std::size(kImpostors)]); break;
         }
     }
@@ -130,10 +140,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)shortWayPractice(advice, 20, random);
     // Each key's figures, added up, judged and drawn by; none may leave its bounds.
     const std::vector<kelvo::results::KeyFigure> keys = store.keyFiguresOf(ids);
-    for (const kelvo::results::KeyFigure& k : keys)
-        if (k.errors > k.presses || k.timedPresses > k.presses || k.errors < 0 ||
-            k.intervalMillis < 0 || !(k.errorRate() >= 0 && k.errorRate() <= 1))
-            std::abort();
+    const auto inBounds = [](const std::vector<kelvo::results::KeyFigure>& figures) {
+        for (const kelvo::results::KeyFigure& k : figures)
+            if (k.errors > k.presses || k.timedPresses > k.presses || k.errors < 0 ||
+                k.intervalMillis < 0 || !(k.errorRate() >= 0 && k.errorRate() <= 1))
+                std::abort();
+    };
+    inBounds(keys);
+    // The whole history's sums, as a copied file may have made them.
+    for (const std::int32_t kind : {0, 1})
+        inBounds(store.keyFiguresOfAll(u"全拼", kind));
+    for (const kelvo::results::Advice& a : store.adviceOfAll(u"全拼", 0))
+        if (a.times < 0 || a.typedCount < 0) std::abort();
     (void)kelvo::results::weakestKeys(keys, kelvo::results::KeyMeasure::MeanTime, 5);
     (void)weakKeyPractice({{u"工", u"a"}, {u"了", u"b"}}, keys, 20, random);
     (void)store.keyFiguresOfTopic(u"指法练习", u"智能指法");

@@ -132,11 +132,10 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     tables->setObjectName(QStringLiteral("tabTables"));
     table_ = new ExerciseTable(store_.exercises(), this);
     exercisesRead_ = noteRead();
-    sorted_ = new ExerciseFilter(*table_, this);
     exerciseView_ = new QTableView(tables);
     exerciseView_->setObjectName(QStringLiteral("tblExercises"));
     exerciseView_->setAccessibleName(QStringLiteral("练习记录"));
-    exerciseView_->setModel(sorted_);
+    exerciseView_->setModel(table_);
     exerciseView_->setSortingEnabled(true);
     exerciseView_->sortByColumn(ExerciseTable::When, Qt::DescendingOrder);
     exerciseView_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -242,18 +241,26 @@ void FrmHistory::fillMissedTable() {
 
 std::vector<std::int64_t> FrmHistory::chosenOfCurrentMethod() const {
     std::vector<std::int64_t> ids;
-    for (const history::StoredExercise& e : sorted_->accepted())
-        if (e.record.ime == ime_) ids.push_back(e.id);
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (const history::StoredExercise& e = table_->shownAt(row); e.record.ime == ime_)
+            ids.push_back(e.id);
     return ids;
 }
 
 void FrmHistory::fillCurrentMethodPages() {
     // Of the current method only: another method's codes would be no advice here, nor
-    // its keys on this method's keyboard.
-    const std::vector<std::int64_t> ids = chosenOfCurrentMethod();
-    keysPage_->setFigures(store_.keyFiguresOf(ids));
-    noteRead();
-    advice_ = store_.adviceOf(ids);
+    // its keys on this method's keyboard. The whole history is read from its sums.
+    const history::ChartFilter filter = chosenFilter();
+    if (filter.sinceDay == 0) {
+        keysPage_->setFigures(store_.keyFiguresOfAll(ime_, filter.kind));
+        noteRead();
+        advice_ = store_.adviceOfAll(ime_, filter.kind);
+    } else {
+        const std::vector<std::int64_t> ids = chosenOfCurrentMethod();
+        keysPage_->setFigures(store_.keyFiguresOf(ids));
+        noteRead();
+        advice_ = store_.adviceOf(ids);
+    }
     noteRead();
     const int shown = std::min(static_cast<int>(advice_.size()), kAdviceShown);
     adviceTable_->setRowCount(shown);
@@ -298,8 +305,8 @@ results::Figure FrmHistory::chartFigure(Figure chart) {
 void FrmHistory::applyChoice() {
     // The table, its count and the charts show the same exercises.
     const history::ChartFilter filter = chosenFilter();
-    sorted_->setFilter(filter);
-    tables_->setTabText(0, QStringLiteral("练习记录(%1)").arg(sorted_->rowCount()));
+    table_->setFilter(filter);
+    tables_->setTabText(0, QStringLiteral("练习记录(%1)").arg(table_->rowCount()));
     fillCurrentMethodPages();
 
     const std::int64_t today = today_;
@@ -368,7 +375,7 @@ void FrmHistory::exportExercises() {
     }
     // What the table shows: the kind and period chosen, as the title says.
     saveTable(QStringLiteral("导出学习记录（%1）").arg(choiceText()), QStringLiteral("学习记录"),
-              history::exercisesSheet(sorted_->accepted()));
+              history::exercisesSheet(table_->shown()));
 }
 
 void FrmHistory::exportMissed() {

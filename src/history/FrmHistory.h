@@ -96,7 +96,6 @@ private:
     QPushButton* practiseShortWays_ = nullptr;
     KeysPage* keysPage_ = nullptr;
     ExerciseTable* table_;
-    ExerciseFilter* sorted_;
     QTabWidget* tables_;
     QComboBox* kindChoice_;
     QComboBox* periodChoice_;

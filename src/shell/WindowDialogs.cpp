@@ -18,6 +18,7 @@
 #include "keyboard/KeyboardPane.h"
 #include "lookup/FrmArea.h"
 #include "platform/Desktop.h"
+#include "platform/Memory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserPrompts.h"
 #include "platform/WriteErrors.h"
@@ -108,22 +109,37 @@ void WindowDialogs::showResults() {
 
 void WindowDialogs::showHistory(bool advice) {
     p_.display.DropTopMost();
+    const HistoryAnswer answer = historyWindow(advice);
+    // The window of a long history held a hundred megabytes, not wanted while typing.
+    platform::returnFreedMemory();
+    switch (answer.next) {
+    case HistoryAnswer::MissedCharacters: practiseMissedCharacters(); break;
+    case HistoryAnswer::ShortWays: practiseShortWays(answer.advice); break;
+    case HistoryAnswer::WeakKeys: practiseWeakKeys(answer.keyFigures); break;
+    case HistoryAnswer::Nothing: break;
+    }
+}
+
+WindowDialogs::HistoryAnswer WindowDialogs::historyWindow(bool advice) {
     historyui::FrmHistory window(&p_.window, p_.history.store(), p_.engine.IMEName(),
                                  p_.services.prompts, p_.clock.wallSeconds());
     if (advice) window.showAdvice();
     const keyboard::KeyPicture& keys = p_.keyboard.picture();
     if (keys.hasPicture()) window.setKeyboard({keys.pixmap(), keys.keys()});
-    bool practise = false, shortWays = false, weakKeys = false;
+    HistoryAnswer answer;
+    const auto next = [&answer](HistoryAnswer::Next practice) {
+        return [&answer, practice] { answer.next = practice; };
+    };
     QObject::connect(&window, &historyui::FrmHistory::weakPracticeRequested, &window,
-                     [&practise] { practise = true; });
+                     next(HistoryAnswer::MissedCharacters));
     QObject::connect(&window, &historyui::FrmHistory::shortWayPracticeRequested, &window,
-                     [&shortWays] { shortWays = true; });
+                     next(HistoryAnswer::ShortWays));
     QObject::connect(&window, &historyui::FrmHistory::weakKeyPracticeRequested, &window,
-                     [&weakKeys] { weakKeys = true; });
+                     next(HistoryAnswer::WeakKeys));
     window.exec();
-    if (practise) practiseMissedCharacters();
-    if (shortWays) practiseShortWays(window.advice());
-    if (weakKeys) practiseWeakKeys(window.keyFigures());
+    if (answer.next == HistoryAnswer::ShortWays) answer.advice = window.advice();
+    if (answer.next == HistoryAnswer::WeakKeys) answer.keyFigures = window.keyFigures();
+    return answer;
 }
 
 void WindowDialogs::practiseShortWays(const std::vector<results::Advice>& advice) {

@@ -96,6 +96,14 @@ public:
     void startFingeringDrill();
 
 private:
+    // What 学习记录 was left for: a practice, with what it draws from.
+    struct HistoryAnswer {
+        enum Next { Nothing, MissedCharacters, ShortWays, WeakKeys } next = Nothing;
+        std::vector<results::Advice> advice;
+        std::vector<results::KeyFigure> keyFigures;
+    };
+    HistoryAnswer historyWindow(bool advice);
+
     // 简码练习 of the advice's items of the length that saves most.
     void practiseShortWays(const std::vector<results::Advice>& advice);
     void practiseMissedCharacters();

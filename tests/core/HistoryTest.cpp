@@ -125,6 +125,65 @@ TEST(HistoryStoreTest, AdviceIsKeptPerExerciseAndAddedUpOverThoseAsked) {
     EXPECT_TRUE(store.adviceOf({}).empty());
 }
 
+// 学习记录 over the whole history reads sums kept as exercises are added, and a file of the
+// fifth schema gains them from what it kept: either way they are the exercises' own
+// figures added up, for each method and kind.
+TEST(HistoryStoreTest, SumsOverTheWholeHistoryAgreeWithTheExercisesAddedUp) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    const auto exercise = [](int n) {
+        ExerciseRecord r = characters(kNoon20241105 + n * kDay, n % 3 ? u"五笔" : u"全拼");
+        r.kind = 1 + n % 2;
+        r.keyFigures = {{'A', 10 + n, n % 4, 9, 2700 + n}, {' ', 5, 0, 5, 500}};
+        if (n % 2) r.keyFigures.push_back({'G', n, 1, n, 100 * n});
+        r.advice = {{u"的", u"rqyy", 4, u"r_", u"r", u"一级简码", 1 + n % 3}};
+        if (n % 3 == 1) r.advice.push_back({u"工", u"aaaa", 4, u"a_", u"a", u"一级简码", n});
+        return r;
+    };
+    const auto agree = [&file](const char* when) {
+        SCOPED_TRACE(when);
+        HistoryStore store(file);
+        ASSERT_EQ(store.problem(), StoreProblem::None);
+        const std::vector<StoredExercise> all = store.exercises();
+        for (const std::u16string ime : {u"五笔", u"全拼", u"郑码"}) {
+            for (const std::int32_t kind : {0, 1, 2, 3}) {
+                SCOPED_TRACE(text::toUtf8(ime) + " kind " + std::to_string(kind));
+                std::vector<std::int64_t> ids;
+                for (const StoredExercise& e : all)
+                    if (e.record.ime == ime && (kind == 0 || e.record.kind == kind))
+                        ids.push_back(e.id);
+                EXPECT_EQ(store.keyFiguresOfAll(ime, kind), store.keyFiguresOf(ids));
+                std::vector<results::Advice> totals = store.adviceOfAll(ime, kind);
+                std::vector<results::Advice> each = store.adviceOf(ids);
+                // Advice saving as many keys may come in either order.
+                const auto byItem = [](const results::Advice& a, const results::Advice& b) {
+                    return std::tie(a.item, a.typedKeys) < std::tie(b.item, b.typedKeys);
+                };
+                std::sort(totals.begin(), totals.end(), byItem);
+                std::sort(each.begin(), each.end(), byItem);
+                EXPECT_EQ(totals, each);
+            }
+        }
+        for (const StoredExercise& e : all)
+            EXPECT_EQ(e.missedItems, 3) << e.id; // 工 twice, 经济 once
+    };
+    {
+        HistoryStore store(file);
+        for (int n = 0; n < 12; ++n)
+            ASSERT_TRUE(store.add(exercise(n)));
+    }
+    agree("kept as added");
+    {
+        // The same records in a file of the fifth schema.
+        sql::Database v5;
+        ASSERT_EQ(v5.open(file.string(), sql::Database::Mode::ReadWrite), 0);
+        ASSERT_TRUE(v5.run("DROP TABLE key_totals; DROP TABLE advice_totals;"
+                           "ALTER TABLE exercise DROP COLUMN missed_items;"
+                           "PRAGMA user_version=5;"));
+    }
+    agree("gained by a file of the fifth schema");
+}
+
 TEST(HistoryStoreTest, EqualMissesAreOrderedByErrorRate) {
     testing::TestFolder home;
     HistoryStore store(home / "history.sqlite");
@@ -330,7 +389,14 @@ TEST(HistoryStoreTest, CountsAtTheIntegerLimitsAreReadWholeAndHeldInBounds) {
             "INSERT INTO mistake VALUES(3, '了', 'le', 4611686018427387904);"
             "UPDATE exercise SET correct = 2147483647, wrong = 2147483647,"
             " seconds = -9223372036854775808 WHERE id = 5;"
-            "UPDATE item_stats SET seen = -5, missed = 9223372036854775807 WHERE item = '的';"))
+            "UPDATE item_stats SET seen = -5, missed = 9223372036854775807 WHERE item = '的';"
+            "UPDATE exercise SET missed_items = 9223372036854775807 WHERE id = 6;"
+            "UPDATE exercise SET missed_items = -9223372036854775808 WHERE id = 7;"
+            "INSERT INTO key_totals VALUES('全拼', 0, 65, 9223372036854775807, -1,"
+            " 9223372036854775807, 9223372036854775807);"
+            "INSERT INTO key_totals VALUES('全拼', 0, 66, 5, 9223372036854775807, -5, 5);"
+            "INSERT INTO advice_totals VALUES('全拼', 0, '的', 'rqyy', 9223372036854775807,"
+            " 'r_', 'r', '一级简码', 9223372036854775807);"))
             << edit.errorText();
     }
     HistoryStore store(file);
@@ -342,6 +408,19 @@ TEST(HistoryStoreTest, CountsAtTheIntegerLimitsAreReadWholeAndHeldInBounds) {
         EXPECT_GE(e.record.typed(), 0);
         EXPECT_GE(e.record.seconds, 0);
     }
+    const std::vector<results::KeyFigure> keys = store.keyFiguresOfAll(u"全拼", 0);
+    ASSERT_EQ(keys.size(), 2u);
+    for (const results::KeyFigure& k : keys) {
+        EXPECT_LE(k.presses, std::int64_t{1} << 41);
+        EXPECT_LE(k.errors, k.presses);
+        EXPECT_GE(k.errors, 0);
+        EXPECT_LE(k.timedPresses, k.presses);
+        EXPECT_GE(k.timedPresses, 0);
+    }
+    const std::vector<results::Advice> advice = store.adviceOfAll(u"全拼", 0);
+    ASSERT_EQ(advice.size(), 1u);
+    EXPECT_GT(advice[0].times, 0);
+    EXPECT_GT(advice[0].saved(), 0);
     for (const ItemStats& s : store.missedItems(u"全拼", 0)) {
         SCOPED_TRACE(text::toUtf8(s.item));
         EXPECT_GE(s.seen, 0);
@@ -399,7 +478,11 @@ TEST(HistoryStoreTest, AMigrationThatCannotRunLeavesTheFileAndSaysWhich) {
         StoreProblem problem;
         const char* detail; // how it starts
     };
+    // What a file of the fourth schema had: none of the sums of the sixth, nor the counts of
+    // the fifth.
     const auto dropV5Columns = [](sql::Database& db) {
+        ASSERT_TRUE(db.run("DROP TABLE key_totals; DROP TABLE advice_totals;"
+                           "ALTER TABLE exercise DROP COLUMN missed_items;"));
         for (const results::CountColumn& c : results::kCountColumns) {
             if (c.sinceVersion == 5) {
                 ASSERT_TRUE(db.run("ALTER TABLE exercise DROP COLUMN " + std::string(c.name)));

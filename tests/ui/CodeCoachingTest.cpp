@@ -81,6 +81,11 @@ TEST(CodeCoachingTest, KeysSpentTheLongWayAreAdvisedAndPractisedTheShortWay) {
         EXPECT_TRUE(advice.isVisible());
         EXPECT_EQ(advice.item(0, 2)->text().size(), 2); // a_ or b_
         EXPECT_EQ(advice.item(0, 6)->text(), QStringLiteral("2"));
+        // The whole history, read from the sums kept, gives the same advice.
+        w->periodChoice().setCurrentIndex(historyui::FrmHistory::AllTime);
+        ASSERT_EQ(advice.rowCount(), 2);
+        EXPECT_EQ(advice.item(0, 6)->text(), QStringLiteral("2"));
+        EXPECT_EQ(advice.item(1, 6)->text(), QStringLiteral("2"));
         w->findChild<QPushButton*>(QStringLiteral("cmdPractiseShortWays"))->click();
     });
     QTest::mouseClick(&f.figures(), Qt::LeftButton);

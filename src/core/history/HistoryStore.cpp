@@ -14,82 +14,14 @@
 namespace kelvo::history {
 namespace {
 
-// Each step takes the schema one version forward; a file is never moved backward.
-constexpr const char* kMigrations[] = {
-    // 0 -> 1: exercises and their mistakes.
-    "CREATE TABLE exercise("
-    "  id INTEGER PRIMARY KEY,"
-    "  started_at INTEGER NOT NULL,"
-    "  seconds INTEGER NOT NULL,"
-    "  ime TEXT NOT NULL,"
-    "  kind INTEGER NOT NULL,"
-    "  test INTEGER NOT NULL,"
-    "  topic TEXT NOT NULL,"
-    "  correct INTEGER NOT NULL,"
-    "  wrong INTEGER NOT NULL);"
-    "CREATE TABLE mistake("
-    "  exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
-    "  item TEXT NOT NULL,"
-    "  code TEXT NOT NULL,"
-    "  count INTEGER NOT NULL);",
-    // 1 -> 2: how often each item came up, so that error rates can be told; the
-    // misses of the exercises already kept are carried over as items met as often
-    // as they were missed (how often they came up was not kept).
-    "CREATE TABLE item_stats("
-    "  ime TEXT NOT NULL,"
-    "  item TEXT NOT NULL,"
-    "  code TEXT NOT NULL,"
-    "  seen INTEGER NOT NULL,"
-    "  missed INTEGER NOT NULL,"
-    "  PRIMARY KEY(ime, item)) WITHOUT ROWID;"
-    "INSERT INTO item_stats(ime, item, code, seen, missed)"
-    "  SELECT e.ime, m.item, MAX(m.code), SUM(m.count), SUM(m.count)"
-    "  FROM mistake m JOIN exercise e ON e.id = m.exercise_id GROUP BY e.ime, m.item;"
-    "CREATE INDEX exercise_started ON exercise(started_at);"
-    "CREATE INDEX mistake_exercise ON mistake(exercise_id);",
-    // 2 -> 3: the keys of exercises typed with Kelvo's own method, counted (their
-    // columns are added from kCountColumns), and the theoretical code length of their
-    // text; NULL where they are not known (older records, the desktop's input method).
-    "ALTER TABLE exercise ADD COLUMN ideal_code_length REAL;"
-    "CREATE TABLE advice("
-    "  exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
-    "  item TEXT NOT NULL,"
-    "  typed TEXT NOT NULL,"
-    "  typed_count INTEGER NOT NULL,"
-    "  shortest TEXT NOT NULL,"
-    "  code TEXT NOT NULL,"
-    "  kind TEXT NOT NULL,"
-    "  times INTEGER NOT NULL);"
-    "CREATE INDEX advice_exercise ON advice(exercise_id);",
-    // 3 -> 4: each key's presses, errors and times, for the keyboard of 学习记录 and
-    // 弱键练习; older exercises have none.
-    "CREATE TABLE key_figures("
-    "  exercise_id INTEGER NOT NULL REFERENCES exercise(id),"
-    "  key INTEGER NOT NULL,"
-    "  presses INTEGER NOT NULL,"
-    "  errors INTEGER NOT NULL,"
-    "  timed INTEGER NOT NULL,"
-    "  interval_ms INTEGER NOT NULL,"
-    "  PRIMARY KEY(exercise_id, key)) WITHOUT ROWID;",
-    // 4 -> 5: the counts of kCountColumns new in version 5 (the characters that stood and
-    // each hand's keys); older exercises have them NULL.
-    "",
-};
-static_assert(std::size(kMigrations) == kSchemaVersion);
-
-// A step forward: its own statements and a column for each count new in its version.
-std::string migrationTo(int version) {
-    std::string sql = kMigrations[version - 1];
-    for (const results::CountColumn& c : results::kCountColumns)
-        if (c.sinceVersion == version)
-            sql += "ALTER TABLE exercise ADD COLUMN " + std::string(c.name) + " INTEGER;";
-    return sql;
-}
+using schema::SchemaObject;
 
 // The exercise's row, its counts by their columns' names.
 std::string exerciseInsert() {
-    std::string columns = "started_at, seconds, ime, kind, test, topic, correct, wrong";
-    std::string values = ":started_at, :seconds, :ime, :kind, :test, :topic, :correct, :wrong";
+    std::string columns =
+        "started_at, seconds, ime, kind, test, topic, correct, wrong, missed_items";
+    std::string values =
+        ":started_at, :seconds, :ime, :kind, :test, :topic, :correct, :wrong, :missed_items";
     for (const results::CountColumn& c : results::kCountColumns) {
         columns += ", " + std::string(c.name);
         values += ", :" + std::string(c.name);
@@ -100,16 +32,6 @@ std::string exerciseInsert() {
 
 constexpr const char* kInMemory = ":memory:";
 
-// What a count read back may be at most: more than anyone types, little enough that the
-// sums over a whole history stay far from overflowing.
-constexpr std::int64_t kMostCount = std::int64_t{1} << 40;
-// An exercise's characters, seconds and misses, which are kept in 32 bits and added
-// together: far more than one sitting holds, and no sum of a few of them overflows.
-constexpr std::int64_t kMostInExercise = std::int64_t{1} << 28;
-constexpr std::int64_t kMostAdviceKeys = 1000;
-constexpr std::int64_t kMostAdviceTimes = 1000000;
-constexpr std::int64_t kMostKey = 32767; // virtual-key codes, as the layouts give them
-
 std::int64_t bounded(std::int64_t value, std::int64_t most) {
     return std::clamp<std::int64_t>(value, 0, most);
 }
@@ -119,47 +41,16 @@ std::int32_t boundedInExercise(std::int64_t value) {
 }
 
 std::string exerciseSelect() {
-    // TOTAL adds as a real and never fails: a copied file's counts cannot overflow the sum.
-    std::string sql = "SELECT e.id AS id, started_at, seconds, ime, kind, test, topic, correct, "
-                      "wrong, (SELECT TOTAL(MIN(MAX(count, 0), " +
-                      std::to_string(kMostInExercise) +
-                      ")) FROM mistake WHERE exercise_id = e.id) AS missed";
+    std::string sql = "SELECT id, started_at, seconds, ime, kind, test, topic, correct, wrong, "
+                      "missed_items";
     for (const results::CountColumn& c : results::kCountColumns)
         sql += ", " + std::string(c.name);
-    return sql + ", ideal_code_length FROM exercise e ORDER BY started_at DESC, e.id DESC";
+    return sql + ", ideal_code_length FROM exercise ORDER BY started_at DESC, id DESC";
 }
 
-// The objects the migrations make, known by kind, table and, for an index, its whole
-// definition: a copied file's trigger or view named like one of them is no object of
-// Kelvo's. SQLite's own (sqlite_autoindex_…, sqlite_sequence) come with the tables.
-struct OwnObject {
-    const char* type;
-    const char* name;
-    const char* table;
-    const char* definition; // as the migration wrote it; null for a table, whose columns grow
-};
-constexpr OwnObject kOwnObjects[] = {
-    {"table", "exercise", "exercise", nullptr},
-    {"table", "mistake", "mistake", nullptr},
-    {"table", "item_stats", "item_stats", nullptr},
-    {"table", "advice", "advice", nullptr},
-    {"table", "key_figures", "key_figures", nullptr},
-    {"index", "exercise_started", "exercise",
-     "CREATE INDEX exercise_started ON exercise(started_at)"},
-    {"index", "mistake_exercise", "mistake",
-     "CREATE INDEX mistake_exercise ON mistake(exercise_id)"},
-    {"index", "advice_exercise", "advice", "CREATE INDEX advice_exercise ON advice(exercise_id)"},
-};
-constexpr const char* kOwnTables[] = {"exercise", "mistake", "item_stats", "advice", "key_figures"};
+constexpr std::chrono::seconds kMigrationDeadline{120};
 // SQLite calls the deadline's check every this many of its steps.
 constexpr int kStepsBetweenChecks = 1000;
-
-const char* typeName(const std::string& type) {
-    if (type == "trigger") return "触发器";
-    if (type == "view") return "视图";
-    if (type == "index") return "索引";
-    return "表";
-}
 
 } // namespace
 
@@ -282,40 +173,14 @@ bool HistoryStore::openFile(std::chrono::milliseconds wait) {
     return true;
 }
 
-namespace {
-
-struct SchemaObject {
-    std::string type, name, table, definition;
-};
-
-bool isOwnObject(const SchemaObject& o) {
-    // SQLite refuses such names to everyone but itself; its objects are tables and indexes.
-    if (o.name.starts_with("sqlite_")) return o.type == "table" || o.type == "index";
-    return std::any_of(std::begin(kOwnObjects), std::end(kOwnObjects), [&o](const OwnObject& own) {
-        return o.type == own.type && o.name == own.name && o.table == own.table &&
-               (!own.definition || o.definition == own.definition);
-    });
-}
-
-std::vector<SchemaObject> schemaOf(sql::Database& db) {
-    std::vector<SchemaObject> objects;
-    sql::Statement s = db.prepare(
-        "SELECT type, name, tbl_name, COALESCE(sql, '') FROM sqlite_schema ORDER BY type, name");
-    while (s.step())
-        objects.push_back({text::toUtf8(s.text(0)), text::toUtf8(s.text(1)),
-                           text::toUtf8(s.text(2)), text::toUtf8(s.text(3))});
-    return objects;
-}
-
-} // namespace
-
 bool HistoryStore::onlyKelvosObjects() {
     // A copied file may bring triggers that run on every record, views, or tables of
     // another program: such a file is not used, and left as it is.
     std::string foreign;
-    for (const SchemaObject& o : schemaOf(db_))
-        if (!isOwnObject(o))
-            foreign += (foreign.empty() ? "" : "、") + std::string(typeName(o.type)) + " " + o.name;
+    for (const SchemaObject& o : schema::objectsOf(db_))
+        if (!schema::isOwnObject(o))
+            foreign += (foreign.empty() ? "" : "、") + std::string(schema::typeName(o.type)) + " " +
+                       o.name;
     if (foreign.empty()) return true;
     problem_ = StoreProblem::ForeignObjects;
     detail_ = foreign;
@@ -323,9 +188,9 @@ bool HistoryStore::onlyKelvosObjects() {
 }
 
 bool HistoryStore::kelvosTablesThere(sql::Database& db) {
-    const std::vector<SchemaObject> objects = schemaOf(db);
+    const std::vector<SchemaObject> objects = schema::objectsOf(db);
     std::string missing;
-    for (const char* table : kOwnTables)
+    for (const char* table : schema::ownTables())
         if (std::none_of(objects.begin(), objects.end(), [table](const SchemaObject& o) {
                 return o.type == "table" && o.name == table;
             }))
@@ -340,12 +205,7 @@ bool HistoryStore::kelvosTablesThere(sql::Database& db) {
     sql::Statement s = db.prepare("SELECT name FROM pragma_table_info('exercise')");
     while (s.step())
         columns.push_back(text::toUtf8(s.text(0)));
-    std::vector<std::string> wanted = {"started_at", "seconds", "ime",
-                                       "kind",       "test",    "topic",
-                                       "correct",    "wrong",   "ideal_code_length"};
-    for (const results::CountColumn& c : results::kCountColumns)
-        wanted.emplace_back(c.name);
-    for (const std::string& column : wanted)
+    for (const std::string& column : schema::exerciseColumns())
         if (std::find(columns.begin(), columns.end(), column) == columns.end())
             missing += (missing.empty() ? "exercise." : "、") + column;
     if (missing.empty()) return true;
@@ -363,8 +223,11 @@ bool HistoryStore::migrate(sql::Database& db) {
         problem_ = StoreProblem::Newer;
         return false;
     }
+    // A step that fills new sums from years of records runs once and may take seconds; the
+    // deadline is for reads a window waits on.
+    if (version < kSchemaVersion) due_ = std::chrono::steady_clock::now() + kMigrationDeadline;
     for (std::int64_t v = std::max<std::int64_t>(version, 0); v < kSchemaVersion; ++v) {
-        if (!db.run(migrationTo(static_cast<int>(v) + 1))) {
+        if (!db.run(schema::migrationTo(static_cast<int>(v) + 1))) {
             problem_ = StoreProblem::CannotMigrate;
             detail_ = "第 " + std::to_string(v) + " 版升到第 " + std::to_string(v + 1) + " 版：" +
                       db.errorText();
@@ -418,8 +281,8 @@ void HistoryStore::moveToMemory(StoreProblem why) {
 }
 
 void HistoryStore::dropForeignObjects(sql::Database& db) {
-    for (const SchemaObject& o : schemaOf(db)) {
-        if (isOwnObject(o)) continue;
+    for (const SchemaObject& o : schema::objectsOf(db)) {
+        if (schema::isOwnObject(o)) continue;
         std::string quoted = "\"";
         for (char c : o.name)
             quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -448,6 +311,10 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
     sql::Statement exercise = db_.prepare(insertSql);
     exercise.bind(":started_at", r.startedAt).bind(":seconds", r.seconds).bind(":kind", r.kind);
     exercise.bind(":test", r.test ? 1 : 0).bind(":correct", r.correct).bind(":wrong", r.wrong);
+    std::int64_t missed = 0;
+    for (const ItemTally& t : r.items)
+        missed += bounded(t.missed, kMostInExercise);
+    exercise.bind(":missed_items", std::min(missed, kMostInExercise));
     // An article's name may turn the text around it (U+202E): kept without such controls.
     exercise.bind(":ime", std::u16string_view(r.ime))
         .bind(":topic", std::u16string_view(text::withoutDirectionControls(r.topic)));
@@ -473,17 +340,44 @@ bool HistoryStore::insert(const ExerciseRecord& r) {
     sql::Statement advice = db_.prepare(
         "INSERT INTO advice(exercise_id, item, typed, typed_count, shortest, code, kind, times)"
         " VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+    // The whole history's sums by method and kind, kept with the record they grow by.
+    sql::Statement adviceTotal = db_.prepare(
+        "INSERT INTO advice_totals(ime, kind, item, typed, typed_count, shortest, code,"
+        " advice_kind, times) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"
+        " ON CONFLICT(ime, kind, item, typed) DO UPDATE SET typed_count = ?5, shortest = ?6,"
+        " code = ?7, advice_kind = ?8, times = MIN(MAX(times, 0) + ?9, " +
+        std::to_string(kMostCount) + ")");
     for (const results::Advice& a : r.advice) {
         advice.bind(1, id).bind(2, a.item).bind(3, a.typedKeys).bind(4, a.typedCount);
         advice.bind(5, a.shortestKeys).bind(6, a.shortestCode).bind(7, a.kind).bind(8, a.times);
         if (!advice.exec()) return false;
+        for (const std::int32_t kind : {r.kind, kEveryKind}) {
+            adviceTotal.bind(1, r.ime).bind(2, kind).bind(3, a.item).bind(4, a.typedKeys);
+            adviceTotal.bind(5, a.typedCount).bind(6, a.shortestKeys).bind(7, a.shortestCode);
+            if (!adviceTotal.bind(8, a.kind).bind(9, a.times).exec()) return false;
+        }
     }
     sql::Statement keys =
         db_.prepare("INSERT INTO key_figures(exercise_id, key, presses, errors, timed, interval_ms)"
                     " VALUES(?, ?, ?, ?, ?, ?)");
+    const std::string most = std::to_string(kMostCount);
+    const auto added = [&most](const char* column, int value) {
+        return std::string(column) + " = MIN(MAX(" + column + ", 0) + ?" + std::to_string(value) +
+               ", " + most + ")";
+    };
+    sql::Statement keyTotal = db_.prepare(
+        "INSERT INTO key_totals(ime, kind, key, presses, errors, timed, interval_ms)"
+        " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(ime, kind, key) DO UPDATE SET " +
+        added("presses", 4) + ", " + added("errors", 5) + ", " + added("timed", 6) + ", " +
+        added("interval_ms", 7));
     for (const results::KeyFigure& k : r.keyFigures) {
         keys.bind(1, id).bind(2, k.key).bind(3, k.presses).bind(4, k.errors);
         if (!keys.bind(5, k.timedPresses).bind(6, k.intervalMillis).exec()) return false;
+        for (const std::int32_t kind : {r.kind, kEveryKind}) {
+            keyTotal.bind(1, r.ime).bind(2, kind).bind(3, k.key).bind(4, k.presses);
+            keyTotal.bind(5, k.errors).bind(6, k.timedPresses).bind(7, k.intervalMillis);
+            if (!keyTotal.exec()) return false;
+        }
     }
     for (const ItemTally& t : r.items) {
         if (t.missed > 0 &&
@@ -508,7 +402,7 @@ std::vector<StoredExercise> HistoryStore::exercises() {
     const auto at = [&s](std::string_view name) { return s.column(name); };
     const int id = at("id"), startedAt = at("started_at"), seconds = at("seconds"), ime = at("ime"),
               kind = at("kind"), test = at("test"), topic = at("topic"), correct = at("correct"),
-              wrong = at("wrong"), missed = at("missed"), keys = at("keys"),
+              wrong = at("wrong"), missed = at("missed_items"), keys = at("keys"),
               ideal = at("ideal_code_length");
     std::vector<int> counts;
     for (const results::CountColumn& c : results::kCountColumns)
@@ -588,6 +482,44 @@ HistoryStore::keyFiguresOf(const std::vector<std::int64_t>& exercises) {
         [](const results::KeyFigure& a, const results::KeyFigure& b) { return a.key < b.key; });
     std::vector<results::KeyFigure> all;
     results::mergeKeyFigures(all, each);
+    return all;
+}
+
+std::vector<results::Advice> HistoryStore::adviceOfAll(std::u16string_view ime, std::int32_t kind) {
+    beginRead();
+    std::vector<results::Advice> all;
+    sql::Statement s =
+        db_.prepare("SELECT item, typed, typed_count, shortest, code, advice_kind, times"
+                    " FROM advice_totals WHERE ime = ? AND kind = ?");
+    s.bind(1, ime).bind(2, kind);
+    while (s.step())
+        all.push_back({s.text(0), s.text(1),
+                       static_cast<int>(bounded(s.integer(2), kMostAdviceKeys)), s.text(3),
+                       s.text(4), s.text(5), static_cast<int>(bounded(s.integer(6), INT32_MAX))});
+    if (!readToEnd(s)) return {};
+    std::stable_sort(
+        all.begin(), all.end(),
+        [](const results::Advice& a, const results::Advice& b) { return a.saved() > b.saved(); });
+    return all;
+}
+
+std::vector<results::KeyFigure> HistoryStore::keyFiguresOfAll(std::u16string_view ime,
+                                                              std::int32_t kind) {
+    beginRead();
+    std::vector<results::KeyFigure> all;
+    sql::Statement s = db_.prepare("SELECT key, presses, errors, timed, interval_ms FROM key_totals"
+                                   " WHERE ime = ? AND kind = ? AND key BETWEEN 1 AND " +
+                                   std::to_string(kMostKey) + " ORDER BY key");
+    s.bind(1, ime).bind(2, kind);
+    while (s.step()) {
+        results::KeyFigure f{static_cast<int>(s.integer(0)), bounded(s.integer(1), kMostCount),
+                             bounded(s.integer(2), kMostCount), bounded(s.integer(3), kMostCount),
+                             bounded(s.integer(4), kMostCount)};
+        f.errors = std::min(f.errors, f.presses);
+        f.timedPresses = std::min(f.timedPresses, f.presses);
+        all.push_back(f);
+    }
+    if (!readToEnd(s)) return {};
     return all;
 }
 

@@ -5,6 +5,7 @@
 // then lives in memory while the program runs, and problem() says why.
 
 #include "ExerciseRecord.h"
+#include "HistorySchema.h"
 #include "Sqlite.h"
 
 #include <chrono>
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace kelvo::history {
-
-// The schema version this program writes; older files are migrated forward.
-constexpr int kSchemaVersion = 5;
 
 enum class StoreProblem {
     None,
@@ -93,6 +91,10 @@ public:
     std::vector<results::Advice> adviceOf(const std::vector<std::int64_t>& exercises);
     // Each key's figures over the given exercises taken together, in key order.
     std::vector<results::KeyFigure> keyFiguresOf(const std::vector<std::int64_t>& exercises);
+    // The same two over every exercise of `ime` of `kind` (0: of every kind), read from the
+    // sums kept as exercises are added: as quick on years of practice as on a day's.
+    std::vector<results::Advice> adviceOfAll(std::u16string_view ime, std::int32_t kind);
+    std::vector<results::KeyFigure> keyFiguresOfAll(std::u16string_view ime, std::int32_t kind);
     // Each key's figures over every exercise of `ime` filed under `topic`, in key order.
     std::vector<results::KeyFigure> keyFiguresOfTopic(std::u16string_view ime,
                                                       std::u16string_view topic);
