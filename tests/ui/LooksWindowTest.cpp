@@ -9,108 +9,25 @@
 #include "platform/SystemColors.h"
 #include "shell/MainMenu.h"
 #include "shell/WindowLook.h"
+#include "support/FakePortal.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusVariant>
-#include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QThread>
-#include <atomic>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kelvo::shell {
 namespace {
 
-const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
-
-// A bus of the test's own: a dbus-daemon for as long as the test runs.
-class PrivateBus {
-public:
-    PrivateBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
-            address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        daemon_.kill();
-        daemon_.waitForFinished(2000);
-    }
-    const QString& address() const { return address_; }
-
-private:
-    QProcess daemon_;
-    QString address_;
-};
-
-// The portal's Settings interface: Read answers the colour scheme, as a variant in a
-// variant as xdg-desktop-portal does.
-class FakeSettings : public QDBusVirtualObject {
-public:
-    std::atomic<uint> scheme{1};
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.interface() != kSettings || message.member() != QStringLiteral("Read"))
-            return false;
-        const QVariant inner = QVariant::fromValue(QDBusVariant(scheme.load()));
-        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(inner))));
-        return true;
-    }
-};
-
-// The portal in a thread of its own, so that the window's blocking Read is answered.
-class FakePortal {
-public:
-    explicit FakePortal(const QString& address)
-        : bus_(QDBusConnection::connectToBus(address, QStringLiteral("fake-portal"))) {
-        settings_.moveToThread(&thread_);
-        thread_.start();
-        bus_.registerService(kPortal);
-        bus_.registerVirtualObject(kPath, &settings_);
-    }
-    ~FakePortal() {
-        bus_.unregisterObject(kPath);
-        thread_.quit();
-        thread_.wait();
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
-    }
-    // Whether the portal answers, as a client on the bus would ask it.
-    bool answers() const {
-        QDBusMessage read =
-            QDBusMessage::createMethodCall(kPortal, kPath, kSettings, QStringLiteral("Read"));
-        read << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-        return bus_.isConnected() &&
-               bus_.call(read, QDBus::Block, 20000).type() == QDBusMessage::ReplyMessage;
-    }
-    void prefer(uint scheme) {
-        settings_.scheme = scheme;
-        say(QVariant::fromValue(scheme));
-    }
-    // A SettingChanged of any value, as a misbehaving service may send it.
-    void say(const QVariant& value) {
-        QDBusMessage changed =
-            QDBusMessage::createSignal(kPath, kSettings, QStringLiteral("SettingChanged"));
-        changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
-                << QVariant::fromValue(QDBusVariant(value));
-        bus_.send(changed);
-    }
-
-private:
-    QDBusConnection bus_;
-    QThread thread_;
-    FakeSettings settings_;
-};
+using testing::FakePortal;
+using testing::PrivateBus;
 
 QColor windowColor() {
     return QApplication::palette().color(QPalette::Window);
