@@ -148,4 +148,8 @@ std::optional<QColor> DialogPrompts::chooseColor(QWidget* owner, const QColor& i
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }
 
+bool DialogPrompts::ending() const {
+    return programEnding();
+}
+
 } // namespace kelvo::platform

@@ -28,6 +28,9 @@ public:
     // A face with its effects and colour, or nothing when cancelled.
     virtual std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) = 0;
     virtual std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) = 0;
+    // Whether the program is ending (the desktop session closes it): nothing is asked any
+    // more, and what would have been asked is decided without the learner.
+    virtual bool ending() const { return false; }
 };
 
 // The real dialogs.
@@ -41,6 +44,7 @@ public:
                                     const QString& filter) override;
     std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) override;
     std::optional<QColor> chooseColor(QWidget* owner, const QColor& initial) override;
+    bool ending() const override;
 
     // Room for a file's name, size, kind and date, in pixels.
     static constexpr int kFileDialogWidth = 860;

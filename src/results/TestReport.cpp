@@ -34,9 +34,13 @@ QString writeTestReport(QWidget* owner, platform::UserPrompts& prompts, const QS
                         .arg(QDir::toNativeSeparators(folder),
                              platform::describeWriteError(written.result.error)),
                     true);
-    const std::optional<QString> elsewhere = prompts.saveFile(
-        owner, QStringLiteral("保存测试成绩"), QDir::home().filePath(platform::toQString(name)),
-        QStringLiteral("测试成绩 (*.Rep);;所有文件 (*)"));
+    const QString proposed = QDir::home().filePath(platform::toQString(name));
+    std::optional<QString> elsewhere =
+        prompts.saveFile(owner, QStringLiteral("保存测试成绩"), proposed,
+                         QStringLiteral("测试成绩 (*.Rep);;所有文件 (*)"));
+    // The session ended while the place was asked: the report goes where the dialog
+    // proposed, as Enter would have put it, rather than nowhere.
+    if (!elsewhere && prompts.ending()) elsewhere = proposed;
     if (!elsewhere) {
         prompts.message(owner, QStringLiteral("这份测试成绩没有保存。"), true);
         return {};

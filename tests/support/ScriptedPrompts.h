@@ -36,6 +36,7 @@ public:
         if (!saves.empty()) saves.pop_front();
         return f;
     }
+    bool ending() const override { return endingNow; }
     std::optional<platform::FontChoice> chooseFont(QWidget*,
                                                    const platform::FontChoice& initial) override {
         fontsOffered.push_back(initial);
@@ -59,6 +60,7 @@ public:
     std::deque<std::optional<QColor>> colors;              // cancelled once they run out
     std::vector<platform::FontChoice> fontsOffered;
     std::vector<QColor> colorsOffered;
+    bool endingNow = false; // as when the desktop session closes the program
 };
 
 } // namespace kelvo::testing

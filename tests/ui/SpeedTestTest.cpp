@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -385,6 +386,19 @@ TEST(TestReportTest, AReportThatCannotGoIntoResultIsOfferedElsewhere) {
             .isEmpty());
     ASSERT_EQ(prompts.messages.size(), 2);
     EXPECT_EQ(prompts.messages[1], QStringLiteral("这份测试成绩没有保存。"));
+    // The session ended while the place was asked: the report goes where the dialog
+    // proposed, in the home folder, not nowhere.
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    prompts.saves = {std::nullopt};
+    prompts.endingNow = true;
+    const QString proposed =
+        writeTestReport(nullptr, prompts, QString::fromStdString((home / "Result").string()), test,
+                        {{u"打字", rtf::Style{u"宋体", 12, 0}}}, rtf::Style{u"宋体", 12, 0}, kAt);
+    qputenv("HOME", realHome);
+    ASSERT_FALSE(proposed.isEmpty());
+    EXPECT_EQ(QFileInfo(proposed).absolutePath().toStdString(), home.path().string());
+    EXPECT_TRUE(readReportFile(proposed.toStdString()).ok());
 }
 
 TEST(TestReportTest, AReportOutsideTheUsualFolderIsSaidWhereItWent) {
