@@ -154,22 +154,47 @@ BENCHMARK(BM_CharacterCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisec
 
 // Opening an article of 1 MB and of 10 MB (two bytes a character in GBK) with 编码提示
 // off, as most learners leave it: read, shown, planned, until the window is free again.
+constexpr double kWorkingPassMillis = 1;
+constexpr double kIdleMillis = 500;
+
 void BM_OpenArticle(benchmark::State& state) {
     QTemporaryDir dir;
     Window w;
     const QString article = writeArticle(dir, static_cast<int>(state.range(0)));
-    std::vector<double> opens;
+    std::vector<double> opens, laidOut, stalls;
     for (auto _ : state) {
         w.prompts.files = {article};
         const auto start = std::chrono::steady_clock::now();
         w.frm->menu().MnuIO3->trigger();
         QApplication::processEvents();
         opens.push_back(millisSince(start));
+        // Qt lays the rest out a part at a time while the window goes on: the longest pass
+        // of the event loop is how long a key could wait; laid out at the end of the last
+        // pass that did work, once the loop has been idle a while.
+        auto busy = std::chrono::steady_clock::now();
+        double longest = 0;
+        while (millisSince(busy) < kIdleMillis) {
+            const auto pass = std::chrono::steady_clock::now();
+            QApplication::processEvents();
+            const double took = millisSince(pass);
+            longest = std::max(longest, took);
+            if (took > kWorkingPassMillis) busy = std::chrono::steady_clock::now();
+        }
+        laidOut.push_back(std::chrono::duration<double, std::milli>(busy - start).count());
+        stalls.push_back(longest);
+        // Whether it is all laid out: asking the height would otherwise lay out the rest.
+        const auto asked = std::chrono::steady_clock::now();
+        (void)w.model().document()->size();
+        if (millisSince(asked) > kWorkingPassMillis) state.SkipWithError("not all laid out");
         w.frm->exercises().StopInPut();
     }
     std::sort(opens.begin(), opens.end());
+    std::sort(laidOut.begin(), laidOut.end());
+    std::sort(stalls.begin(), stalls.end());
     state.counters["file_MB"] = static_cast<double>(state.range(0)) * 2 / 1e6;
     state.counters["open_ms"] = opens[opens.size() / 2];
+    state.counters["laid_out_ms"] = laidOut[laidOut.size() / 2];
+    state.counters["longest_pass_ms"] = stalls.back();
 }
 BENCHMARK(BM_OpenArticle)->Arg(500000)->Arg(5000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -444,17 +444,17 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
             return false;
         }
         tellWhatCannotBeTyped(article);
-        model.setText(toQString(article.text));
+        // Set in its style at once: a megabyte's layout is then done a part at a time
+        // while the window goes on, not twice before it shows.
+        model.setText(toQString(article.text),
+                      charFormatOf(settings::FontStyle{false, false, u"宋体", 12, false, false,
+                                                       settings::styleColor(settings::ModelText, 0,
+                                                                            settings_.look)},
+                                   false));
         view_.modelLine().showWhole();
         state_.WrongColor = test ? kWrongInTest : kWrongInPractice;
         input.move(0, input.y());
         input.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        model.setSelStart(0);
-        model.setSelLength(model.documentLength());
-        view_.modelLine().setSelStyle(
-            settings::FontStyle{false, false, u"宋体", 12, false, false,
-                                settings::styleColor(settings::ModelText, 0, settings_.look)},
-            false);
         model.show();
         model.setSelStart(0);
         model.setSelLength(1);

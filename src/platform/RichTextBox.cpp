@@ -57,6 +57,15 @@ void RichTextBox::setText(const QString& text) {
     setPlainText(normaliseBreaks(text));
 }
 
+void RichTextBox::setText(const QString& text, const QTextCharFormat& format) {
+    clear();
+    wrapFor(text);
+    // Qt gives a plain text the format of the cursor, in the edit that sets it: its layout
+    // takes that as a new document, laid out a part at a time, with the cursor at its start.
+    setCurrentCharFormat(format);
+    setPlainText(normaliseBreaks(text));
+}
+
 void RichTextBox::clear() {
     displayBreaks_.clear();
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -27,6 +27,9 @@ public:
 
     QString Text() const;
     void setText(const QString& text);
+    // The text in one format, set in one change: formatting it afterwards would lay a long
+    // text out a second time, all at once, where Qt lays out a new text a part at a time.
+    void setText(const QString& text, const QTextCharFormat& format);
     // Removes all text and formatting.
     void clear();
     // Holds the spaces at `positions` as paragraph breaks, so a long one-line text is

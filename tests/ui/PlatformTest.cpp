@@ -87,6 +87,35 @@ TEST(RichTextBoxTest, FormatOfAnEmptySelectionAppliesToTheNextText) {
     EXPECT_NE(box.SelColor(), QColor(Qt::blue));
 }
 
+// A text set in one format: every character in it, across paragraphs, whatever format the
+// box had; the caret at the start, nothing selected; the text reads back as given.
+TEST(RichTextBoxTest, ATextSetInAFormatHasItEverywhere) {
+    RichTextBox box;
+    box.setText(QStringLiteral("旧的"));
+    box.setSelStart(0);
+    box.setSelLength(2);
+    box.setSelColor(Qt::red);
+    QTextCharFormat model;
+    model.setForeground(QColor(0x33, 0x66, 0x99));
+    model.setFontFamilies({QStringLiteral("宋体")});
+    model.setFontPointSize(12);
+    const QString text =
+        QStringLiteral("星期六早上，\n我跟着妈妈去菜市场。\n") + QString(3000, u'菜');
+    box.setText(text, model);
+    EXPECT_EQ(box.Text(), text);
+    EXPECT_EQ(box.SelStart(), 0);
+    EXPECT_EQ(box.SelLength(), 0);
+    for (const int position : {0, 5, 7, 16, static_cast<int>(text.size()) - 1}) {
+        SCOPED_TRACE(position);
+        QTextCursor at(box.document());
+        at.setPosition(position + 1);
+        EXPECT_EQ(at.charFormat().foreground().color(), QColor(0x33, 0x66, 0x99));
+        EXPECT_EQ(at.charFormat().fontFamilies().toStringList(),
+                  QStringList{QStringLiteral("宋体")});
+        EXPECT_EQ(at.charFormat().fontPointSize(), 12);
+    }
+}
+
 TEST(RichTextBoxTest, KeyHandlersConsumeSuppressAndReplace) {
     RichTextBox box;
     box.show();
