@@ -75,8 +75,15 @@ constexpr const char* kMigrations[] = {
 // a few rows rather than millions: each exercise's missed items, and over the whole
 // history each method's keys and 编码建议 by kind of exercise, kind 0 holding every kind's
 // (so that no read adds up rows). Filled from the records already kept.
+// The four figures of key rows whose columns are `prefix`ed, each added up.
+std::string keySums(const std::string& prefix) {
+    std::string sums;
+    for (const char* column : {"presses", "errors", "timed", "interval_ms"})
+        sums += (sums.empty() ? "" : ", ") + boundedSum(prefix + column, kMostCount);
+    return sums;
+}
+
 std::string stepToSix() {
-    const std::string count = std::to_string(kMostCount);
     return "ALTER TABLE exercise ADD COLUMN missed_items INTEGER;"
            "UPDATE exercise SET missed_items = (SELECT " +
            boundedSum("count", kMostInExercise) +
@@ -92,16 +99,14 @@ std::string stepToSix() {
            "  PRIMARY KEY(ime, kind, key)) WITHOUT ROWID;"
            "INSERT INTO key_totals(ime, kind, key, presses, errors, timed, interval_ms)"
            "  SELECT e.ime, e.kind, k.key, " +
-           boundedSum("k.presses", kMostCount) + ", " + boundedSum("k.errors", kMostCount) + ", " +
-           boundedSum("k.timed", kMostCount) + ", " + boundedSum("k.interval_ms", kMostCount) +
+           keySums("k.") +
            "  FROM key_figures k JOIN exercise e ON e.id = k.exercise_id"
            "  WHERE k.key BETWEEN 1 AND " +
            std::to_string(kMostKey) +
            "  AND e.kind > 0 GROUP BY e.ime, e.kind, k.key;"
            "INSERT INTO key_totals(ime, kind, key, presses, errors, timed, interval_ms)"
            "  SELECT ime, 0, key, " +
-           boundedSum("presses", kMostCount) + ", " + boundedSum("errors", kMostCount) + ", " +
-           boundedSum("timed", kMostCount) + ", " + boundedSum("interval_ms", kMostCount) +
+           keySums("") +
            "  FROM key_totals GROUP BY ime, key;"
            "CREATE TABLE advice_totals("
            "  ime TEXT NOT NULL,"
