@@ -21,17 +21,8 @@ namespace kelvo::exercise {
 namespace {
 
 using testing::MainWindowFixture;
+constexpr auto answerStopPrompt = &MainWindowFixture::answerStopPrompt;
 using testing::u16;
-
-// Answers the stop prompt once it opens: clicks CmdSure(index), after looking at it.
-void answerStopPrompt(int index, std::function<void(FrmQuitWork&)> look = {}) {
-    QTimer::singleShot(0, [index, look] {
-        auto* prompt = qobject_cast<FrmQuitWork*>(QApplication::activeModalWidget());
-        ASSERT_NE(prompt, nullptr) << "no stop prompt";
-        if (look) look(*prompt);
-        prompt->CmdSure(index)->click();
-    });
-}
 
 struct ExerciseFixture : MainWindowFixture {
     ExerciseFixture() : MainWindowFixture(false) { startShown(); }
@@ -109,13 +100,14 @@ TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
     f.startCharacters();
     typeCurrentItem(f);
     ASSERT_EQ(f.state().CorrectCount, 1);
-    answerStopPrompt(1, [](FrmQuitWork& prompt) {
+    const auto asked = answerStopPrompt(1, [](FrmQuitWork& prompt) {
         EXPECT_EQ(prompt.Label3()->text(), QStringLiteral("确认要终止一级简码练习(&E)吗？"));
         EXPECT_EQ(prompt.windowTitle(), QStringLiteral("KelvoV3.0 全能版-终止一级简码练习(&E)"));
         EXPECT_FALSE(prompt.timerRunning());
         EXPECT_TRUE(prompt.CmdSure(1)->isDefault());
     });
     QTest::keyClick(&f.input(), Qt::Key_Escape);
+    EXPECT_TRUE(asked.answered());
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_TRUE(f.exercises().clockRunning());
@@ -124,8 +116,9 @@ TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
 TEST(ExerciseTest, EscWithStopResetsTheWindow) {
     ExerciseFixture f;
     f.startCharacters();
-    answerStopPrompt(0);
+    const auto prompt = answerStopPrompt(0, {});
     QTest::keyClick(&f.input(), Qt::Key_Escape);
+    EXPECT_TRUE(prompt.answered());
     EXPECT_EQ(f.state().WriteMode, Kind::None);
     EXPECT_EQ(f.state().CorrectCount, 0);
     EXPECT_EQ(f.state().ElapsedSecs, 0);
@@ -155,7 +148,7 @@ TEST(ExerciseTest, EscAfterTypingStillReachesTheWindow) {
     f.input().setFocus();
     QTest::keyClicks(&f.input(), QStringLiteral("xy"));
     bool prompted = false;
-    answerStopPrompt(1, [&](FrmQuitWork&) { prompted = true; });
+    const auto prompt = answerStopPrompt(1, [&](FrmQuitWork&) { prompted = true; });
     QTest::keyClick(&f.input(), Qt::Key_Escape);
     EXPECT_TRUE(prompted);
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
@@ -215,14 +208,16 @@ TEST(ExerciseTest, NewExerciseDuringAnotherAsksFirst) {
     f.startCharacters();
     // "终止": the article practice starts with its own title.
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "a.txt").string())};
-    answerStopPrompt(0);
+    const auto stop = answerStopPrompt(0, {});
     f.menu().MnuIO3->trigger();
+    EXPECT_TRUE(stop.answered());
     EXPECT_EQ(f.state().WriteMode, Kind::Article);
     EXPECT_EQ(f.state().TaskTitle, u16("内部对照练习"));
     // "继续": the running article stays exactly as it was.
     commit(&f.input(), QStringLiteral("文"));
-    answerStopPrompt(1);
+    const auto carryOn = answerStopPrompt(1, {});
     f.menu().MnuCode->item(0)->trigger();
+    EXPECT_TRUE(carryOn.answered());
     EXPECT_EQ(f.state().WriteMode, Kind::Article);
     EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(f.input().Text(), QStringLiteral("文"));
@@ -358,7 +353,8 @@ TEST(ExerciseTest, ClockTickShowsTheFigures) {
 TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
     ExerciseFixture f;
     f.home.writeGbk("Samples/t.txt", "中工");
-    MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
+    const auto testDialog =
+        MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
     f.menu().mnuSpeedTest12->trigger();
     EXPECT_EQ(f.state().WriteMode, Kind::Article);
@@ -386,7 +382,8 @@ TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
 
 TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
     ExerciseFixture f;
-    MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 1, QStringLiteral("1"));
+    const auto testDialog =
+        MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 1, QStringLiteral("1"));
     f.menu().mnuSpeedTest12->trigger();
     ASSERT_TRUE(f.state().isSpeedTest());
     ASSERT_EQ(f.state().WriteMode, Kind::FreeInput);
@@ -394,12 +391,10 @@ TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
         f.exercises().onClockTick();
     ASSERT_EQ(f.state().WriteMode, Kind::FreeInput);
     // The prompt's own clock closes it with "终止" once the time is up.
-    QTimer::singleShot(0, [] {
-        auto* prompt = qobject_cast<FrmQuitWork*>(QApplication::activeModalWidget());
-        ASSERT_NE(prompt, nullptr);
-        EXPECT_TRUE(prompt->timerRunning());
-    });
+    const testing::ModalAnswer<FrmQuitWork> prompt(
+        "the stop prompt", [](FrmQuitWork& shown) { EXPECT_TRUE(shown.timerRunning()); });
     f.exercises().onClockTick();
+    EXPECT_TRUE(prompt.answered());
     EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 

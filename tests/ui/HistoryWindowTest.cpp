@@ -170,7 +170,8 @@ TEST(HistoryRecordTest, ARecordCarriesTheTimeOfTheInjectedClock) {
 TEST(HistoryRecordTest, ATimedTestIsKeptAsATest) {
     HistoryFixture f;
     f.home.writeGbk("Samples/t.txt", "中工");
-    MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
+    const auto testDialog =
+        MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
     f.menu().mnuSpeedTest12->trigger();
     commit(&f.input(), QStringLiteral("中工"));

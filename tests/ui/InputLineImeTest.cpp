@@ -26,12 +26,8 @@ struct ImeFixture : MainWindowFixture {
     void keys(const char* letters) { QTest::keyClicks(&input(), QString::fromLatin1(letters)); }
 };
 
-void answerStopPrompt(int index) {
-    QTimer::singleShot(0, [index] {
-        auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
-        ASSERT_NE(prompt, nullptr) << "no stop prompt";
-        prompt->CmdSure(index)->click();
-    });
+testing::ModalAnswer<exercise::FrmQuitWork> answerStopPrompt(int index) {
+    return testing::MainWindowFixture::answerStopPrompt(index);
 }
 
 TEST(InputLineImeTest, F4TogglesTheStatusBar) {
@@ -130,14 +126,16 @@ TEST(InputLineImeTest, PagingAndDigitsThroughTheWidget) {
 TEST(InputLineImeTest, SwitchingDuringAPracticeAsksAndContinueKeepsBoth) {
     ImeFixture f;
     f.menu().MnuCode->item(0)->trigger();
-    answerStopPrompt(1); // 继续
+    const auto carryOn = answerStopPrompt(1); // 继续
     f.menu().MnuImeName->item(1)->trigger();
+    EXPECT_TRUE(carryOn.answered());
     EXPECT_EQ(f.state().WriteMode, exercise::Kind::Characters);
     EXPECT_EQ(f.engine->IMEFileIndex, 0);
     EXPECT_TRUE(f.menu().MnuImeName->item(0)->isChecked());
     EXPECT_FALSE(f.menu().MnuImeName->item(1)->isChecked());
-    answerStopPrompt(0); // 终止
+    const auto stop = answerStopPrompt(0); // 终止
     f.menu().MnuImeName->item(1)->trigger();
+    EXPECT_TRUE(stop.answered());
     EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);
     EXPECT_EQ(f.engine->IMEFileIndex, 1);
     EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 乙 - 停止"));

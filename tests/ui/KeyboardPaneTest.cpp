@@ -442,7 +442,8 @@ TEST(KeyboardPaneTest, ASpeedTestClosesThePaneAndLocksTheMenu) {
     f.start();
     f.window->show();
     ASSERT_GT(f.window->keyboardPane().heightTwips(), 0);
-    MainWindowFixture::answerTestDialog(QStringLiteral("k"), 1, QStringLiteral("10"));
+    const auto testDialog =
+        MainWindowFixture::answerTestDialog(QStringLiteral("k"), 1, QStringLiteral("10"));
     f.window->menu().mnuSpeedTest12->trigger();
     EXPECT_EQ(f.window->keyboardPane().heightTwips(), 0);
     EXPECT_FALSE(f.window->menu().MnuShow[0]->isChecked());

@@ -4,11 +4,13 @@
 
 #include "core/ime/IMEDriver.h"
 #include "exercise/Exercises.h"
+#include "exercise/FrmQuitWork.h"
 #include "ime/ImeStatusBar.h"
 #include "platform/RichTextBox.h"
 #include "shell/FrmMain.h"
 #include "support/MemoryStore.h"
 #include "support/MethodFiles.h"
+#include "support/ModalAnswer.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TableText.h"
 
@@ -94,10 +96,9 @@ struct MainWindowFixture {
     }
     // Answers the speed-test dialog once it opens: the name, the kind (0 internal,
     // 1 external) and the minutes ("" unticks the limit), then 开始测试.
-    static void answerTestDialog(QString user, int kind, QString minutes) {
-        QTimer::singleShot(0, [user, kind, minutes] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr) << "no test dialog";
+    static ModalAnswer<QDialog> answerTestDialog(QString user, int kind, QString minutes) {
+        return ModalAnswer<QDialog>("the test dialog", [user, kind, minutes](QDialog& shown) {
+            QDialog* dialog = &shown;
             ASSERT_EQ(dialog->objectName(), QStringLiteral("frmTestData"));
             dialog->findChild<QLineEdit*>(QStringLiteral("TxtUser"))->setText(user);
             dialog->findChild<QComboBox*>(QStringLiteral("cmbType"))->setCurrentIndex(kind);
@@ -107,6 +108,15 @@ struct MainWindowFixture {
                 dialog->findChild<QLineEdit*>(QStringLiteral("TxtTestTime"))->setText(minutes);
             dialog->findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();
         });
+    }
+    // Answers the stop prompt once it opens: CmdSure(index) (0 终止, 1 继续), after `look`.
+    static ModalAnswer<exercise::FrmQuitWork>
+    answerStopPrompt(int index, std::function<void(exercise::FrmQuitWork&)> look = {}) {
+        return ModalAnswer<exercise::FrmQuitWork>(
+            "the stop prompt", [index, look = std::move(look)](exercise::FrmQuitWork& prompt) {
+                if (look) look(prompt);
+                prompt.CmdSure(index)->click();
+            });
     }
     template <typename T = QAction> T* find(const char* name) const {
         return window->findChild<T*>(QString::fromUtf8(name));

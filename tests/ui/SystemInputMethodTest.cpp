@@ -147,7 +147,8 @@ TEST(SystemImeTest, ACompositionOpenAtTheEndOfATestIsNotPartOfIt) {
         SystemImeFixture f;
         f.internalImeOff();
         f.home.writeGbk("Samples/t.txt", "我们去公园。我们");
-        MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
+        const auto testDialog =
+            MainWindowFixture::answerTestDialog(QStringLiteral("学员"), 0, QStringLiteral("1"));
         f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
         f.menu().mnuSpeedTest12->trigger();
         ASSERT_TRUE(f.state().isSpeedTest());
