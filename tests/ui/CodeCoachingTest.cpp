@@ -35,7 +35,7 @@ struct CoachFixture : MainWindowFixture {
         start();
         window->show();
         window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void keys(const char* letters) { QTest::keyClicks(&input(), QString::fromLatin1(letters)); }
     const ExerciseState& state() { return window->exercises().state(); }

@@ -398,7 +398,7 @@ TEST(KeyboardPaneTest, APictureLargerThanTheScreenIsRefused) {
     ASSERT_EQ(pane.layoutLast(), 1);
     const int width = pane.picture().width();
     f.window->menu().MnuKeyName->item(1)->trigger();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.prompts.messages.empty(); }));
     EXPECT_EQ(pane.picture().width(), width);
     ASSERT_EQ(f.prompts.messages.size(), 1);
     EXPECT_TRUE(f.prompts.messages[0].startsWith(QStringLiteral("键盘图片“2.gif”有 16000×30 像素")))
@@ -407,7 +407,8 @@ TEST(KeyboardPaneTest, APictureLargerThanTheScreenIsRefused) {
     EXPECT_LE(f.window->width(), room.width());
     f.window->menu().MnuKeyName->item(0)->trigger();
     f.window->menu().MnuKeyName->item(1)->trigger(); // said once
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(); // what the choice queued, handled
     EXPECT_EQ(f.prompts.messages.size(), 1);
 }
 

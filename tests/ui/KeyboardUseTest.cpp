@@ -96,9 +96,9 @@ void expectUsableByKeyboard(QWidget* window, const QString& what) {
     const std::string where = what.toStdString();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << where;
-    for (int wait = 0; wait < 20 && QApplication::focusWidget() == nullptr; ++wait)
-        QTest::qWait(10); // activation gives the focus an event later
-    ASSERT_NE(QApplication::focusWidget(), nullptr) << where << " opens with the focus nowhere";
+    // Activation gives the focus an event later.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 200))
+        << where << " opens with the focus nowhere";
     const std::vector<QWidget*> stops = tabStops(window);
     ASSERT_FALSE(stops.empty()) << where;
     const TabRound round = tabRound(window, 2 * stops.size() + 4);

@@ -42,11 +42,7 @@ struct LooksFixture : testing::MainWindowFixture {
 
 // Whether the window shows `look` within `millis` (the portal's signal comes over the bus).
 bool lookBecomes(LooksFixture& f, settings::Look look, int millis = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (f.window->look().shown() != look && waited.elapsed() < millis)
-        QTest::qWait(20);
-    return f.window->look().shown() == look;
+    return QTest::qWaitFor([&] { return f.window->look().shown() == look; }, millis);
 }
 
 TEST(LooksWindowTest, FollowsTheDesktopsPreferenceAtStartAndWhenItChanges) {

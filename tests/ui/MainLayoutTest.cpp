@@ -21,17 +21,20 @@ struct LayoutFixture : MainWindowFixture {
         writeThreeMethods();
         start();
         window->show();
-        (void)QTest::qWaitForWindowExposed(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void article() {
         home.writeGbk("Samples/a.txt", "清晨六点，窗外的天空刚刚泛白。");
         prompts.files = {QString::fromStdString((home / "Samples" / "a.txt").string())};
         window->menu().MnuIO3->trigger();
     }
-    // Lets the window system deliver what the resize asked for.
+    // Lets the window system deliver what the resize asked for: the events it posted, and
+    // those their handling posted in turn.
     void settle() {
-        for (int i = 0; i < 5; ++i)
-            QTest::qWait(20);
+        for (int pass = 0; pass < 5; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
     }
     // The free area between the keyboard pane and the bottom panes, in client pixels.
     int freeTop() {

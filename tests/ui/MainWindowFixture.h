@@ -61,7 +61,7 @@ struct MainWindowFixture {
         start();
         window->show();
         window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     // How many characters (or phrases) a practice list holds, as 基本设置 sets it.
     void setListLength(int characters, std::optional<int> phrases = std::nullopt) {

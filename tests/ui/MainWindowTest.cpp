@@ -418,7 +418,8 @@ TEST(MainWindowTest, SettingsThatCannotBeWrittenAreReportedOnce) {
     f.window = std::make_unique<shell::FrmMain>(*f.engine, services);
     f.window->Load();
     f.window->show();
-    QTest::qWait(20); // the start's reports come once the window shows
+    // The start's reports come once the window shows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.prompts.messages.empty(); }));
     ASSERT_EQ(f.prompts.messages.size(), 1);
     EXPECT_TRUE(f.prompts.messages[0].contains(QStringLiteral("/read-only/KelvoType.ini")));
     f.window->close(); // the failed write is not reported a second time
@@ -442,7 +443,7 @@ TEST(MainWindowTest, ASettingsFileThatWasNotReadIsToldOnce) {
     shell::FrmMain window(*g.engine, services);
     window.Load();
     window.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.prompts.messages.empty(); }));
     ASSERT_EQ(g.prompts.messages.size(), 1);
     EXPECT_TRUE(g.prompts.messages[0].startsWith(QStringLiteral(
         "设置文件 /home/x/.config/KelvoType/KelvoType.ini 没有读取：它不是普通文件")))
@@ -458,7 +459,7 @@ TEST(MainWindowTest, ProblemsWithMethodFilesAreShownOnce) {
     std::filesystem::create_symlink("/dev/zero", f.home / "IME" / "c.ini");
     f.start();
     f.window->show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.prompts.messages.empty(); }));
     ASSERT_EQ(f.prompts.messages.size(), 1);
     const QString& text = f.prompts.messages[0];
     EXPECT_TRUE(text.contains(QStringLiteral("“b.ini”：不是普通文件"))) << text.toStdString();

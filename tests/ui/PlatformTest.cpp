@@ -465,7 +465,7 @@ TEST(UserPromptsTest, QuestionIsNotAnsweredByTypedKeys) {
             QWidget* box = QApplication::activeModalWidget();
             if (!box) return;
             // Keys reach the box as the window system delivers them: to its active window.
-            (void)QTest::qWaitForWindowActive(box);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
             for (std::size_t i = 0; i < c.keys.size(); ++i) {
                 if (i + 1 == c.keys.size()) stillOpen = box->isVisible();
                 QTest::keyClick(box->windowHandle(), c.keys[i].first, c.keys[i].second);
@@ -562,14 +562,16 @@ TEST(UserPromptsTest, TheFileDialogShowsTheKindAndDateWhole) {
         ASSERT_NE(dialog, nullptr);
         auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
-        // The folder is read in the background: wait for its rows.
-        // (QtTest's QTRY macros return quietly under gtest: a loop and an assertion.)
-        for (int waited = 0; view->model()->rowCount(view->rootIndex()) < 2 && waited < 3000;
-             waited += 20)
-            QTest::qWait(20);
-        ASSERT_GE(view->model()->rowCount(view->rootIndex()), 2) << "the folder was not read";
-        QTest::qWait(50);
+        // The folder is read in the background: wait for its rows, and for the columns
+        // sized to them.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) >= 2; }, 3000))
+            << "the folder was not read";
         const QHeaderView* header = view->header();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return header->sectionSize(1) >=
+                   static_cast<QAbstractItemView*>(view)->sizeHintForColumn(1);
+        }));
         EXPECT_GE(dialog->width(), DialogPrompts::kFileDialogWidth);
         for (int column = 1; column < header->count(); ++column) {
             if (header->isSectionHidden(column)) continue;

@@ -29,7 +29,7 @@ struct DialogFixture {
             nullptr, SettingsTargets{settings, [this](int i) { applied.push_back(i); }}, prompts);
         dialog->show();
         dialog->activateWindow();
-        (void)QTest::qWaitForWindowActive(dialog.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     }
     template <typename T> T* find(const QString& name) const { return dialog->findChild<T*>(name); }
     CountField* count(int i) { return find<CountField>(QStringLiteral("TxtTestNum(%1)").arg(i)); }
@@ -308,9 +308,8 @@ TEST(SettingsDialogTest, TheWindowLeavesTheTopBandWhileItIsOpenAndComesBack) {
     f.window->menu().MnuSet->trigger();
     EXPECT_FALSE(topmostWhileOpen);
     f.window->activateWindow();
-    (void)QTest::qWaitForWindowActive(f.window.get());
-    QTest::qWait(20);
-    EXPECT_TRUE(platform::isTopmost(f.window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return platform::isTopmost(f.window.get()); }));
 }
 
 } // namespace

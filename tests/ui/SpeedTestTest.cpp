@@ -39,7 +39,7 @@ struct TestDataFixture {
         dialog = std::make_unique<FrmTestData>(nullptr, prompts, QStringLiteral("kelvo"));
         dialog->show();
         dialog->activateWindow();
-        (void)QTest::qWaitForWindowActive(dialog.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     }
     template <typename T> T* find(const char* name) {
         return dialog->findChild<T*>(QString::fromUtf8(name));

@@ -27,7 +27,7 @@ void focus(QWidget* line) {
     if (line->hasFocus()) return;
     line->window()->activateWindow();
     line->setFocus();
-    (void)QTest::qWaitForWindowActive(line->window());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(line->window()));
 }
 // What an input method sends: the letters being composed...
 void compose(QWidget* line, const QString& letters) {
@@ -55,7 +55,7 @@ struct SystemImeFixture : MainWindowFixture {
         start();
         window->show();
         window->activateWindow();
-        (void)QTest::qWaitForWindowActive(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     shell::MainMenu& menu() { return window->menu(); }
     const ExerciseState& state() { return window->exercises().state(); }
