@@ -76,10 +76,6 @@ void FiguresLine::describe() {
     fit();
 }
 
-void FiguresLine::clearFigures() {
-    showFigures({});
-}
-
 void FiguresLine::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && !adviceText_.isEmpty()) emit adviceRequested();

@@ -24,7 +24,6 @@ public:
     // `heading` names what they are of ("" while typing, "上次" once it ended); the
     // advice shown stays until other advice (none for a new exercise) replaces it.
     void showFigures(const std::vector<results::FigureText>& figures, const QString& heading = {});
-    void clearFigures();
     bool hasFigures() const { return !figures_.empty(); }
     // The ended exercise's 编码建议: the keys it could have saved join the figures, the
     // first items the tooltip; a click asks for the whole list.

@@ -205,18 +205,6 @@ void RichTextBox::setSelBold(bool bold) {
     mergeFormat(f);
 }
 
-void RichTextBox::setSelItalic(bool italic) {
-    QTextCharFormat f;
-    f.setFontItalic(italic);
-    mergeFormat(f);
-}
-
-void RichTextBox::setSelFontName(const QString& name) {
-    QTextCharFormat f;
-    f.setFontFamilies({name});
-    mergeFormat(f);
-}
-
 void RichTextBox::setSelFontSize(double points) {
     if (points <= 0) return;
     QTextCharFormat f;
@@ -227,12 +215,6 @@ void RichTextBox::setSelFontSize(double points) {
 void RichTextBox::setSelStrikeThru(bool strike) {
     QTextCharFormat f;
     f.setFontStrikeOut(strike);
-    mergeFormat(f);
-}
-
-void RichTextBox::setSelUnderline(bool underline) {
-    QTextCharFormat f;
-    f.setFontUnderline(underline);
     mergeFormat(f);
 }
 

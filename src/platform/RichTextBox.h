@@ -2,8 +2,8 @@
 // A rich-text box with the operations the program's text lines rely on: plain text,
 // selection by position and length (positions count UTF-16 units from 0, a line
 // break counts 1), selection formats that with an empty selection apply to the text
-// typed next, a maximum length, saving as RTF or text, and key events
-// as virtual-key codes that a handler can consume.
+// typed next, a maximum length, its runs of text and format in and out (as RTF for the
+// reports), and key events as virtual-key codes that a handler can consume.
 
 #include "core/rtf/Rtf.h"
 
@@ -57,11 +57,8 @@ public:
     QColor SelColor() const;
     void setSelColor(const QColor& color);
     void setSelBold(bool bold);
-    void setSelItalic(bool italic);
-    void setSelFontName(const QString& name);
     void setSelFontSize(double points);
     void setSelStrikeThru(bool strike);
-    void setSelUnderline(bool underline);
     // Several formats at once: one change of the document instead of one each.
     void setSelFormat(const QTextCharFormat& format);
 
@@ -112,8 +109,6 @@ public:
     // The size notes are drawn at beside text in `font`: small, but read.
     static double notePointSize(const QFont& font);
     const std::vector<std::pair<int, QString>>& characterNotes() const { return notes_; }
-
-    QString Tag;
 
 signals:
     // The text changed; a composition shown or dropped by a system input method,

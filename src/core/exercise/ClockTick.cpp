@@ -1,17 +1,14 @@
 #include "ClockTick.h"
 
+#include "core/text/Utf.h"
+
 #include <cstdint>
 #include <limits>
 
 namespace kelvo::exercise {
 namespace {
 
-std::u16string decimal(long long value) {
-    std::u16string out;
-    for (char c : std::to_string(value))
-        out.push_back(static_cast<char16_t>(c));
-    return out;
-}
+using text::decimal;
 
 // Integer division whose failure (a divisor of 0) leaves the figure at 0.
 int quotient(long long dividend, long long divisor) {

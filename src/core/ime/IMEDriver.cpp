@@ -6,6 +6,7 @@
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ValueReading.h"
 #include "core/text/Cp936.h"
+#include "core/text/Utf.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,12 +17,7 @@ namespace {
 
 using profile::ProfileFile;
 
-std::u16string numbered(std::u16string_view key, int n) {
-    std::u16string out(key);
-    for (char c : std::to_string(n))
-        out.push_back(static_cast<char16_t>(c));
-    return out;
-}
+using text::numbered;
 
 // Reads a topic list: entries 0, 1, ... until the first empty Caption, which stays
 // in the list as its last entry. Returns the index of the last real topic.

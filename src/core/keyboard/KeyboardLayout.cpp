@@ -5,6 +5,7 @@
 #include "core/files/FileBytes.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ValueReading.h"
+#include "core/text/Utf.h"
 
 #include <algorithm>
 #include <array>
@@ -41,17 +42,8 @@ constexpr std::array<std::int16_t, 95> kCharKeys = {
 constexpr std::int32_t kUnsetDefault = 125;
 constexpr std::int32_t kMaxIndex = 32767;
 
-std::u16string numbered(std::u16string_view key, int n) {
-    std::u16string out(key);
-    for (char c : std::to_string(n))
-        out.push_back(static_cast<char16_t>(c));
-    return out;
-}
-
-std::u16string decimal(std::int32_t n) {
-    const std::string s = std::to_string(n);
-    return {s.begin(), s.end()};
-}
+using text::decimal;
+using text::numbered;
 
 std::u16string_view trimmed(std::u16string_view s) {
     while (!s.empty() && (s.front() == u' ' || s.front() == u'\t'))

@@ -102,4 +102,13 @@ std::u16string withoutDirectionControls(std::u16string_view text) {
     return out;
 }
 
+std::u16string decimal(long long value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+std::u16string numbered(std::u16string_view key, long long n) {
+    return std::u16string(key) + decimal(n);
+}
+
 } // namespace kelvo::text
