@@ -477,36 +477,46 @@ def start_kelvo(settings, **env_extra):
     return process
 
 
-def open_article(name, typer=type_text):
+def type_into_field(text):
+    """Types `text` into the field that has the focus, again while the field does not read
+    it (a key lost on a loaded machine, or typed before the field took the focus)."""
+    wait_for("a field with the focus", lambda: focused_text() is not None)
+    for _ in range(3):
+        keys("ctrl+a")
+        type_text(text)
+        if wait_for_quietly(lambda: focused_text() == text, 2):
+            return
+    fail(f"the field reads {focused_text()!r}, not {text!r}")
+
+
+def open_article(name, typer=type_into_field):
     """文章录入(&F) -> 内部对照: the file dialog, an article of Samples/ by its name
     (or any file by its whole path), typed by `typer`."""
     keys("alt+f")
     keys("Return")
     wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"))
-    time.sleep(0.5)
+    wait_for("the file name field", lambda: focused_text() is not None)
     typer(os.path.join(HOME, "Samples", name))
     keys("Return")
     wait_for("the article", lambda: caption().endswith("内部对照练习"))
     focus_main()
 
 
-def start_internal_test(user, path, minutes=None, typer=type_text, start=True):
+def start_internal_test(user, path, minutes=None, typer=type_into_field, start=True):
     """文章录入 -> 内部测试 under `user` on the article at `path` (typed by `typer`), for
     `minutes` when given, up to the running test (`start`) or to the message that waits
     for Enter before it."""
     keys("alt+f")
     keys("p")
     wait_for("the test dialog", lambda: shown_dialog("速度测试：填写资料..."))
-    time.sleep(0.3)
-    type_text(user)  # replaces the selected login name
+    type_into_field(user)  # replaces the login name
     if minutes is not None:
         keys("Tab", "Tab")
-        keys("ctrl+a")
-        type_text(str(minutes))
+        type_into_field(str(minutes))
     keys("Return")
     wait_for("the file dialog", lambda: find(app(), lambda o: o.getRoleName() == "dialog"
                                              and o.name != "速度测试：填写资料..."))
-    time.sleep(0.5)
+    wait_for("the file name field", lambda: focused_text() is not None)
     typer(path)
     keys("Return")
     wait_for("the ready message", lambda: named("准备好后按 Enter 开始测试"))
