@@ -39,8 +39,8 @@ if [[ "$mode" == run ]]; then
     exec build/kelvo/kelvo "${@:2}"
 fi
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON \
-    -DKELVO_WERROR="${KELVO_WERROR:-OFF}" >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_SANITIZE=ON -DKELVO_BUILD_TESTS=ON \
+    -DKELVO_WERROR="${KELVO_WERROR:-OFF}" -DKELVO_REQUIRE_E2E="${KELVO_REQUIRE_E2E:-OFF}" >/dev/null
 cmake --build build-test -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
