@@ -118,7 +118,7 @@ TEST(InternalInputTest, LatinEndingCommitsAtOnce) {
     Fixture f;
     f.letters("abcf");
     EXPECT_EQ(u8(f.surface.typed), "Tx");
-    EXPECT_EQ(f.surface.insertions, 2);
+    EXPECT_EQ(f.surface.insertions, 1); // a commit goes in whole
 }
 
 TEST(InternalInputTest, FullCodeWithoutCandidates) {
@@ -228,28 +228,31 @@ TEST(InternalInputTest, EscDroppingTheCodeLetsTheNextBackspaceDeleteText) {
     EXPECT_EQ(f.input.keyPress(8), 8);
 }
 
-TEST(InternalInputTest, APhraseThatEndsTheExerciseStopsInsertingThere) {
+// A phrase goes in whole, as the desktop's methods commit it (the checks judge each of its
+// characters); when it ends the exercise (which drops any code), nothing more is typed.
+TEST(InternalInputTest, APhraseGoesInWholeAndOneThatEndsTheExerciseBeginsNoCode) {
     testing::LoadedMethod m(entry("gg", "国家"), 4, "g");
     FakeSurface surface;
     InternalInput input(m.engine(), surface, surface);
     input.InternalIMEOn = true;
-    // The first character completes the exercise, which stops (dropping any code).
     surface.onInsert = [&] { input.clearPendingCode(); };
     input.keyPress('g');
     input.keyPress('g');
     EXPECT_EQ(input.keyPress(' '), 0);
-    EXPECT_EQ(u8(surface.typed), "国");
+    EXPECT_EQ(u8(surface.typed), "国家");
     EXPECT_EQ(surface.insertions, 1);
     EXPECT_EQ(input.code(), u"");
     // A full code whose commit ends the exercise does not begin a new code either.
     surface.typed.clear();
+    surface.insertions = 0;
     testing::LoadedMethod full(entry("gggg", "国家") + entry("gggg", "中国"), 4, "g");
     InternalInput input4(full.engine(), surface, surface);
     input4.InternalIMEOn = true;
     surface.onInsert = [&] { input4.clearPendingCode(); };
     for (int i = 0; i < 5; ++i)
         input4.keyPress('g');
-    EXPECT_EQ(u8(surface.typed), "国");
+    EXPECT_EQ(u8(surface.typed), "国家");
+    EXPECT_EQ(surface.insertions, 1);
     EXPECT_EQ(input4.code(), u"");
 }
 
@@ -291,9 +294,9 @@ TEST(PunctuationTest, EveryKeyTypesItsChineseMark) {
         PunctuationFixture f;
         EXPECT_EQ(u8(f.type(c.key)), c.typed) << static_cast<char>(c.key);
     }
-    PunctuationFixture f; // the two-character marks go in a character at a time
+    PunctuationFixture f; // the two-character marks go in whole, as a commit does
     f.type(u'^');
-    EXPECT_EQ(f.surface.insertions, 2);
+    EXPECT_EQ(f.surface.insertions, 1);
 }
 
 TEST(PunctuationTest, QuotesTakeTurns) {

@@ -66,10 +66,8 @@ int InternalInput::typed(int character) {
     turn = static_cast<unsigned char>((turn + 1) % forms.size());
     if (events_) events_->typedDirectly(form);
     if (form.size() == 1) return form[0];
-    // A mark of two characters (……, ——) goes in a character per insertion, as a
-    // commit does, so that each reaches the checks.
-    for (char16_t c : form)
-        if (sink_) sink_->insert(std::u16string_view(&c, 1));
+    // A mark of two characters (……, ——) goes in whole, as a commit does.
+    if (sink_) sink_->insert(form);
     return 0;
 }
 
@@ -210,12 +208,9 @@ bool InternalInput::commit(int d, CommitWay way) {
     if (events_ && !text.empty())
         events_->committed({text, code_, d, engine_.DispStartPoint() / kCandidatesPerPage, way});
     const unsigned clearsBefore = clears_;
-    // One insertion per character, so that each reaches the checks on its own. A
-    // character that completes the exercise ends it inside this loop.
-    for (char16_t ch : text) {
-        if (clears_ != clearsBefore) return false;
-        if (sink_) sink_->insert(std::u16string_view(&ch, 1));
-    }
+    // In whole, as the desktop's methods commit: the checks take a change character by
+    // character. A commit that completes the exercise ends it inside the insertion.
+    if (sink_ && !text.empty()) sink_->insert(text);
     if (clears_ != clearsBefore) return false;
     engine_.PrCurrentCode(u"");
     setCandidates(u"");
