@@ -275,12 +275,13 @@ void FrmHistory::fillCurrentMethodPages() {
         adviceTable_->setItem(row, 5, cell(QString::number(each), true));
         adviceTable_->setItem(row, 6, cell(QString::number(a.saved()), true));
     }
-    tables_->setTabText(2, QStringLiteral("编码建议(%1)").arg(advice_.size()));
+    tables_->setTabText(tables_->indexOf(adviceTable_->parentWidget()),
+                        QStringLiteral("编码建议(%1)").arg(advice_.size()));
     practiseShortWays_->setEnabled(!advice_.empty());
 }
 
 void FrmHistory::showAdvice() {
-    tables_->setCurrentIndex(2);
+    tables_->setCurrentWidget(adviceTable_->parentWidget());
 }
 
 history::ChartFilter FrmHistory::chosenFilter() const {
@@ -306,7 +307,8 @@ void FrmHistory::applyChoice() {
     // The table, its count and the charts show the same exercises.
     const history::ChartFilter filter = chosenFilter();
     table_->setFilter(filter);
-    tables_->setTabText(0, QStringLiteral("练习记录(%1)").arg(table_->rowCount()));
+    tables_->setTabText(tables_->indexOf(exerciseView_),
+                        QStringLiteral("练习记录(%1)").arg(table_->rowCount()));
     fillCurrentMethodPages();
 
     const std::int64_t today = today_;
