@@ -47,7 +47,12 @@ history::ExerciseRecord exercise(std::int64_t at, std::mt19937& random, int miss
         r.items.push_back({std::u16string(1, kCommon[(i + random()) % kCommon.size()]),
                            misses ? u"abcd" : u"", 10, misses});
     }
-    r.keys = results::KeyCounts{700, 290000, 12, 8, 5, 60};
+    r.keys = results::KeyCounts{.keys = 700,
+                                .typingMillis = 290000,
+                                .codeBackspaces = 12,
+                                .corrections = 8,
+                                .picks = 5,
+                                .phraseCharacters = 60};
     r.idealCodeLength = 2.2;
     for (int key : {32, 186, 188, 190, 191})
         r.keyFigures.push_back({key, 20, 1, 19, 5000});

@@ -82,7 +82,15 @@ TEST(HistoryStoreTest, KeyCountsAndTheTheoreticalCodeLengthAreKeptOrLeftEmpty) {
     testing::TestFolder home;
     const auto file = home / "history.sqlite";
     ExerciseRecord typed = characters(kNoon20241105);
-    typed.keys = results::KeyCounts{95, 41250, 3, 2, 4, 12, 40, 50, 38};
+    typed.keys = results::KeyCounts{.keys = 95,
+                                    .typingMillis = 41250,
+                                    .codeBackspaces = 3,
+                                    .corrections = 2,
+                                    .picks = 4,
+                                    .phraseCharacters = 12,
+                                    .typedCharacters = 40,
+                                    .leftKeys = 50,
+                                    .rightKeys = 38};
     typed.idealCodeLength = 2.125;
     ExerciseRecord blind = characters(kNoon20241105 + 60, u"系统输入法"); // keys unseen
     {
@@ -269,7 +277,7 @@ TEST(HistoryStoreTest, AFileOfTheSecondSchemaGainsTheTypingFiguresEmpty) {
         EXPECT_TRUE(store.keyFiguresOf({all[0].id}).empty());
         EXPECT_EQ(store.missedItems(u"全拼", 0).at(0).seen, 9); // kept as it was
         ExerciseRecord typed = characters(kNoon20241105 + kDay, u"全拼");
-        typed.keys = results::KeyCounts{60, 20000, 0, 0, 0, 0};
+        typed.keys = results::KeyCounts{.keys = 60, .typingMillis = 20000};
         typed.advice = {{u"的", u"de_", 3, u"d_", u"d", u"首选", 1}};
         typed.keyFigures = {{'D', 30, 2, 29, 8700}, {'E', 30, 0, 30, 6000}};
         EXPECT_TRUE(store.add(typed));
@@ -324,13 +332,25 @@ TEST(HistoryStoreTest, AFileOfTheFourthSchemaGainsTheNewCountsEmpty) {
     const std::vector<StoredExercise> all = store.exercises();
     ASSERT_EQ(all.size(), 1u);
     ASSERT_TRUE(all[0].record.keys);
-    EXPECT_EQ(*all[0].record.keys, (results::KeyCounts{120, 40000, 2, 1, 3, 20}));
+    EXPECT_EQ(*all[0].record.keys, (results::KeyCounts{.keys = 120,
+                                                       .typingMillis = 40000,
+                                                       .codeBackspaces = 2,
+                                                       .corrections = 1,
+                                                       .picks = 3,
+                                                       .phraseCharacters = 20}));
     const results::FigureInputs in = inputsOf(all[0].record);
     EXPECT_DOUBLE_EQ(*results::figureValue(results::Figure::PhraseShare, in),
                      20.0 / all[0].record.typed());
     EXPECT_FALSE(results::figureValue(results::Figure::Hands, in));
     ExerciseRecord typed = characters(kNoon20241105 + kDay, u"全拼");
-    typed.keys = results::KeyCounts{60, 20000, 0, 1, 0, 4, 9, 30, 25, 2};
+    typed.keys = results::KeyCounts{.keys = 60,
+                                    .typingMillis = 20000,
+                                    .corrections = 1,
+                                    .phraseCharacters = 4,
+                                    .typedCharacters = 9,
+                                    .leftKeys = 30,
+                                    .rightKeys = 25,
+                                    .droppedLetters = 2};
     ASSERT_TRUE(store.add(typed));
     EXPECT_EQ(store.exercises().front().record.keys, typed.keys);
     sql::Database check;
@@ -818,8 +838,9 @@ TEST_F(UtcTime, EachDaysTypingFiguresTakeTogetherTheExercisesWhoseKeysWereSeen) 
         return e;
     };
     const std::vector<StoredExercise> all = {
-        exercise(kNoon20241105, 40, results::KeyCounts{100, 20000}, 2.0),
-        exercise(kNoon20241105 + 60, 60, results::KeyCounts{140, 60000}, 2.5),
+        exercise(kNoon20241105, 40, results::KeyCounts{.keys = 100, .typingMillis = 20000}, 2.0),
+        exercise(kNoon20241105 + 60, 60, results::KeyCounts{.keys = 140, .typingMillis = 60000},
+                 2.5),
         exercise(kNoon20241105 + 120, 50, std::nullopt, 3.0), // kept before 理论码长 needed keys
         exercise(kNoon20241105 + kDay, 30, std::nullopt, std::nullopt),
     };
@@ -963,7 +984,8 @@ TEST(ChartSummaryTest, EachMethodsDaysLatestAndHighestInWords) {
     // 12/12: 806 characters in 1200 s (40.3 a minute), 550 keys in 100 s; 12/13: 352 in
     // 600 s (35.2), its keys unseen.
     DayPoint a{kDec12, 1,
-               results::exerciseInputs(801, 5, 1200, results::KeyCounts{550, 100000}, 2.1)};
+               results::exerciseInputs(
+                   801, 5, 1200, results::KeyCounts{.keys = 550, .typingMillis = 100000}, 2.1)};
     DayPoint b{kDec13, 1, results::exerciseInputs(350, 2, 600, std::nullopt, std::nullopt)};
     const std::vector<Series> series = {{u"五笔字型86版", {a, b}}, {u"全拼", {b}}};
     EXPECT_EQ(chartSummary(series, Figure::Speed, u"无"),
@@ -1037,7 +1059,14 @@ TEST_F(UtcTime, TheHistoryCsvHasAMarkAHeaderAndARowPerExercise) {
         << csv;
     // 75 keys in 30 s for 30 characters, 6 of them in phrases; 2 corrections at 2.5 keys;
     // 40 keys of the left hand, 20 of the right.
-    e.record.keys = results::KeyCounts{75, 30000, 1, 2, 3, 6, 0, 40, 20};
+    e.record.keys = results::KeyCounts{.keys = 75,
+                                       .typingMillis = 30000,
+                                       .codeBackspaces = 1,
+                                       .corrections = 2,
+                                       .picks = 3,
+                                       .phraseCharacters = 6,
+                                       .leftKeys = 40,
+                                       .rightKeys = 20};
     e.record.idealCodeLength = 2.134;
     EXPECT_NE(csvOf(exercisesSheet({e})).find(",90.0,2.50,2.50,2.13,85,1,2,92,3,20,67:33\r\n"),
               std::string::npos)

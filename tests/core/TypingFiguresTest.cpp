@@ -132,7 +132,17 @@ TEST(FigureCatalogueTest, FiguresOfHandMadeCounts) {
          // 60 keys in 20 s for 25 characters, 2 code Backspaces, 2 characters taken back at
          // 60 / 27 keys each: 键准 (60 − 2 − 4.44) / 60; 10 of 20 standing characters in
          // phrases.
-         inputs(25, KeyCounts{60, 20000, 2, 2, 1, 10, 20, 36, 12}, 2.1),
+         inputs(25,
+                KeyCounts{.keys = 60,
+                          .typingMillis = 20000,
+                          .codeBackspaces = 2,
+                          .corrections = 2,
+                          .picks = 1,
+                          .phraseCharacters = 10,
+                          .typedCharacters = 20,
+                          .leftKeys = 36,
+                          .rightKeys = 12},
+                2.1),
          {{u"击键", u"3.00"},
           {u"码长", u"2.40/2.10"},
           {u"效率", u"88%"},
@@ -171,25 +181,34 @@ TEST(FigureCatalogueTest, FiguresOfHandMadeCounts) {
 
 TEST(FigureCatalogueTest, EfficiencyIsHeldTo100PercentWhenOtherTextWasTyped) {
     // Wrong characters typed with fewer keys than the model's text needs.
-    const auto in = results::exerciseInputs(1, 3, 5, KeyCounts{8, 2000}, 2.25);
+    const auto in =
+        results::exerciseInputs(1, 3, 5, KeyCounts{.keys = 8, .typingMillis = 2000}, 2.25);
     EXPECT_EQ(results::figureValue(Figure::Efficiency, in), 1.0);
 }
 
 TEST(FigureCatalogueTest, TextTypedAndTakenBackIsWaste) {
     // 我们的 by 7 keys, all deleted with Ctrl+Backspace: nothing stands, every key wasted.
-    EXPECT_EQ(results::figureValue(Figure::KeyAccuracy,
-                                   results::exerciseInputs(0, 0, 5, KeyCounts{7, 1500, 0, 3}, {})),
+    EXPECT_EQ(results::figureValue(
+                  Figure::KeyAccuracy,
+                  results::exerciseInputs(
+                      0, 0, 5, KeyCounts{.keys = 7, .typingMillis = 1500, .corrections = 3}, {})),
               0.0);
     // More waste than keys (code Backspaces besides) is no accuracy below 0.
-    EXPECT_EQ(results::figureValue(Figure::KeyAccuracy,
-                                   results::exerciseInputs(1, 0, 5, KeyCounts{3, 500, 2, 2}, {})),
-              0.0);
+    EXPECT_EQ(
+        results::figureValue(
+            Figure::KeyAccuracy,
+            results::exerciseInputs(
+                1, 0, 5,
+                KeyCounts{.keys = 3, .typingMillis = 500, .codeBackspaces = 2, .corrections = 2},
+                {})),
+        0.0);
 }
 
 // Several exercises taken together: their counts add, and the figures are of the sums.
 TEST(FigureCatalogueTest, ExercisesTakenTogetherAddTheirCounts) {
-    results::FigureInputs day = results::exerciseInputs(40, 0, 60, KeyCounts{100, 20000}, 2.0);
-    day += results::exerciseInputs(60, 0, 60, KeyCounts{140, 60000}, 2.5);
+    results::FigureInputs day =
+        results::exerciseInputs(40, 0, 60, KeyCounts{.keys = 100, .typingMillis = 20000}, 2.0);
+    day += results::exerciseInputs(60, 0, 60, KeyCounts{.keys = 140, .typingMillis = 60000}, 2.5);
     day += results::exerciseInputs(50, 0, 60, std::nullopt, std::nullopt);
     EXPECT_DOUBLE_EQ(*results::figureValue(Figure::Speed, day), 150.0 / 3);
     EXPECT_DOUBLE_EQ(*results::figureValue(Figure::KeysPerSecond, day), 240.0 / 80);

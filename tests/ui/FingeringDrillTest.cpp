@@ -41,7 +41,7 @@ struct DrillFixture : testing::MainWindowFixture {
             r.kind = 1;
             r.topic = std::u16string(kFingeringDrillTitle);
             r.correct = 80;
-            r.keys = results::KeyCounts{80, 40000, 0, 0, 0, 0};
+            r.keys = results::KeyCounts{.keys = 80, .typingMillis = 40000};
             r.keyFigures = std::move(before);
             EXPECT_TRUE(store.add(r));
         }

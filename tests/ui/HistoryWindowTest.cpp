@@ -383,7 +383,9 @@ TEST(HistoryWindowTest, ARecordsReadThatStopsShortIsSaidAndNotExported) {
 TEST(HistoryChartsTest, CodeLengthLinesComeWithTheirTheoreticalOnesWhereThereAreAny) {
     const auto day = [](std::int64_t d, std::optional<double> ideal) {
         return history::DayPoint{
-            d, 1, results::exerciseInputs(40, 0, 60, results::KeyCounts{100, 30000}, ideal)};
+            d, 1,
+            results::exerciseInputs(40, 0, 60,
+                                    results::KeyCounts{.keys = 100, .typingMillis = 30000}, ideal)};
     };
     const std::vector<history::Series> series = {
         {u"五笔字型86版", {day(20000, 2.0), day(20001, 2.1)}},

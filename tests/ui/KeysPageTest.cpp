@@ -39,7 +39,7 @@ void keepExercises(const std::filesystem::path& file, std::int64_t now) {
         r.kind = 1;
         r.topic = u"一级简码练习";
         r.correct = 50;
-        r.keys = results::KeyCounts{100, 60000, 0, 0, 0, 0};
+        r.keys = results::KeyCounts{.keys = 100, .typingMillis = 60000};
         r.keyFigures = std::move(keys);
         return r;
     };
