@@ -51,7 +51,7 @@ try:
     wide = width()
     keys("F2")  # without the keyboard the window may be as narrow as its menus
     subprocess.run(["xdotool", "windowsize", driver.MAIN_WINDOW, "300", "560"], check=True)
-    time.sleep(1)
+    wait_for_quietly(lambda: width() < wide, 5)
     narrow = width()
     if not 0 < wide or narrow >= wide:
         fail(f"the line is {wide} pixels wide, and {narrow} at the window's narrowest")

@@ -374,6 +374,14 @@ class CandidateWindow:
             time.sleep(0.1)
         return []
 
+    def closed(self, timeout=5):
+        """Whether the method has put its candidates away (its composition ended) within
+        `timeout` seconds."""
+        def empty():
+            with self.lock:
+                return not self.page
+        return wait_for_quietly(empty, timeout)
+
     def pick(self, text):
         """Presses the digit of `text` among the shown candidates, paging on to it."""
         for _ in range(12):

@@ -56,7 +56,7 @@ try:
     subprocess.run(["xdotool", "type", "--delay", "60", "xiawu"], check=True)
     candidates.settled()
     click(named("示范文本", "text"), dx=40)
-    time.sleep(1)  # what must not happen has no moment to wait for: the method's time to act
+    candidates.closed()  # IBus has acted on the focus leaving: whatever it does is done
     if settled_text("示范文本") != ARTICLE:
         fail(f"a click during a composition let the model become {text_of('示范文本')!r}")
     typed = settled_text()

@@ -97,7 +97,7 @@ try:
     # fcitx5 flushes as the focus leaves are no typing.
     press("type", "hen")
     click(named("示范文本", "text"), dx=40)
-    time.sleep(1)  # what must not happen has no moment to wait for: the method's time to act
+    candidates.closed()  # fcitx5 has acted on the focus leaving: whatever it does is done
     model = named("示范文本", "text").queryText()
     if model.getText(0, model.characterCount) != ARTICLE:
         fail(f"a click while composing made the model {model.getText(0, model.characterCount)!r}")
