@@ -72,8 +72,13 @@ try:
     next_word = ARTICLE[position:position + 2]
     subprocess.run(["xdotool", "type", "--delay", "60", pinyin(next_word)], check=True)
     candidates.settled()
+    with candidates.lock:
+        before = candidates.changed
     keys("alt+e")
-    time.sleep(1)  # what must not happen has no moment to wait for: the method's time to act
+    # A key IBus takes after it: once its page has changed, Alt+E has been dealt with too
+    # (had it reached the window, the prompt would hold the focus and the page stand still).
+    keys("BackSpace")
+    wait_for_quietly(lambda: candidates.changed != before, 3)
     if named("终止(Q)", "push button"):
         fail("Alt+E reached the window while IBus composed")
     # IBus kept Alt's release too: the keyboard draws no key held that is not.
