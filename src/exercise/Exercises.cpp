@@ -13,6 +13,7 @@
 #include "core/settings/Looks.h"
 #include "core/text/Encoding.h"
 #include "platform/Desktop.h"
+#include "platform/KeyHandling.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
@@ -55,23 +56,6 @@ QString unreadableArticle(ArticleProblem problem) {
     }
 }
 
-// While an exercise ends, a system input method's composition is no part of it: what
-// it was composing goes, and what it commits as the focus moves to a prompt is refused.
-class CompositionLeftOut {
-public:
-    explicit CompositionLeftOut(platform::RichTextBox& line) : line_(line) {
-        // Refused first: fcitx5 commits what it was composing when it is reset.
-        line_.refuseCommits(true);
-        line_.dropComposition();
-    }
-    ~CompositionLeftOut() { line_.refuseCommits(false); }
-    CompositionLeftOut(const CompositionLeftOut&) = delete;
-    CompositionLeftOut& operator=(const CompositionLeftOut&) = delete;
-
-private:
-    platform::RichTextBox& line_;
-};
-
 // While the stop prompt stands, the desktop's method's open composition is held: typed
 // when the learner goes on, no part of the exercise when it ends.
 class CompositionHeld {
@@ -94,6 +78,24 @@ private:
 
 } // namespace
 
+// While a finished exercise's prompt waits, a system input method's composition is no
+// part of it: what it was composing goes, and what it commits as the focus moves to the
+// prompt is refused.
+class CompositionLeftOut {
+public:
+    explicit CompositionLeftOut(platform::RichTextBox& line) : line_(line) {
+        // Refused first: fcitx5 commits what it was composing when it is reset.
+        line_.refuseCommits(true);
+        line_.dropComposition();
+    }
+    ~CompositionLeftOut() { line_.refuseCommits(false); }
+    CompositionLeftOut(const CompositionLeftOut&) = delete;
+    CompositionLeftOut& operator=(const CompositionLeftOut&) = delete;
+
+private:
+    platform::RichTextBox& line_;
+};
+
 Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
                      const settings::SharedSettings& settings, ime::InternalInput& ime,
                      ExerciseMenuItems menu, Wiring wiring)
@@ -101,8 +103,8 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
       wiring_(std::move(wiring)), time_(wiring_.clock ? *wiring_.clock : systemClock_),
       session_(time_), state_(session_.state()), view_(client, state_),
       checks_(state_, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
-              {[this] { CompeteWrite(); },
-               [this] { requestStop(); },
+              {[this] { taskDone(); },
+               [this] { stopAfterKey(); },
                [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
                [] { platform::beep(); },
                {},
@@ -126,14 +128,23 @@ void Exercises::wireLines() {
     platform::RichTextBox* input = &view_.TextInput();
     platform::RichTextBox* model = &view_.TextDisp();
     // The internal input method sees the input line's keys first.
+    // Once the task is done, its prompt waits for the key that finished it: what is
+    // typed on, and a code the same key began, goes nowhere.
     connect(input, &platform::RichTextBox::KeyDown, this, [this](platform::KeyArgs& key) {
-        if (ime_.keyDown(key.keyCode, key.shift)) key.keyCode = vk::Consumed;
+        if (finished_ || ime_.keyDown(key.keyCode, key.shift)) key.keyCode = vk::Consumed;
     });
-    connect(input, &platform::RichTextBox::KeyPress, this,
-            [this](int& character) { character = ime_.keyPress(character); });
-    connect(input, &platform::RichTextBox::KeyUp, this,
-            [this](platform::KeyArgs&) { checks_.onInputKeyUp(); });
-    connect(input, &platform::RichTextBox::Change, this, [this] { checks_.onInputChange(); });
+    connect(input, &platform::RichTextBox::KeyPress, this, [this](int& character) {
+        character = ime_.keyPress(character);
+        if (!finished_) return;
+        ime_.clearPendingCode();
+        character = 0;
+    });
+    connect(input, &platform::RichTextBox::KeyUp, this, [this](platform::KeyArgs&) {
+        if (!finished_) checks_.onInputKeyUp();
+    });
+    connect(input, &platform::RichTextBox::Change, this, [this] {
+        if (!finished_) checks_.onInputChange();
+    });
     // The desktop's method composing is typing through it, committed or not yet.
     connect(input, &platform::RichTextBox::compositionStarted, this,
             [this] { session_.typedThroughSystemIme(); });
@@ -155,7 +166,7 @@ void Exercises::setKeyMarks(KeyMarks& marks) {
 }
 
 void Exercises::insert(std::u16string_view text) {
-    view_.TextInput().insertTyped(toQString(text));
+    if (!finished_) view_.TextInput().insertTyped(toQString(text));
 }
 
 void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title) {
@@ -480,6 +491,9 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
 }
 
 void Exercises::StopInPut() {
+    finished_ = false;
+    stopQueued_ = false;
+    leftOut_.reset();
     view_.TextInput().dropComposition();
     recordEnd();
     shortWaysOnly_ = false;
@@ -503,11 +517,21 @@ void Exercises::StopInPut() {
     emit arrangementChanged();
 }
 
-void Exercises::CompeteWrite() {
-    const CompositionLeftOut leftOut(view_.TextInput());
+void Exercises::taskDone() {
+    if (finished_) return;
+    finished_ = true;
+    leftOut_ = std::make_unique<CompositionLeftOut>(view_.TextInput());
     recordEnd(); // the task is done, whatever the answer
     // Its figures as they stood at its last character, while the prompt waits.
     view_.progress().showFigures(session_.figuresNow(view_.modelLine().selStart()));
+    QMetaObject::invokeMethod(this, &Exercises::CompeteWrite, Qt::QueuedConnection);
+}
+
+void Exercises::CompeteWrite() {
+    // Stopped meanwhile (the window closed): nothing left to ask.
+    if (!finished_) return;
+    // Held until the answer's exercise has started: its dialogs move the focus too.
+    const std::unique_ptr<CompositionLeftOut> leftOut = std::move(leftOut_);
     wiring_.dropTopMost();
     switch (wiring_.prompts->askYesNoCancel(window_,
                                             QStringLiteral("你已完成本次任务，是否继续打字？"))) {
@@ -533,12 +557,30 @@ bool Exercises::onWindowKeyDown(int keyCode) {
         ime_.clearPendingCode();
         return true;
     }
-    requestStop();
+    stopAfterKey();
     return true;
+}
+
+void Exercises::stopAfterKey() {
+    if (stopQueued_) return;
+    stopQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!stopQueued_) return; // stopped meanwhile
+            stopQueued_ = false;
+            requestStop();
+        },
+        Qt::QueuedConnection);
 }
 
 bool Exercises::requestStop() {
     if (!state_.running()) return true;
+    // Done already, its prompt not yet open: there is nothing to go on with.
+    if (finished_) {
+        StopInPut();
+        return true;
+    }
     CompositionHeld composition(view_.TextInput());
     const Kind kind = state_.WriteMode;
     const std::int32_t mode = state_.TestMode;
@@ -553,7 +595,7 @@ bool Exercises::requestStop() {
             timeIsUp = [this] { return state_.ElapsedSecs >= state_.TimeLimitSecs; };
         FrmQuitWork prompt(menu_.MnuStop->text(), window_->windowIcon(), std::move(timeIsUp),
                            window_);
-        prompt.exec();
+        platform::runModal(prompt);
         if (prompt.goesOn()) {
             composition.typeHeld();
             return false;

@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -35,6 +36,7 @@ class UserPrompts;
 namespace kelvo::exercise {
 
 struct Article;
+class CompositionLeftOut;
 
 // The menu items an exercise drives.
 struct ExerciseMenuItems {
@@ -88,6 +90,7 @@ public:
     void InitWriteFromList(const std::u16string& title, ListSource draw, int itemLength = 1);
     // Items of their own lengths, each counted only when typed its shortest way (简码练习).
     void InitShortWayPractice(const std::u16string& title, ListSource draw);
+    // The task-finished prompt, for an exercise whose task is done.
     void CompeteWrite();
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
@@ -118,6 +121,11 @@ signals:
     void started();
 
 private:
+    // The model text is used up: the exercise ends now, its prompt once the key that
+    // finished it has been handled.
+    void taskDone();
+    // Esc, or a test typed to its end: the stop asked once the key has been handled.
+    void stopAfterKey();
     void showCaption();
     void showFigures(const QString& heading = {});
     // The running exercise's figures, once its typing has started.
@@ -163,6 +171,11 @@ private:
     bool shortWaysOnly_ = false; // 简码练习: items count typed the shortest way only
     bool liveFigures_ = false;   // the line shows this exercise's figures, not the last one's
     bool endingProgram_ = false; // the window closes: no exercise asks anything any more
+    bool finished_ = false;      // the task is done and its prompt waits to open
+    bool stopQueued_ = false;    // a stop is asked for once the key is handled
+    // A system method's composition kept out of a finished exercise until its prompt is
+    // answered.
+    std::unique_ptr<CompositionLeftOut> leftOut_;
 };
 
 } // namespace kelvo::exercise

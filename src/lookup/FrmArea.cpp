@@ -1,6 +1,7 @@
 #include "FrmArea.h"
 
 #include "core/lookup/AreaCode.h"
+#include "platform/KeyHandling.h"
 #include "platform/QtText.h"
 
 #include <QApplication>
@@ -95,7 +96,7 @@ QString FrmArea::result() const {
 void FrmArea::showModal() {
     if (const QWidget* owner = parentWidget()) move(owner->geometry().center() - rect().center());
     Text1_->setFocus();
-    exec();
+    platform::runModal(*this);
 }
 
 } // namespace kelvo::lookup

@@ -1,5 +1,6 @@
 #include "RichTextBox.h"
 
+#include "KeyHandling.h"
 #include "QtKeyEvents.h"
 #include "QtText.h"
 #include "SystemColors.h"
@@ -327,6 +328,7 @@ void RichTextBox::insertTyped(const QString& text) {
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    const KeyHandlerScope handling;
     KeyArgs key{virtualKeyOf(*event), shiftStateOf(*event)};
     if (key.keyCode != 0) {
         emit KeyDown(key);
@@ -360,6 +362,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* event) {
+    const KeyHandlerScope handling;
     KeyArgs key{virtualKeyOf(*event), shiftStateOf(*event)};
     emit KeyUp(key);
     QTextEdit::keyReleaseEvent(event);
@@ -378,6 +381,7 @@ bool isRawLetters(const QString& text) {
 } // namespace
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const KeyHandlerScope handling;
     // A box that is read but not typed into (the model text) takes nothing from an input
     // method, whatever the method sends it.
     if (isReadOnly()) {

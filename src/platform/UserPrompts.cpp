@@ -1,6 +1,7 @@
 #include "UserPrompts.h"
 
 #include "FontChooser.h"
+#include "KeyHandling.h"
 #include "TerminationSignals.h"
 
 #include <QAbstractButton>
@@ -83,7 +84,7 @@ void DialogPrompts::message(QWidget* owner, const QString& text, bool informatio
     QMessageBox box(information ? QMessageBox::Information : QMessageBox::NoIcon,
                     QStringLiteral("Kelvo"), text, QMessageBox::Ok, owner);
     TypingGuard guard(box);
-    box.exec();
+    runModal(box);
 }
 
 Answer DialogPrompts::askYesNoCancel(QWidget* owner, const QString& text) {
@@ -92,7 +93,7 @@ Answer DialogPrompts::askYesNoCancel(QWidget* owner, const QString& text) {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
     box.setDefaultButton(QMessageBox::Yes);
     TypingGuard guard(box);
-    switch (box.exec()) {
+    switch (runModal(box)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
@@ -130,7 +131,8 @@ std::optional<QString> DialogPrompts::runFileDialog(QFileDialog& dialog) {
         dialog.resize(std::max(dialog.width(), kFileDialogWidth),
                       std::max(dialog.height(), kFileDialogHeight));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (runModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
@@ -138,14 +140,17 @@ std::optional<QString> DialogPrompts::runFileDialog(QFileDialog& dialog) {
 std::optional<FontChoice> DialogPrompts::chooseFont(QWidget* owner, const FontChoice& initial) {
     if (programEnding()) return std::nullopt;
     FontChooser chooser(owner, initial);
-    if (chooser.exec() != QDialog::Accepted) return std::nullopt;
+    if (runModal(chooser) != QDialog::Accepted) return std::nullopt;
     return chooser.choice();
 }
 
 std::optional<QColor> DialogPrompts::chooseColor(QWidget* owner, const QColor& initial) {
     if (programEnding()) return std::nullopt;
-    QColor color = QColorDialog::getColor(initial, owner, QStringLiteral("颜色"));
-    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+    QColorDialog dialog(initial, owner);
+    dialog.setWindowTitle(QStringLiteral("颜色"));
+    if (runModal(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
+        return std::nullopt;
+    return dialog.selectedColor();
 }
 
 bool DialogPrompts::ending() const {

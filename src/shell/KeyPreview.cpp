@@ -1,5 +1,6 @@
 #include "KeyPreview.h"
 
+#include "platform/KeyHandling.h"
 #include "platform/QtKeyEvents.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (passedOn) return false;
     lastPreviewed_ = event;
     lastReceiver_ = widget;
+    const platform::KeyHandlerScope handling;
     return keyDown_(platform::virtualKeyOf(*static_cast<QKeyEvent*>(event)));
 }
 

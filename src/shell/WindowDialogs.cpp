@@ -18,6 +18,7 @@
 #include "keyboard/KeyboardPane.h"
 #include "lookup/FrmArea.h"
 #include "platform/Desktop.h"
+#include "platform/KeyHandling.h"
 #include "platform/Memory.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserPrompts.h"
@@ -60,7 +61,7 @@ void WindowDialogs::showSettings() {
         settings::SettingsTargets{p_.settings,
                                   [this](int index) { p_.appearance.SetBackColor(index); }},
         p_.services.prompts);
-    dialog.exec();
+    platform::runModal(dialog);
 }
 
 void WindowDialogs::showAreaLookup() {
@@ -97,14 +98,14 @@ void WindowDialogs::openHelp() {
 void WindowDialogs::showAbout() {
     p_.display.DropTopMost();
     AboutDialog about(&p_.window);
-    about.exec();
+    platform::runModal(about);
 }
 
 void WindowDialogs::showResults() {
     p_.display.DropTopMost();
     results::FrmResult browser(&p_.window, platform::reportFolders(p_.services.programFolder),
                                p_.services.prompts);
-    browser.exec();
+    platform::runModal(browser);
 }
 
 void WindowDialogs::showHistory(bool advice) {
@@ -136,7 +137,7 @@ WindowDialogs::HistoryAnswer WindowDialogs::historyWindow(bool advice) {
                      next(HistoryAnswer::ShortWays));
     QObject::connect(&window, &historyui::FrmHistory::weakKeyPracticeRequested, &window,
                      next(HistoryAnswer::WeakKeys));
-    window.exec();
+    platform::runModal(window);
     if (answer.next == HistoryAnswer::ShortWays) answer.advice = window.advice();
     if (answer.next == HistoryAnswer::WeakKeys) answer.keyFigures = window.keyFigures();
     return answer;
@@ -209,7 +210,7 @@ void WindowDialogs::practiseMissedCharacters() {
 
 std::optional<exercise::TestSetup> WindowDialogs::askTestSetup() {
     results::FrmTestData dialog(&p_.window, p_.services.prompts, platform::loginName());
-    dialog.exec();
+    platform::runModal(dialog);
     return dialog.answer();
 }
 

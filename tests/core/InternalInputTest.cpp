@@ -22,7 +22,6 @@ public:
     void insert(std::u16string_view text) override {
         typed += text;
         ++insertions;
-        if (onInsert) onInsert();
     }
     void beep() override { ++beeps; }
     bool articleRunning() const override { return article; }
@@ -32,7 +31,6 @@ public:
     int insertions = 0, beeps = 0;
     bool article = false;
     bool punctuationShown = true;
-    std::function<void()> onInsert; // what the input line's checks do on a change
 };
 
 // wubi-like: 4-letter codes of a to y.
@@ -229,31 +227,18 @@ TEST(InternalInputTest, EscDroppingTheCodeLetsTheNextBackspaceDeleteText) {
 }
 
 // A phrase goes in whole, as the desktop's methods commit it (the checks judge each of its
-// characters); when it ends the exercise (which drops any code), nothing more is typed.
-TEST(InternalInputTest, APhraseGoesInWholeAndOneThatEndsTheExerciseBeginsNoCode) {
+// characters).
+TEST(InternalInputTest, APhraseGoesInWhole) {
     testing::LoadedMethod m(entry("gg", "国家"), 4, "g");
     FakeSurface surface;
     InternalInput input(m.engine(), surface, surface);
     input.InternalIMEOn = true;
-    surface.onInsert = [&] { input.clearPendingCode(); };
     input.keyPress('g');
     input.keyPress('g');
     EXPECT_EQ(input.keyPress(' '), 0);
     EXPECT_EQ(u8(surface.typed), "国家");
     EXPECT_EQ(surface.insertions, 1);
     EXPECT_EQ(input.code(), u"");
-    // A full code whose commit ends the exercise does not begin a new code either.
-    surface.typed.clear();
-    surface.insertions = 0;
-    testing::LoadedMethod full(entry("gggg", "国家") + entry("gggg", "中国"), 4, "g");
-    InternalInput input4(full.engine(), surface, surface);
-    input4.InternalIMEOn = true;
-    surface.onInsert = [&] { input4.clearPendingCode(); };
-    for (int i = 0; i < 5; ++i)
-        input4.keyPress('g');
-    EXPECT_EQ(u8(surface.typed), "国家");
-    EXPECT_EQ(surface.insertions, 1);
-    EXPECT_EQ(input4.code(), u"");
 }
 
 // The shipped table, as the program folder holds it.

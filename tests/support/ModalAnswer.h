@@ -3,6 +3,7 @@
 // did: a test of "Esc asks first" must not pass because Esc stopped asking.
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -43,6 +44,10 @@ public:
 
     // Whether the dialog has opened and been answered.
     bool answered() const { return *answered_; }
+    // Waits for it: a prompt a key asks for opens once the key has been handled.
+    bool waitAnswered() const {
+        return QTest::qWaitFor([answered = answered_] { return *answered; });
+    }
 
 private:
     static constexpr int kLookEveryMillis = 5;

@@ -5,6 +5,7 @@
 #include "platform/UserPrompts.h"
 
 #include <QStringList>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -49,6 +50,12 @@ public:
         std::optional<QColor> c = colors.empty() ? std::nullopt : colors.front();
         if (!colors.empty()) colors.pop_front();
         return c;
+    }
+
+    // Waits for the `count`th question: a finished task asks once the key that finished it
+    // has been handled.
+    bool asked(qsizetype count = 1) const {
+        return QTest::qWaitFor([this, count] { return questions.size() >= count; });
     }
 
     QStringList messages, questions, openFolders, saveTitles, saveFilters;

@@ -57,7 +57,7 @@ TEST(CodeCoachingTest, KeysSpentTheLongWayAreAdvisedAndPractisedTheShortWay) {
     f.keys("aaaa"); // 工 by its full code: 4 keys where a and Space take 2
     f.keys("bbbb"); // 了 the same
     f.keys("a ");   // 工 the short way
-    ASSERT_EQ(f.state().WriteMode, Kind::None) << "the article should be done";
+    ASSERT_TRUE(f.stopped()) << "the article should be done";
     EXPECT_EQ(f.state().CorrectCount, 0); // counts start again after the prompt
     // What the line said while the prompt waited, a tick later, is what it says after.
     EXPECT_TRUE(duringPrompt.startsWith(QStringLiteral("上次："))) << duringPrompt.toStdString();
@@ -126,7 +126,7 @@ TEST(CodeCoachingTest, TheFiguresOfNothingTypedAreNeverShownAsNumbers) {
     f.window->exercises().onClockTick(); // two seconds
     f.keys("bbbb");
     f.keys("a ");
-    ASSERT_EQ(f.state().WriteMode, Kind::None);
+    ASSERT_TRUE(f.stopped());
     EXPECT_TRUE(paneWhileAsked.startsWith(QStringLiteral("0:2"))) << paneWhileAsked.toStdString();
     EXPECT_EQ(paneLater, paneWhileAsked);
     EXPECT_EQ(f.window->exercises().view().progress().statusText().left(3), QStringLiteral("0:2"));

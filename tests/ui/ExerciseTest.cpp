@@ -107,7 +107,7 @@ TEST(ExerciseTest, EscWithContinueKeepsTheExercise) {
         EXPECT_TRUE(prompt.CmdSure(1)->isDefault());
     });
     QTest::keyClick(&f.input(), Qt::Key_Escape);
-    EXPECT_TRUE(asked.answered());
+    ASSERT_TRUE(asked.waitAnswered());
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_TRUE(f.exercises().clockRunning());
@@ -118,7 +118,7 @@ TEST(ExerciseTest, EscWithStopResetsTheWindow) {
     f.startCharacters();
     const auto prompt = answerStopPrompt(0, {});
     QTest::keyClick(&f.input(), Qt::Key_Escape);
-    EXPECT_TRUE(prompt.answered());
+    ASSERT_TRUE(prompt.waitAnswered());
     EXPECT_EQ(f.state().WriteMode, Kind::None);
     EXPECT_EQ(f.state().CorrectCount, 0);
     EXPECT_EQ(f.state().ElapsedSecs, 0);
@@ -150,6 +150,7 @@ TEST(ExerciseTest, EscAfterTypingStillReachesTheWindow) {
     bool prompted = false;
     const auto prompt = answerStopPrompt(1, [&](FrmQuitWork&) { prompted = true; });
     QTest::keyClick(&f.input(), Qt::Key_Escape);
+    ASSERT_TRUE(prompt.waitAnswered());
     EXPECT_TRUE(prompted);
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
 }
@@ -169,6 +170,7 @@ TEST(ExerciseTest, TypingTheItemsThroughTheWidgets) {
     EXPECT_TRUE(f.bigCharacters(1).text().contains(QLatin1Char(':')));
     typeCurrentItem(f);
     typeCurrentItem(f);
+    ASSERT_TRUE(f.prompts.asked());
     EXPECT_EQ(f.prompts.questions, QStringList{QStringLiteral("你已完成本次任务，是否继续打字？")});
     EXPECT_EQ(f.state().WriteMode, Kind::None); // Cancel stops
 }
@@ -182,6 +184,7 @@ TEST(ExerciseTest, YesOnAFinishedListRestartsTheTopicUnderItsTitle) {
         f.exercises().onClockTick();
     ASSERT_EQ(f.state().ElapsedSecs, 30);
     typeCurrentItem(f);
+    ASSERT_TRUE(f.prompts.asked());
     EXPECT_EQ(f.state().WriteMode, Kind::Characters);
     EXPECT_EQ(f.state().TaskTitle, u16("一级简码练习"));
     EXPECT_EQ(f.state().CorrectCount, 0);
@@ -196,6 +199,7 @@ TEST(ExerciseTest, NoOnAFinishedListEndsTheProgramKeepingTheSettings) {
     f.startCharacters();
     f.prompts.answers = {platform::Answer::No};
     typeCurrentItem(f);
+    ASSERT_TRUE(f.prompts.asked());
     EXPECT_EQ(f.programEnds, 1);
     // What the learner set in this run is not lost.
     EXPECT_EQ(f.store.values["CodeNum"], "1");
@@ -210,14 +214,14 @@ TEST(ExerciseTest, NewExerciseDuringAnotherAsksFirst) {
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "a.txt").string())};
     const auto stop = answerStopPrompt(0, {});
     f.menu().MnuIO3->trigger();
-    EXPECT_TRUE(stop.answered());
+    ASSERT_TRUE(stop.waitAnswered());
     EXPECT_EQ(f.state().WriteMode, Kind::Article);
     EXPECT_EQ(f.state().TaskTitle, u16("内部对照练习"));
     // "继续": the running article stays exactly as it was.
     commit(&f.input(), QStringLiteral("文"));
     const auto carryOn = answerStopPrompt(1, {});
     f.menu().MnuCode->item(0)->trigger();
-    EXPECT_TRUE(carryOn.answered());
+    ASSERT_TRUE(carryOn.waitAnswered());
     EXPECT_EQ(f.state().WriteMode, Kind::Article);
     EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(f.input().Text(), QStringLiteral("文"));
@@ -259,6 +263,7 @@ TEST(ExerciseTest, AnArticleEndingInALineBreakFinishesAtItsLastMark) {
     EXPECT_EQ(f.model().Text(), QStringLiteral("文章。"));
     EXPECT_EQ(f.input().MaxLength(), 3);
     commit(&f.input(), QStringLiteral("文章。"));
+    ASSERT_TRUE(f.prompts.asked());
     EXPECT_EQ(f.prompts.questions.size(), 1);
     EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
@@ -371,7 +376,7 @@ TEST(ExerciseTest, TimedInternalTestLocksThePanesAndEndsWithItsReport) {
     f.exercises().onClockTick();
     EXPECT_EQ(f.menu().MnuTimer->text(), QStringLiteral("0:59"));
     commit(&f.input(), QStringLiteral("中了"));
-    EXPECT_EQ(f.state().WriteMode, Kind::None);
+    ASSERT_TRUE(f.stopped());
     // The report of 学员 is in the Result folder, and the menus are given back.
     const std::vector<results::ReportEntry> reports = results::listReports(f.home / "Result");
     ASSERT_EQ(reports.size(), 1u);
@@ -394,7 +399,7 @@ TEST(ExerciseTest, TimeUpStopsTheTestThroughThePrompt) {
     const testing::ModalAnswer<FrmQuitWork> prompt(
         "the stop prompt", [](FrmQuitWork& shown) { EXPECT_TRUE(shown.timerRunning()); });
     f.exercises().onClockTick();
-    EXPECT_TRUE(prompt.answered());
+    ASSERT_TRUE(prompt.waitAnswered());
     EXPECT_EQ(f.state().WriteMode, Kind::None);
 }
 

@@ -101,7 +101,7 @@ TEST(HistoryRecordTest, EachKindIsKeptWhenSomethingWasTyped) {
     f.prompts.answers = {platform::Answer::Cancel};
     f.articlePractice("中工");
     commit(&f.input(), QStringLiteral("中了"));
-    EXPECT_EQ(f.state().WriteMode, Kind::None);
+    EXPECT_TRUE(f.stopped());
 
     // Free typing.
     f.menu().MnuIO4->trigger();
@@ -175,7 +175,7 @@ TEST(HistoryRecordTest, ATimedTestIsKeptAsATest) {
     f.prompts.files = {QString::fromStdString((f.home / "Samples" / "t.txt").string())};
     f.menu().mnuSpeedTest12->trigger();
     commit(&f.input(), QStringLiteral("中工"));
-    ASSERT_EQ(f.state().WriteMode, Kind::None);
+    ASSERT_TRUE(f.stopped());
     const std::vector<history::StoredExercise> kept = f.kept();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].record.test);

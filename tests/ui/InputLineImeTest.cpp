@@ -55,10 +55,13 @@ TEST(InputLineImeTest, CodesTypedKeyByKeyCompleteACharacterPractice) {
         EXPECT_FALSE(f.candidateLine().text().isEmpty());
         QTest::keyClick(&f.input(), Qt::Key_Space);
         EXPECT_EQ(f.codeButton().text(), QString());
-        EXPECT_EQ(f.state().CorrectCount, i + 1 < 4 ? i + 1 : 0) << i; // the last one ends the task
+        EXPECT_EQ(f.state().CorrectCount, i + 1) << i;
     }
+    // The last one ends the task: its prompt asks once the key is handled.
+    ASSERT_TRUE(f.prompts.asked());
     EXPECT_EQ(f.prompts.questions.size(), 1);
     EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);
+    EXPECT_EQ(f.state().CorrectCount, 0);
 }
 
 TEST(InputLineImeTest, TheFiguresLineCountsEveryKeyTypedInThePractice) {
@@ -74,7 +77,7 @@ TEST(InputLineImeTest, TheFiguresLineCountsEveryKeyTypedInThePractice) {
     QTest::keyClick(&f.input(), Qt::Key_Backspace);
     f.keys(codeOf());
     QTest::keyClick(&f.input(), Qt::Key_Space); // the task is done
-    ASSERT_EQ(f.state().WriteMode, exercise::Kind::None);
+    ASSERT_TRUE(f.stopped());
     // Six keys for two characters that need two each; the line keeps them once it ended.
     const QString figures = f.window->exercises().figuresLine().fullText();
     EXPECT_TRUE(figures.startsWith(QStringLiteral("上次："))) << figures.toStdString();
@@ -93,14 +96,10 @@ TEST(InputLineImeTest, EscWithAPendingCodeDropsItThenOpensThePrompt) {
     EXPECT_EQ(f.candidateLine().text(), QString());
     EXPECT_EQ(f.engine->CodesEndPoint(), 0);
     EXPECT_EQ(f.state().WriteMode, exercise::Kind::Characters);
-    bool prompted = false;
-    QTimer::singleShot(0, [&prompted] {
-        auto* prompt = qobject_cast<exercise::FrmQuitWork*>(QApplication::activeModalWidget());
-        prompted = prompt != nullptr;
-        if (prompt) prompt->CmdSure(1)->click();
-    });
+    const auto prompt = testing::MainWindowFixture::answerStopPrompt(1);
     QTest::keyClick(&f.input(), Qt::Key_Escape);
-    EXPECT_TRUE(prompted);
+    ASSERT_TRUE(prompt.waitAnswered());
+    EXPECT_EQ(f.state().WriteMode, exercise::Kind::Characters);
 }
 
 TEST(InputLineImeTest, PagingAndDigitsThroughTheWidget) {
@@ -128,14 +127,14 @@ TEST(InputLineImeTest, SwitchingDuringAPracticeAsksAndContinueKeepsBoth) {
     f.menu().MnuCode->item(0)->trigger();
     const auto carryOn = answerStopPrompt(1); // 继续
     f.menu().MnuImeName->item(1)->trigger();
-    EXPECT_TRUE(carryOn.answered());
+    ASSERT_TRUE(carryOn.waitAnswered());
     EXPECT_EQ(f.state().WriteMode, exercise::Kind::Characters);
     EXPECT_EQ(f.engine->IMEFileIndex, 0);
     EXPECT_TRUE(f.menu().MnuImeName->item(0)->isChecked());
     EXPECT_FALSE(f.menu().MnuImeName->item(1)->isChecked());
     const auto stop = answerStopPrompt(0); // 终止
     f.menu().MnuImeName->item(1)->trigger();
-    EXPECT_TRUE(stop.answered());
+    ASSERT_TRUE(stop.waitAnswered());
     EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);
     EXPECT_EQ(f.engine->IMEFileIndex, 1);
     EXPECT_EQ(f.window->windowTitle(), QStringLiteral("KelvoV3.0 全能版 - 乙 - 停止"));
@@ -173,6 +172,27 @@ TEST(InputLineImeTest, ClickOnTheCandidateLinePopsUpTheInputMethods) {
     f.menu().MnuIMESet->hide();
 }
 
+// A mark after a code commits the code's character first: when that finishes the task, the
+// mark, and the keys typed on before the prompt opens, go nowhere.
+TEST(InputLineImeTest, KeysAfterTheOneThatFinishesTheTaskTypeNothing) {
+    ImeFixture f;
+    f.setListLength(1);
+    f.prompts.answers = {platform::Answer::Cancel};
+    QString typedWhileAsked = QStringLiteral("not asked"), codeWhileAsked;
+    f.prompts.whileAsked = [&] {
+        typedWhileAsked = f.input().Text();
+        codeWhileAsked = f.codeButton().text();
+    };
+    f.menu().MnuCode->item(0)->trigger(); // 一级简码: 工 (a) or 了 (b)
+    const bool first = f.model().SelText() == QStringLiteral("工");
+    f.keys(first ? "a,ab" : "b,ab"); // all handled before the prompt can open
+    ASSERT_TRUE(f.prompts.asked());
+    EXPECT_EQ(typedWhileAsked, QString());
+    EXPECT_EQ(codeWhileAsked, QString());
+    EXPECT_EQ(f.prompts.questions.size(), 1);
+    EXPECT_TRUE(f.stopped());
+}
+
 // The first character of a committed phrase finishes the article; the rest of the
 // phrase belongs to the exercise that ended, not to the next one.
 TEST(InputLineImeTest, APhraseThatFinishesTheArticleLeavesNothingForTheNextExercise) {
@@ -184,6 +204,7 @@ TEST(InputLineImeTest, APhraseThatFinishesTheArticleLeavesNothingForTheNextExerc
         f.prompts.answers = {answer};
         f.menu().MnuIO3->trigger();
         f.keys("abcd"); // the only candidate, 中华人民, goes in at the fourth letter
+        ASSERT_TRUE(f.prompts.asked());
         ASSERT_EQ(f.prompts.questions.size(), 1);
         if (answer == platform::Answer::Cancel) {
             EXPECT_EQ(f.state().WriteMode, exercise::Kind::None);

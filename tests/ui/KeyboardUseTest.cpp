@@ -97,7 +97,12 @@ void expectUsableByKeyboard(QWidget* window, const QString& what) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << where;
     // Activation gives the focus an event later.
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 200))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [window] {
+            const QWidget* focus = QApplication::focusWidget();
+            return focus != nullptr && focus->window() == window;
+        },
+        200))
         << where << " opens with the focus nowhere";
     const std::vector<QWidget*> stops = tabStops(window);
     ASSERT_FALSE(stops.empty()) << where;
@@ -114,25 +119,31 @@ void expectUsableByKeyboard(QWidget* window, const QString& what) {
     }
 }
 
+constexpr int kLookEveryMillis = 5;
+
 // Opens a dialog by `open`, runs `check` on it, then closes it with Esc.
 void withDialog(const QString& what, const std::function<void()>& open,
                 const std::function<void(QWidget&)>& check) {
-    bool closedByEsc = false;
+    bool lookedAt = false, closedByEsc = false;
     QWidget* opener = QApplication::activeModalWidget();
     // Owned here: if nothing opens, the look at the dialog cannot run after this returns.
+    // Looked for again and again: a prompt a key asks for opens after the key is handled.
     QTimer lookAtIt;
-    lookAtIt.setSingleShot(true);
+    lookAtIt.setInterval(kLookEveryMillis);
     QObject::connect(&lookAtIt, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(dialog != nullptr && dialog != opener) << what.toStdString() << " did not open";
+        if (dialog == nullptr || dialog == opener) return;
+        lookAtIt.stop();
+        lookedAt = true;
         check(*dialog);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
                         Qt::Key_Escape);
         closedByEsc = !dialog->isVisible();
         if (!closedByEsc) dialog->close();
     });
-    lookAtIt.start(0);
+    lookAtIt.start();
     open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookedAt; })) << what.toStdString() << " did not open";
     EXPECT_TRUE(closedByEsc) << what.toStdString() << ": Esc leaves it open";
 }
 

@@ -118,6 +118,12 @@ struct MainWindowFixture {
                 prompt.CmdSure(index)->click();
             });
     }
+    // Waits for the exercise to stop: one whose task is done asks its prompt once the key
+    // that finished it has been handled.
+    bool stopped() const {
+        return QTest::qWaitFor(
+            [this] { return window->exercises().state().WriteMode == exercise::Kind::None; });
+    }
     template <typename T = QAction> T* find(const char* name) const {
         return window->findChild<T*>(QString::fromUtf8(name));
     }

@@ -1,6 +1,7 @@
 #include "core/results/ReportExport.h"
 #include "core/settings/IniFile.h"
 #include "platform/IniSettingsStore.h"
+#include "platform/KeyHandling.h"
 #include "platform/MenuItemArray.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
@@ -615,4 +616,23 @@ TEST(SingleInstanceTest, ASecondStartOnTheSameSettingsHandsOverToTheFirst) {
 }
 
 } // namespace
+#ifndef QT_NO_DEBUG
+// A key handler that opens a dialog is caught where it happens, in every test that types.
+TEST(KeyHandlingTest, ADialogOpenedInsideAKeyHandlerStopsADebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openInside = [] {
+        const KeyHandlerScope handling;
+        QDialog dialog;
+        runModal(dialog);
+    };
+    EXPECT_DEATH(openInside(), "inside a key handler");
+    // Once the key is handled, the same dialog may open.
+    {
+        const KeyHandlerScope handling;
+        EXPECT_TRUE(insideKeyHandler());
+    }
+    EXPECT_FALSE(insideKeyHandler());
+}
+#endif
+
 } // namespace kelvo::platform

@@ -225,7 +225,7 @@ TEST(SystemImeTest, TheHistoryNamesTheSystemMethodAndTheTaughtCode) {
     f.prompts.answers = {platform::Answer::Cancel};
     f.article("中工");
     composeAndCommit(&f.input(), QStringLiteral("zhonggong"), QStringLiteral("中了"));
-    ASSERT_EQ(f.state().WriteMode, Kind::None);
+    ASSERT_TRUE(f.stopped());
     const std::vector<history::StoredExercise> kept = f.kept();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].record.ime, u16("系统输入法"));

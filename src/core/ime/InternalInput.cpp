@@ -41,7 +41,6 @@ void InternalInput::setCandidates(const std::u16string& line) {
 }
 
 void InternalInput::clearPendingCode() {
-    ++clears_;
     if (events_ && !code_.empty()) events_->codeDropped();
     engine_.PrCurrentCode(u"");
     setCandidates(u"");
@@ -177,9 +176,7 @@ int InternalInput::keyPress(int character) {
     // in after it; after a code without any it goes in while the code waits.
     if (c != 0 && c < 0x80 && isPunctuationKey(static_cast<char16_t>(c)) && !code.empty() &&
         pageShowsCandidates()) {
-        const unsigned clearsBefore = clears_;
         commit(1, CommitWay::NextKey);
-        if (clears_ != clearsBefore) return 0;
         return typed(c);
     }
     IMECodeLen = static_cast<int>(code.size());
@@ -193,13 +190,10 @@ int InternalInput::keyPress(int character) {
     if (engine_.CodesEndPoint() > 1 && endsInTwoByteCharacter(engine_.GetIMECode(0)) &&
         endsInTwoByteCharacter(engine_.GetIMECode(1)) && !space)
         return 0;
-    const unsigned clearsBefore = clears_;
     const bool full = static_cast<int>(code.size()) >= engine_.MaxCode();
     commit(1, space            ? CommitWay::Space
               : full && c == 0 ? CommitWay::Automatic
                                : CommitWay::NextKey);
-    // A commit that ended the exercise takes the character with it.
-    if (clears_ != clearsBefore) return 0;
     return space ? 0 : typed(c);
 }
 
@@ -207,11 +201,9 @@ bool InternalInput::commit(int d, CommitWay way) {
     const std::u16string text = engine_.GetIMECode(engine_.DispStartPoint() + d - 1);
     if (events_ && !text.empty())
         events_->committed({text, code_, d, engine_.DispStartPoint() / kCandidatesPerPage, way});
-    const unsigned clearsBefore = clears_;
     // In whole, as the desktop's methods commit: the checks take a change character by
-    // character. A commit that completes the exercise ends it inside the insertion.
+    // character.
     if (sink_ && !text.empty()) sink_->insert(text);
-    if (clears_ != clearsBefore) return false;
     engine_.PrCurrentCode(u"");
     setCandidates(u"");
     setCode(u"");

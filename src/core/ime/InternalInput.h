@@ -32,7 +32,8 @@ public:
 class TextSink {
 public:
     virtual ~TextSink() = default;
-    // Inserts text at the input line's caret, replacing its selection: one change.
+    // Inserts text at the input line's caret, replacing its selection: one change. It
+    // must not call back into the method: what the change causes waits for the key.
     virtual void insert(std::u16string_view text) = 0;
     // An article exercise runs: the caret must not be moved by keys.
     virtual bool articleRunning() const = 0;
@@ -56,17 +57,14 @@ public:
     // A character typed on the input line, 0 for the request to remove the last
     // code letter; returns the character to type, 0 when it is consumed.
     int keyPress(int character);
-    // Commits candidate d (1 to 9) of the page shown; true when text went in and the
-    // exercise did not end on the way.
+    // Commits candidate d (1 to 9) of the page shown; true when text went in.
     bool commit(int d, CommitWay way = CommitWay::Digit);
 
     // The code being typed.
     const std::u16string& code() const { return code_; }
     // A candidate line is shown: Esc then drops the code instead of asking to stop.
     bool showsCandidates() const { return !candidates_.empty(); }
-    // Drops the pending code and its candidates (Esc, the end of an exercise). A
-    // commit under way inserts nothing more: what it had left belonged to the
-    // exercise that ended.
+    // Drops the pending code and its candidates (Esc, the end of an exercise).
     void clearPendingCode();
 
     // A new exercise: marks of two forms (“ ”) start again from their first.
@@ -102,7 +100,6 @@ private:
     InputEvents* events_ = nullptr;
     std::u16string code_;
     std::u16string candidates_;
-    unsigned clears_ = 0; // counts clearPendingCode, so a commit sees one that happens inside it
     bool chinesePunctuation_ = true;
     std::array<unsigned char, 128> turns_{}; // which form of a mark of two comes next
 };
