@@ -5,6 +5,7 @@
 #include "core/exercise/InputChecks.h"
 #include "core/ime/IMEDriver.h"
 #include "support/FakeLine.h"
+#include "support/ManualClock.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -55,7 +56,9 @@ std::u16string pick(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    exercise::ExerciseState state;
+    testing::ManualClock clock;
+    exercise::Session session(clock);
+    const exercise::ExerciseState& state = session.state();
     settings::SharedSettings settings;
     for (bool& option : settings.ErrOptions)
         option = in.ConsumeBool();
@@ -63,12 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Marks marks;
     int competes = 0;
     exercise::InputChecks checks(
-        state, model, input, engine(), settings, marks,
-        {[&competes] { ++competes; }, [] {}, [](const std::u16string&) {}, [] {}, {}, {}});
-    state.WriteMode = static_cast<exercise::Kind>(in.ConsumeIntegralInRange(0, 4));
-    state.TestMode = in.ConsumeIntegralInRange(0, 2);
+        session, model, input, engine(), settings, marks,
+        {[&competes] { ++competes; }, [] {}, [](const std::u16string&) {}, [] {}, {}});
+    exercise::ExerciseState setUp;
+    setUp.WriteMode = static_cast<exercise::Kind>(in.ConsumeIntegralInRange(0, 4));
+    setUp.TestMode = in.ConsumeIntegralInRange(0, 2);
     const int itemLength = in.ConsumeIntegralInRange(1, 3);
-    state.ItemStep = state.isItemPractice() ? itemLength + 2 : 1;
+    setUp.ItemStep = setUp.isItemPractice() ? itemLength + 2 : 1;
+    session.begin(setUp, u"", u"");
     model.setText(pick(in) + pick(in) + pick(in));
     model.setSelStart(0);
     model.setSelLength(state.isItemPractice() ? itemLength : 1);

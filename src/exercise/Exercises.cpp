@@ -102,16 +102,12 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
     : window_(client->window()), engine_(engine), settings_(settings), ime_(ime), menu_(menu),
       wiring_(std::move(wiring)), time_(wiring_.clock ? *wiring_.clock : systemClock_),
       session_(time_), state_(session_.state()), view_(client, state_),
-      checks_(state_, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
+      checks_(session_, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
               {[this] { taskDone(); },
                [this] { stopAfterKey(); },
                [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
                [] { platform::beep(); },
-               {},
-               [this](const std::u16string& due, const std::u16string& typed) {
-                   session_.itemChecked(due, typed);
-               },
-               [this](const LoggedEdit& edit) { session_.edited(edit); }}) {
+               {}}) {
     figuresLine_ = new FiguresLine(client);
     clock_ = new QTimer(this);
     clock_->setInterval(time_.tickMillis());
@@ -211,20 +207,21 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
     // Every exercise starts from an empty input line, whatever reached it since the
     // last stop; with no exercise running, emptying it is checked by nobody.
     view_.TextInput().clear();
-    state_.TaskTitle = title;
-    state_.WriteMode = kind;
-    state_.TestMode = mode;
-    state_.TopicIndex = topic;
-    state_.ItemsOfOwnLength = ownLengths;
+    ExerciseState setUp;
+    setUp.TaskTitle = title;
+    setUp.WriteMode = kind;
+    setUp.TestMode = mode;
+    setUp.TopicIndex = topic;
+    setUp.ItemsOfOwnLength = ownLengths;
     drawList_ = std::move(draw);
 
-    const bool ready =
-        state_.isItemPractice() ? setUpItems(kind, mode, topic) : setUpArticleOrFree(mode);
+    const bool ready = setUp.isItemPractice() ? setUpItems(setUp) : setUpArticleOrFree(setUp);
     if (!ready) return;
-    if (state_.isItemPractice()) topicTitle_ = title;
+    if (setUp.isItemPractice()) topicTitle_ = title;
+    beginRecord(setUp);
 
     platform::RichTextBox& input = view_.TextInput();
-    state_.SavedModelPos = 0;
+    if (state_.isItemPractice() && settings_.ErrOptions[settings::NoEye]) checks_.ErrHelp();
     input.show();
     emit arrangementChanged();
     input.setFocus();
@@ -237,17 +234,16 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
     showCaption();
     menu_.MnuStop->setText(QStringLiteral("终止") + toQString(state_.TaskTitle) +
                            QStringLiteral("(&E)"));
-    beginRecord();
     emit started();
 }
 
-void Exercises::beginRecord() {
+void Exercises::beginRecord(const ExerciseState& setUp) {
     checks_.restart();
     ime_.resetPunctuationTurns();
-    session_.begin(engine_.IMEName(),
-                   state_.WriteMode == Kind::Article
-                       ? toU16(QFileInfo(toQString(state_.ArticleFile)).fileName())
-                       : state_.TaskTitle);
+    session_.begin(setUp, engine_.IMEName(),
+                   setUp.WriteMode == Kind::Article
+                       ? toU16(QFileInfo(toQString(setUp.ArticleFile)).fileName())
+                       : setUp.TaskTitle);
     // A code-typing method types its items as keys: it has no shortest way to show.
     shortestWay_.reset();
     if (engine_.OpenIME()) {
@@ -343,9 +339,10 @@ void Exercises::recordEnd() {
     if (wiring_.exerciseEnded) wiring_.exerciseEnded(*record);
 }
 
-bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
+bool Exercises::setUpItems(ExerciseState& setUp) {
+    const Kind kind = setUp.WriteMode;
     const std::u16string practice =
-        drawList_ ? drawList_() : engine_.GetSomeWord(static_cast<int>(kind), topic);
+        drawList_ ? drawList_() : engine_.GetSomeWord(static_cast<int>(kind), setUp.TopicIndex);
     if (practice.empty()) {
         // The topic's range holds nothing that can be drawn.
         wiring_.prompts->message(window_, QStringLiteral("这个练习主题中没有可以练习的内容！"),
@@ -354,9 +351,9 @@ bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
         return false;
     }
     // An item and the two spaces after it.
-    state_.ItemStep = kind == Kind::Characters ? 3 : mode + 2;
-    int firstLength = state_.ItemStep - 2;
-    if (state_.ItemsOfOwnLength) {
+    setUp.ItemStep = kind == Kind::Characters ? 3 : setUp.TestMode + 2;
+    int firstLength = setUp.ItemStep - 2;
+    if (setUp.ItemsOfOwnLength) {
         // The longest item's step, and the first item as long as it is.
         std::size_t longest = 1;
         for (std::size_t start = 0; start < practice.size();) {
@@ -367,16 +364,16 @@ bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
             start = practice.find_first_not_of(u' ', end);
             if (start == std::u16string::npos) break;
         }
-        state_.ItemStep = static_cast<std::int32_t>(longest) + 2;
+        setUp.ItemStep = static_cast<std::int32_t>(longest) + 2;
         // Characters only: a character practice, as the history files it.
-        if (longest == 1) state_.WriteMode = Kind::Characters;
+        if (longest == 1) setUp.WriteMode = Kind::Characters;
     }
     ModelLine& model = view_.modelLine();
     // The demo style: bold, face, italic, size and colour (no strike-through or underline).
     view_.TextDisp().show();
-    model.showItems(toQString(practice), state_.ItemStep,
+    model.showItems(toQString(practice), setUp.ItemStep,
                     charFormatOf(settings::shownStyle(settings_, settings::ModelText), false),
-                    state_.ItemsOfOwnLength);
+                    setUp.ItemsOfOwnLength);
     model.setSelStart(0);
     model.setSelLength(firstLength);
     view_.bigDisplay().setOpen(true);
@@ -385,8 +382,7 @@ bool Exercises::setUpItems(Kind kind, std::int32_t mode, std::int32_t topic) {
     input.resize(toPixels(kItemInputWidth), toPixels(kItemInputHeight));
     input.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     input.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (settings_.ErrOptions[settings::NoEye]) checks_.ErrHelp();
-    state_.ModelLength = model.length();
+    setUp.ModelLength = model.length();
     return true;
 }
 
@@ -415,8 +411,8 @@ void Exercises::tellWhatCannotBeTyped(const Article& article) {
     if (!said.isEmpty()) wiring_.prompts->message(window_, said.join(u'\n'), true);
 }
 
-bool Exercises::setUpArticleOrFree(std::int32_t mode) {
-    const bool test = mode == Mode::SpeedTest;
+bool Exercises::setUpArticleOrFree(ExerciseState& setUp) {
+    const bool test = setUp.TestMode == Mode::SpeedTest;
     if (test) {
         wiring_.dropTopMost();
         const std::optional<TestSetup> setup =
@@ -425,20 +421,20 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
             StopInPut();
             return false;
         }
-        state_.TestUser = setup->user;
-        state_.TimeLimited = setup->timeLimited;
-        state_.TimeLimitSecs = setup->timeLimitSecs;
-        state_.WriteMode = setup->internal ? Kind::Article : Kind::FreeInput;
+        setUp.TestUser = setup->user;
+        setUp.TimeLimited = setup->timeLimited;
+        setUp.TimeLimitSecs = setup->timeLimitSecs;
+        setUp.WriteMode = setup->internal ? Kind::Article : Kind::FreeInput;
     }
     platform::RichTextBox& model = view_.TextDisp();
     platform::RichTextBox& input = view_.TextInput();
-    if (state_.WriteMode == Kind::Article) {
+    if (setUp.WriteMode == Kind::Article) {
         const auto file =
             wiring_.prompts->openFile(window_, QStringLiteral("打开文章"),
                                       wiring_.samplesFolder ? wiring_.samplesFolder() : QString(),
                                       QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
-        state_.ArticleFile = file ? toU16(*file) : u"";
-        if (state_.ArticleFile.empty()) {
+        setUp.ArticleFile = file ? toU16(*file) : u"";
+        if (setUp.ArticleFile.empty()) {
             StopInPut();
             return false;
         }
@@ -463,21 +459,21 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
                                                                             settings_.look)},
                                    false));
         view_.modelLine().showWhole();
-        state_.WrongColor = test ? kWrongInTest : kWrongInPractice;
+        setUp.WrongColor = test ? kWrongInTest : kWrongInPractice;
         input.move(0, input.y());
         input.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         model.show();
         model.setSelStart(0);
         model.setSelLength(1);
-        state_.ItemStep = 1;
+        setUp.ItemStep = 1;
         input.setMaxLength(model.documentLength());
-        state_.TaskTitle = test ? u"内部测试" : u"内部对照练习";
-        state_.ModelLength = model.documentLength();
+        setUp.TaskTitle = test ? u"内部测试" : u"内部对照练习";
+        setUp.ModelLength = model.documentLength();
     } else {
         input.move(0, input.y());
         input.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        state_.TaskTitle = test ? u"外部测试" : u"自由录入练习";
-        state_.ModelLength = 0;
+        setUp.TaskTitle = test ? u"外部测试" : u"自由录入练习";
+        setUp.ModelLength = 0;
     }
     if (test) {
         // A test measures typing: nothing pasted or dropped counts.
@@ -485,7 +481,7 @@ bool Exercises::setUpArticleOrFree(std::int32_t mode) {
         wiring_.dropTopMost();
         wiring_.prompts->message(window_, QStringLiteral("准备好后按 Enter 开始测试"), false);
         if (wiring_.lockForTest) wiring_.lockForTest();
-        if (state_.TimeLimited) menu_.MnuTimer->setVisible(true);
+        if (setUp.TimeLimited) menu_.MnuTimer->setVisible(true);
     }
     return true;
 }
@@ -499,13 +495,7 @@ void Exercises::StopInPut() {
     shortWaysOnly_ = false;
     checks_.setTypedWell({});
     ime_.clearPendingCode();
-    state_.TaskTitle = u"停止";
-    state_.WriteMode = Kind::None;
-    state_.TestMode = 0;
-    state_.ItemsOfOwnLength = false;
-    state_.CorrectCount = 0;
-    state_.WrongCount = 0;
-    state_.ElapsedSecs = 0;
+    session_.stop();
     menu_.MnuCurrHelp->setVisible(false);
     view_.TextInput().setPasteRefused(false);
     view_.reset();

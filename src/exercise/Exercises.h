@@ -131,8 +131,9 @@ private:
     // The running exercise's figures, once its typing has started.
     void showLiveFigures();
     void wireLines();
-    bool setUpItems(Kind kind, std::int32_t mode, std::int32_t topic);
-    bool setUpArticleOrFree(std::int32_t mode);
+    // Each fills in `setUp`, the exercise it sets up; false when none starts.
+    bool setUpItems(ExerciseState& setUp);
+    bool setUpArticleOrFree(ExerciseState& setUp);
     // Says what of the article was left out (nobody types it) and which of its characters
     // the current method cannot type.
     void tellWhatCannotBeTyped(const Article& article);
@@ -142,7 +143,7 @@ private:
     // Whether the item just typed took no more keys than its shortest way.
     bool typedShortWay(const std::u16string& item);
     void requireShortWays();
-    void beginRecord();
+    void beginRecord(const ExerciseState& setUp);
     // What was typed, as the report shows it.
     rtf::Document typedDocument(Kind kind, rtf::Style style);
     // Hands the exercise that ends to the history, once, if anything was typed.
@@ -157,7 +158,7 @@ private:
     SystemClock systemClock_;
     const Clock& time_;
     Session session_;
-    ExerciseState& state_; // the session's, set up and checked here
+    const ExerciseState& state_; // the session's
     ExerciseView view_;
     NoKeyMarks noMarks_;
     InputChecks checks_;

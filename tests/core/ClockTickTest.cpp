@@ -9,6 +9,12 @@ namespace {
 
 using testing::u8;
 
+// One tick as the session runs it: a second more, then the figures.
+TickFigures tick(ExerciseState& s, int modelSelStart) {
+    s.ElapsedSecs += 1;
+    return tickFigures(s, modelSelStart);
+}
+
 TEST(ClockTickTest, FirstTickWithNothingTyped) {
     ExerciseState s;
     s.WriteMode = Kind::Characters;

@@ -1,6 +1,7 @@
 #include "core/exercise/InputChecks.h"
 
 #include "support/FakeLine.h"
+#include "support/ManualClock.h"
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
@@ -37,35 +38,51 @@ std::u16string chineseTable() {
 struct CheckFixture {
     explicit CheckFixture(std::u16string table = chineseTable(), std::string extra = "",
                           std::string punctuation = "")
-        : method(table, 4, "abcdefghijklmnopqrstuvwxyz", extra, punctuation),
-          checks(state, model, input, method.engine(), settings, marks,
+        : method(table, 4, "abcdefghijklmnopqrstuvwxyz", extra, punctuation), session(clock),
+          checks(session, model, input, method.engine(), settings, marks,
                  {[this] { ++competes; },
                   [this] { ++testEnds; },
                   [this](const std::u16string& s) { big = s; },
                   [this] { ++beeps; },
-                  {},
-                  [this](const std::u16string& due, const std::u16string& typed) {
-                      checked.push_back({due, typed});
-                  },
-                  [this](const LoggedEdit& edit) { edits.push_back(edit); }}) {}
+                  {}}) {}
 
-    void startItems(Kind kind, std::u16string text, int itemLength) {
-        state.WriteMode = kind;
-        state.ItemStep = itemLength + 2;
+    // `longestStep`: items of their own lengths, the longest's step.
+    void startItems(Kind kind, std::u16string text, int itemLength, int longestStep = 0) {
+        ExerciseState setUp;
+        setUp.WriteMode = kind;
+        setUp.ItemStep = longestStep > 0 ? longestStep : itemLength + 2;
+        setUp.ItemsOfOwnLength = longestStep > 0;
+        session.begin(setUp, u"", u"");
         model.setText(std::move(text));
         model.setSelStart(0);
         model.setSelLength(itemLength);
     }
     void startArticle(std::u16string text, int testMode = 0) {
-        state.WriteMode = Kind::Article;
-        state.TestMode = testMode;
-        state.WrongColor = testMode == 0 ? 255 : 1;
-        state.ItemStep = 1;
+        ExerciseState setUp;
+        setUp.WriteMode = Kind::Article;
+        setUp.TestMode = testMode;
+        setUp.WrongColor = testMode == 0 ? 255 : 1;
+        setUp.ItemStep = 1;
+        session.begin(setUp, u"", u"");
         model.setText(text);
         model.setSelStart(0);
         model.setSelLength(1);
         input.maxLength_ = static_cast<int>(text.size());
     }
+    void startFree() {
+        ExerciseState setUp;
+        setUp.WriteMode = Kind::FreeInput;
+        session.begin(setUp, u"", u"");
+    }
+    const ExerciseState& state() const { return session.state(); }
+    // The items checked, as the session kept them: what was due, what was typed.
+    std::vector<std::pair<std::u16string, std::u16string>> checked() const {
+        std::vector<std::pair<std::u16string, std::u16string>> out;
+        for (const LoggedItem& item : session.keystrokes().items())
+            out.emplace_back(item.due, item.typed);
+        return out;
+    }
+    const std::vector<LoggedEdit>& edits() const { return session.keystrokes().edits(); }
     // Types into the input line, then the key release.
     void typeItem(std::u16string_view s) {
         input.type(s);
@@ -81,14 +98,13 @@ struct CheckFixture {
     }
 
     testing::LoadedMethod method;
-    ExerciseState state;
+    testing::ManualClock clock;
+    Session session;
     FakeLine model, input;
     settings::SharedSettings settings;
     RecordingMarks marks;
     InputChecks checks;
     int competes = 0, testEnds = 0, beeps = 0;
-    std::vector<std::pair<std::u16string, std::u16string>> checked; // due, typed
-    std::vector<LoggedEdit> edits;
     std::u16string big;
 };
 
@@ -96,14 +112,14 @@ TEST(ItemCheckTest, RightCharacterMovesOn) {
     CheckFixture f;
     f.startItems(Kind::Characters, u16("工  了  中"), 1);
     f.typeItem(u16("工"));
-    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(f.input.length(), 0);
     EXPECT_TRUE(f.model.styleAt(0).set);
     EXPECT_EQ(f.model.colorAt(0), settings::kSelectionHighlight);
     EXPECT_EQ(f.model.selStart(), 3);
     EXPECT_EQ(u8(f.model.selText()), "了");
     EXPECT_EQ(u8(f.big), "了");
-    EXPECT_EQ(f.state.SavedModelPos, 3);
+    EXPECT_EQ(f.state().SavedModelPos, 3);
 }
 
 TEST(ItemCheckTest, AnItemTypedRightButNotWellStaysAndHintsItsCode) {
@@ -116,12 +132,12 @@ TEST(ItemCheckTest, AnItemTypedRightButNotWellStaysAndHintsItsCode) {
     });
     f.startItems(Kind::Characters, u16("工  了"), 1);
     f.typeItem(u16("工")); // the right character, the long way
-    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(f.state().CorrectCount, 0);
     EXPECT_EQ(f.model.selStart(), 0);
-    EXPECT_FALSE(f.state.HintCode.empty()); // its code is shown, as for a wrong item
+    EXPECT_FALSE(f.state().HintCode.empty()); // its code is shown, as for a wrong item
     well = true;
     f.typeItem(u16("工"));
-    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(u8(f.model.selText()), "了");
     f.typeItem(u16("子")); // a wrong character is wrong whatever the way
     EXPECT_EQ(judged, (std::vector<std::u16string>{u"工", u"工"}));
@@ -132,9 +148,9 @@ TEST(ItemCheckTest, WaitsUntilTheItemIsComplete) {
     f.startItems(Kind::Phrases, u16("中华人民  一心一意"), 4);
     f.typeItem(u16("中华"));
     EXPECT_EQ(f.input.length(), 2);
-    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(f.state().CorrectCount, 0);
     f.typeItem(u16("人民"));
-    EXPECT_EQ(f.state.CorrectCount, 4);
+    EXPECT_EQ(f.state().CorrectCount, 4);
     EXPECT_EQ(u8(f.model.selText()), "一心一意");
 }
 
@@ -143,12 +159,12 @@ TEST(ItemCheckTest, WrongPhraseWithoutSkippingStaysAndHints) {
     f.startItems(Kind::Phrases, u16("中华人民  一心一意"), 4);
     f.typeItem(u16("中华人名"));
     EXPECT_EQ(f.input.length(), 0);
-    EXPECT_EQ(f.state.WrongCount, 0);
-    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(f.state().WrongCount, 0);
+    EXPECT_EQ(f.state().CorrectCount, 0);
     EXPECT_EQ(f.model.selStart(), 0);
     EXPECT_EQ(u8(f.big), "中华人民:ytnn");
     EXPECT_EQ(u8(f.model.toolTip), "中华人民 - : ytnn ");
-    EXPECT_EQ(f.state.HintCode, u"ytnn");
+    EXPECT_EQ(f.state().HintCode, u"ytnn");
     EXPECT_EQ(f.marks.labels['Y'], " 1");
     EXPECT_EQ(f.marks.labels['N'], " 3 4");
 }
@@ -158,7 +174,7 @@ TEST(ItemCheckTest, WrongPhraseWithSkippingIsCountedAndPassed) {
     f.settings.ErrOptions[settings::ErrEsay] = true;
     f.startItems(Kind::Phrases, u16("中华人民  一心一意"), 4);
     f.typeItem(u16("中华人名"));
-    EXPECT_EQ(f.state.WrongCount, 4);
+    EXPECT_EQ(f.state().WrongCount, 4);
     EXPECT_EQ(f.model.colorAt(0), 255);
     EXPECT_EQ(u8(f.model.selText()), "一心一意");
 }
@@ -170,7 +186,7 @@ TEST(ItemCheckTest, LastItemCompletesTheTask) {
     EXPECT_EQ(f.competes, 0);
     f.typeItem(u16("了"));
     EXPECT_EQ(f.competes, 1);
-    EXPECT_EQ(f.state.CorrectCount, 2);
+    EXPECT_EQ(f.state().CorrectCount, 2);
 }
 
 TEST(ItemCheckTest, AShortLastItemIsTypedAtItsOwnLength) {
@@ -179,7 +195,7 @@ TEST(ItemCheckTest, AShortLastItemIsTypedAtItsOwnLength) {
     f.typeItem(u16("中华人民"));
     ASSERT_EQ(u8(f.model.selText()), "一心");
     f.typeItem(u16("一心"));
-    EXPECT_EQ(f.state.CorrectCount, 6);
+    EXPECT_EQ(f.state().CorrectCount, 6);
     EXPECT_EQ(f.competes, 1);
 }
 
@@ -189,12 +205,12 @@ TEST(ItemCheckTest, CodeTypingItemsAreTypedAsTheirLongestCode) {
     ASSERT_FALSE(f.method->OpenIME());
     f.startItems(Kind::Characters, u16("ａ  ｓ  ａ"), 1);
     f.typeItem(u"a");
-    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 1);
     // The check fires at the first letter, so a longer code cannot be right.
     f.typeItem(u"s");
-    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(u8(f.model.selText()), "ｓ");
-    EXPECT_EQ(f.state.ExpectedText, u"sdf");
+    EXPECT_EQ(f.state().ExpectedText, u"sdf");
 }
 
 TEST(ItemCheckTest, TouchTypingWithBeepHintsAndBeepsForEveryItem) {
@@ -237,8 +253,8 @@ TEST(ArticleCheckTest, HintForAMissedPunctuationMarkNamesItsKey) {
     f.checks.onInputChange();
     f.input.type(u",");
     f.checks.onInputChange();
-    EXPECT_EQ(f.state.WrongCount, 1);
-    EXPECT_EQ(f.state.HintCode, u",");
+    EXPECT_EQ(f.state().WrongCount, 1);
+    EXPECT_EQ(f.state().HintCode, u",");
     EXPECT_EQ(u8(f.big), "，:,");
     EXPECT_EQ(u8(f.model.toolTip), "， - 按键: ,");
     // A mark with no key in the table has no hint, as before.
@@ -246,7 +262,7 @@ TEST(ArticleCheckTest, HintForAMissedPunctuationMarkNamesItsKey) {
     g.startArticle(u16("“中"));
     g.input.type(u"\"");
     g.checks.onInputChange();
-    EXPECT_EQ(g.state.HintCode, u"");
+    EXPECT_EQ(g.state().HintCode, u"");
 }
 
 TEST(ItemCheckTest, ShortestOrLongestCodeAsHint) {
@@ -254,7 +270,7 @@ TEST(ItemCheckTest, ShortestOrLongestCodeAsHint) {
         CheckFixture f(chineseTable(), minHelp ? "" : "MinHelp=False\n");
         f.startItems(Kind::Characters, u16("工"), 1);
         f.checks.ErrHelp();
-        EXPECT_EQ(f.state.HintCode, minHelp ? u"a" : u"aaaa");
+        EXPECT_EQ(f.state().HintCode, minHelp ? u"a" : u"aaaa");
     }
 }
 
@@ -262,7 +278,7 @@ TEST(CharacterCheckTest, WrongChineseCharacterIsRedAndHinted) {
     CheckFixture f;
     f.startArticle(u16("中工a"));
     f.typeChange(u16("了"));
-    EXPECT_EQ(f.state.WrongCount, 1);
+    EXPECT_EQ(f.state().WrongCount, 1);
     EXPECT_EQ(f.input.colorAt(0), 255);
     EXPECT_EQ(u8(f.model.toolTip), "中 - : khk ");
     EXPECT_FALSE(f.marks.labels.empty());
@@ -271,13 +287,13 @@ TEST(CharacterCheckTest, WrongChineseCharacterIsRedAndHinted) {
     // The next change clears the key marks.
     f.typeChange(u16("工"));
     EXPECT_TRUE(f.marks.labels.empty());
-    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(f.input.colorAt(1), 0);
     // An ASCII character expected: counted and coloured, no hint, no beep.
     f.settings.ErrOptions[settings::ErrBeep] = true;
     f.model.setToolTip(u"");
     f.typeChange(u"b");
-    EXPECT_EQ(f.state.WrongCount, 2);
+    EXPECT_EQ(f.state().WrongCount, 2);
     EXPECT_EQ(f.input.colorAt(2), 255);
     EXPECT_EQ(f.model.toolTip, u"");
     EXPECT_EQ(f.beeps, 0);
@@ -290,17 +306,17 @@ TEST(CharacterCheckTest, DeletionsFollowTheColourOfTheLastCharacter) {
     f.typeChange(u16("中"));
     f.typeChange(u16("了")); // wrong
     f.typeChange(u16("了")); // right
-    EXPECT_EQ(f.state.CorrectCount, 2);
-    EXPECT_EQ(f.state.WrongCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 2);
+    EXPECT_EQ(f.state().WrongCount, 1);
     f.backspace(); // over a black character
-    EXPECT_EQ(f.state.CorrectCount, 1);
-    EXPECT_EQ(f.state.WrongCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 1);
+    EXPECT_EQ(f.state().WrongCount, 1);
     f.backspace(); // over the red one
-    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.state().WrongCount, 0);
     EXPECT_EQ(f.model.selStart(), 1);
     f.backspace(); // emptied
-    EXPECT_EQ(f.state.CorrectCount, 0);
-    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.state().CorrectCount, 0);
+    EXPECT_EQ(f.state().WrongCount, 0);
     EXPECT_EQ(f.model.selStart(), 0);
     EXPECT_EQ(f.model.selLength(), 1);
 }
@@ -326,8 +342,8 @@ TEST(CharacterCheckTest, EveryCharacterOfAChangeIsComparedWithItsOwn) {
         f.startArticle(u16("中华人民共和国"));
         for (const char* change : c.changes)
             f.typeChange(u16(change));
-        EXPECT_EQ(f.state.CorrectCount, c.correct) << c.name;
-        EXPECT_EQ(f.state.WrongCount, c.wrong) << c.name;
+        EXPECT_EQ(f.state().CorrectCount, c.correct) << c.name;
+        EXPECT_EQ(f.state().WrongCount, c.wrong) << c.name;
         for (std::size_t i = 0; i < c.colors.size(); ++i)
             EXPECT_EQ(f.input.colorAt(static_cast<int>(i)), c.colors[i]) << c.name << " at " << i;
         // The marker waits on the next character to type.
@@ -341,7 +357,7 @@ TEST(CharacterCheckTest, APhraseWithAMistakeHintsItsFirstWrongCharacterOnce) {
     f.settings.ErrOptions[settings::ErrBeep] = true;
     f.startArticle(u16("工中了工"));
     f.typeChange(u16("工了中")); // 了 for 中, 中 for 了
-    EXPECT_EQ(f.state.WrongCount, 2);
+    EXPECT_EQ(f.state().WrongCount, 2);
     EXPECT_EQ(f.beeps, 1);
     EXPECT_EQ(u8(f.model.toolTip), "中 - : khk ");
     EXPECT_EQ(u8(f.big), "中:khk");
@@ -359,8 +375,8 @@ TEST(CharacterCheckTest, AChangeThatLeavesTheTextAsItWasIsNoTyping) {
     ASSERT_FALSE(f.marks.labels.empty());
     for (int i = 0; i < 3; ++i)
         f.checks.onInputChange();
-    EXPECT_EQ(f.state.WrongCount, 1);
-    EXPECT_EQ(f.state.CorrectCount, 0);
+    EXPECT_EQ(f.state().WrongCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 0);
     EXPECT_EQ(f.beeps, 1);
     EXPECT_FALSE(f.marks.labels.empty()) << "the hint stays until the text changes";
     EXPECT_EQ(f.checks.attempts().entries().size(), 1u);
@@ -373,14 +389,14 @@ TEST(CharacterCheckTest, RemovingSeveralCharactersTakesBackWhatEachCounted) {
     f.input.setSelStart(1);        // a word deleted at once: 工人民
     f.input.setSelLength(3);
     f.typeChange(u"");
-    EXPECT_EQ(f.state.CorrectCount, 1);
-    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.state().CorrectCount, 1);
+    EXPECT_EQ(f.state().WrongCount, 0);
     // Everything replaced at once: the new text is checked from its first character.
     f.input.setSelStart(0);
     f.input.setSelLength(1);
     f.typeChange(u16("了华"));
-    EXPECT_EQ(f.state.CorrectCount, 1);
-    EXPECT_EQ(f.state.WrongCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 1);
+    EXPECT_EQ(f.state().WrongCount, 1);
 }
 
 TEST(CharacterCheckTest, InternalTestEndsAtTheLastCharacterWithoutHints) {
@@ -404,32 +420,32 @@ TEST(CharacterCheckTest, EveryLineBreakCountsOnce) {
     f.startArticle(u"a\n\nb");
     for (const char16_t* change : {u"a", u"\n", u"\n", u"b"})
         f.typeChange(change);
-    EXPECT_EQ(f.state.CorrectCount, 4);
-    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.state().CorrectCount, 4);
+    EXPECT_EQ(f.state().WrongCount, 0);
     f.backspace();
     f.backspace();
-    EXPECT_EQ(f.state.CorrectCount, 2);
+    EXPECT_EQ(f.state().CorrectCount, 2);
     f.typeChange(u"\n");
     f.typeChange(u"b");
-    EXPECT_EQ(f.state.CorrectCount, 4);
+    EXPECT_EQ(f.state().CorrectCount, 4);
 }
 
 TEST(FreeInputTest, EveryCharacterCounts) {
     CheckFixture f;
-    f.state.WriteMode = Kind::FreeInput;
+    f.startFree();
     for (int i = 0; i < 10; ++i) {
         f.input.type(u"字");
         f.checks.onInputChange();
     }
-    EXPECT_EQ(f.state.CorrectCount, 10);
-    EXPECT_EQ(f.state.WrongCount, 0);
+    EXPECT_EQ(f.state().CorrectCount, 10);
+    EXPECT_EQ(f.state().WrongCount, 0);
 }
 
 TEST(PickingTest, SeparatorPicksTheNextItemAndFocusReturns) {
     CheckFixture f;
     f.startItems(Kind::Phrases, u16("中华人民  一心一意  中华人民"), 4);
     f.typeItem(u16("中华人民"));
-    ASSERT_EQ(f.state.SavedModelPos, 6);
+    ASSERT_EQ(f.state().SavedModelPos, 6);
     for (int caret : {4, 5, 7, 9}) { // on the separator or inside the second item
         f.model.setSelStart(caret);
         f.checks.onModelMouseUp();
@@ -475,16 +491,17 @@ TEST(InputEditsTest, EachChangeOfTheLineIsToldOnce) {
     f.checks.onInputChange();
     f.checks.onInputChange(); // a restyle, or a composition shown: no change of text
     f.checks.onInputKeyUp();  // the item check empties the line
+    EXPECT_EQ(f.edits(),
+              (std::vector<LoggedEdit>{{0, 0, 2, true}, {2, 0, 2, true}, {0, 4, 0, false}}));
     f.startArticle(u16("工了中"));
     f.checks.restart();
     f.typeChange(u16("工了"));
     f.backspace();
-    const std::vector<LoggedEdit> want = {
-        {0, 0, 2, true}, {2, 0, 2, true}, {0, 4, 0, false}, {0, 0, 2, true}, {1, 1, 0, true}};
-    EXPECT_EQ(f.edits, want);
-    f.state.WriteMode = Kind::None; // no exercise: nobody's
+    const std::vector<LoggedEdit> want = {{0, 0, 2, true}, {1, 1, 0, true}};
+    EXPECT_EQ(f.edits(), want);
+    f.session.stop(); // no exercise: nobody's
     f.typeChange(u16("中"));
-    EXPECT_EQ(f.edits.size(), want.size());
+    EXPECT_EQ(f.edits().size(), want.size());
 }
 
 } // namespace
@@ -497,16 +514,14 @@ namespace {
 // marker moves to the next wherever it starts.
 TEST(ItemCheckTest, ItemsOfTheirOwnLengthsAreEachCheckedWhole) {
     CheckFixture f;
-    f.startItems(Kind::Phrases, u16("工  中华人民  了  中"), 1);
-    f.state.ItemsOfOwnLength = true;
-    f.state.ItemStep = 6;
+    f.startItems(Kind::Phrases, u16("工  中华人民  了  中"), 1, 6);
     f.typeItem(u16("工"));
-    EXPECT_EQ(f.state.CorrectCount, 1);
+    EXPECT_EQ(f.state().CorrectCount, 1);
     EXPECT_EQ(u8(f.model.selText()), "中华人民");
     f.typeItem(u16("中华"));
-    EXPECT_EQ(f.state.CorrectCount, 1); // not whole yet
+    EXPECT_EQ(f.state().CorrectCount, 1); // not whole yet
     f.typeItem(u16("人民"));
-    EXPECT_EQ(f.state.CorrectCount, 5);
+    EXPECT_EQ(f.state().CorrectCount, 5);
     EXPECT_EQ(u8(f.model.selText()), "了");
     f.typeItem(u16("了"));
     f.model.setSelStart(4); // a pick inside 中华人民 selects it, one on a separator the next
@@ -518,7 +533,7 @@ TEST(ItemCheckTest, ItemsOfTheirOwnLengthsAreEachCheckedWhole) {
     f.checks.onInputFocus(); // back to the item due
     EXPECT_EQ(u8(f.model.selText()), "中");
     f.typeItem(u16("中"));
-    EXPECT_EQ(f.state.CorrectCount, 7);
+    EXPECT_EQ(f.state().CorrectCount, 7);
     EXPECT_EQ(f.competes, 1);
 }
 
@@ -552,7 +567,7 @@ TEST(ItemCheckTest, APhraseCommittedAtOncePassesEachItemItCovers) {
         f.startItems(c.itemLength == 1 ? Kind::Characters : Kind::Phrases, u16(c.list),
                      c.itemLength);
         f.typeItem(u16(c.typed));
-        EXPECT_EQ(f.state.CorrectCount, c.correct) << c.what;
+        EXPECT_EQ(f.state().CorrectCount, c.correct) << c.what;
         EXPECT_EQ(f.model.selStart(), c.markerAt) << c.what;
         EXPECT_EQ(u8(f.input.text()), c.left) << c.what;
     }
@@ -562,8 +577,8 @@ TEST(ItemCheckTest, APhraseCommittedAtOncePassesEachItemItCovers) {
     f.checks.onInputKeyUp();
     const std::vector<std::pair<std::u16string, std::u16string>> checked = {{u16("元"), u16("元")},
                                                                             {u16("群"), u16("群")}};
-    EXPECT_EQ(f.checked, checked);
-    EXPECT_EQ(f.edits,
+    EXPECT_EQ(f.checked(), checked);
+    EXPECT_EQ(f.edits(),
               (std::vector<LoggedEdit>{{0, 0, 2, true}, {0, 1, 0, false}, {0, 1, 0, false}}));
     EXPECT_EQ(f.competes, 0);
     f.typeItem(u16("中"));

@@ -15,8 +15,12 @@ using ime::KeyRole;
 struct SessionFixture {
     SessionFixture() : session(clock) {}
     void start(Kind kind) {
-        session.state().WriteMode = kind;
-        session.begin(u"五笔", u"短文.txt");
+        ExerciseState setUp;
+        setUp.WriteMode = kind;
+        session.begin(setUp, u"五笔", u"短文.txt");
+    }
+    void typed(int right, int wrong = 0) {
+        session.charactersJudged({.rightAdded = right, .wrongAdded = wrong});
     }
     testing::ManualClock clock;
     Session session;
@@ -53,9 +57,9 @@ TEST(SessionTest, TheRecordIsGivenOnceAndOnlyWhenSomethingWasTyped) {
     f.start(Kind::Characters);
     EXPECT_FALSE(f.session.end({}, {})); // nothing typed
     f.start(Kind::Characters);
-    f.session.state().CorrectCount = 3;
-    f.session.state().WrongCount = 1;
-    f.session.state().ElapsedSecs = 12;
+    f.typed(3, 1);
+    for (int second = 0; second < 12; ++second)
+        f.session.tick(0);
     Attempts attempts;
     attempts.count(u"工", true);
     attempts.count(u"式", false);
@@ -79,7 +83,7 @@ TEST(SessionTest, TextFromTheDesktopsInputMethodIsKeptUnderItsName) {
     SessionFixture f;
     f.start(Kind::Article);
     f.session.typedThroughSystemIme();
-    f.session.state().CorrectCount = 1;
+    f.typed(1);
     const auto record = f.session.end({}, {});
     ASSERT_TRUE(record);
     EXPECT_EQ(record->ime, kSystemImeName);
@@ -98,7 +102,7 @@ namespace {
 TEST(SessionTest, AFinishedExercisesTimeStopsAtItsLastCharacter) {
     SessionFixture f;
     f.start(Kind::Characters);
-    f.session.state().CorrectCount = 3;
+    f.typed(3);
     f.session.tick(0);
     f.session.tick(0);
     ASSERT_TRUE(f.session.end({}, {}));
@@ -112,7 +116,7 @@ TEST(SessionTest, AFinishedExercisesTimeStopsAtItsLastCharacter) {
 TEST(SessionTest, AnExerciseTypedWithinItsFirstSecondLastedThatSecond) {
     SessionFixture f;
     f.start(Kind::Characters);
-    f.session.state().CorrectCount = 3;
+    f.typed(3);
     const auto record = f.session.end({}, {});
     ASSERT_TRUE(record);
     EXPECT_EQ(record->seconds, 1);
@@ -127,9 +131,9 @@ TEST(SessionTest, TheTheoreticalCodeLengthIsOfKelvosMethodAndWhatWasTyped) {
     f.start(Kind::Article);
     f.session.setIdealKeys(IdealKeys::plan(way, Kind::Article, u"工了"));
     EXPECT_FALSE(f.session.idealCodeLength()); // nothing typed yet
-    f.session.state().CorrectCount = 1;
+    f.typed(1);
     EXPECT_DOUBLE_EQ(*f.session.idealCodeLength(), 2.0); // a and Space
-    f.session.state().CorrectCount = 2;
+    f.typed(1);
     EXPECT_DOUBLE_EQ(*f.session.idealCodeLength(), 2.0); // a_ b_: 了 is first in b's list
     f.session.typedThroughSystemIme();
     EXPECT_FALSE(f.session.idealCodeLength());
@@ -158,10 +162,52 @@ TEST(SessionTest, TheLinesChangesAndTheMethodsEventsAreKeptInOrder) {
         kinds.push_back(e.kind);
     EXPECT_EQ(kinds, (std::vector<K>{K::Key, K::Key, K::Commit, K::Edit, K::Key, K::Direct, K::Edit,
                                      K::Drop}));
-    f.session.state().CorrectCount = 2;
+    f.typed(2);
     ASSERT_TRUE(f.session.end({}, {}));
     f.session.edited({0, 2, 0, true}); // after the end: nobody's
     EXPECT_EQ(f.session.keystrokes().edits().size(), 2u);
+}
+
+} // namespace
+} // namespace kelvo::exercise
+
+namespace kelvo::exercise {
+namespace {
+
+// The checks' verdicts are the only way the counts change: an item counts as long as it
+// is, or not at all when it is to be typed again; characters taken out of the line give
+// back what they counted, never below nothing.
+TEST(SessionTest, VerdictsChangeTheCountsAndANewExerciseStartsFromNothing) {
+    SessionFixture f;
+    ExerciseState setUp;
+    setUp.WriteMode = Kind::Phrases;
+    setUp.ItemStep = 4;
+    setUp.CorrectCount = 7; // a set-up's counts are not read
+    setUp.HintCode = u"old";
+    f.session.begin(setUp, u"五笔", u"二字词");
+    EXPECT_EQ(f.session.state().CorrectCount, 0);
+    EXPECT_EQ(f.session.state().HintCode, u"");
+    EXPECT_EQ(f.session.state().ItemStep, 4);
+
+    f.session.itemJudged(u"ab", u"ab", true, 2);
+    f.session.itemJudged(u"cd", u"cx", false, 0); // typed again
+    f.session.itemJudged(u"cd", u"cx", false, 2); // let pass, wrong
+    EXPECT_EQ(f.session.state().CorrectCount, 2);
+    EXPECT_EQ(f.session.state().WrongCount, 2);
+    EXPECT_EQ(f.session.state().ExpectedText, u"cd");
+    EXPECT_EQ(f.session.state().TypedText, u"cx");
+    EXPECT_FALSE(f.session.state().LastItemRight);
+    ASSERT_EQ(f.session.keystrokes().items().size(), 3u);
+    EXPECT_EQ(f.session.keystrokes().items()[1].typed, u"cx");
+
+    f.session.charactersJudged({.rightTaken = 5, .wrongTaken = 1, .rightAdded = 1});
+    EXPECT_EQ(f.session.state().CorrectCount, 1);
+    EXPECT_EQ(f.session.state().WrongCount, 1);
+
+    f.session.stop();
+    EXPECT_FALSE(f.session.state().running());
+    EXPECT_EQ(f.session.state().CorrectCount, 0);
+    EXPECT_EQ(f.session.state().TaskTitle, u"停止");
 }
 
 } // namespace

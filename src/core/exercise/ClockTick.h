@@ -25,12 +25,6 @@ struct TickFigures {
 // line's selection.
 TickFigures tickFigures(const ExerciseState& state, int modelSelStart);
 
-// Raises ElapsedSecs by one and works out the tick's figures.
-inline TickFigures tick(ExerciseState& state, int modelSelStart) {
-    state.ElapsedSecs += 1;
-    return tickFigures(state, modelSelStart);
-}
-
 // A number as the program writes counts: a space in place of the sign.
 std::u16string signedText(int value);
 

@@ -44,14 +44,14 @@ LoggedEdit editBetween(std::u16string_view before, std::u16string_view after) {
 
 } // namespace
 
-InputChecks::InputChecks(ExerciseState& state, TextLine& model, TextLine& input,
-                         ime::IMEDriver& engine, const settings::SharedSettings& settings,
-                         KeyMarks& marks, CheckHooks hooks)
-    : state_(state), model_(model), input_(input), engine_(engine), settings_(settings),
+InputChecks::InputChecks(Session& session, TextLine& model, TextLine& input, ime::IMEDriver& engine,
+                         const settings::SharedSettings& settings, KeyMarks& marks,
+                         CheckHooks hooks)
+    : session_(session), model_(model), input_(input), engine_(engine), settings_(settings),
       marks_(&marks), hooks_(std::move(hooks)) {}
 
 int InputChecks::itemLengthAt(long long start) const {
-    if (!state_.ItemsOfOwnLength) return state_.ItemStep - 2;
+    if (!state().ItemsOfOwnLength) return state().ItemStep - 2;
     int length = 0;
     for (char16_t c = model_.charAt(static_cast<int>(start)); c != 0 && c != u' ';
          c = model_.charAt(static_cast<int>(start) + length))
@@ -60,16 +60,16 @@ int InputChecks::itemLengthAt(long long start) const {
 }
 
 void InputChecks::onInputKeyUp() {
-    if (state_.WriteMode == Kind::Article && input_.selLength() > 0)
+    if (state().WriteMode == Kind::Article && input_.selLength() > 0)
         input_.setSelStart(input_.length());
-    if (state_.isItemPractice()) itemCheck();
+    if (state().isItemPractice()) itemCheck();
 }
 
 void InputChecks::itemCheck() {
     // Kelvo's method and the desktop's may commit a phrase at once: each due item is
     // judged against its own part of what was typed, from the start of the line.
     std::u16string rest = input_.text();
-    for (bool first = true; state_.isItemPractice(); first = false) {
+    for (bool first = true; state().isItemPractice(); first = false) {
         // A damaged list can hold an item shorter than the step promises (the last one,
         // cut by the end of the text); it is typed at its own length.
         const int length =
@@ -78,10 +78,10 @@ void InputChecks::itemCheck() {
         // Codes are typed whole: a code-typing method's item takes the whole line.
         const std::size_t taken =
             engine_.OpenIME() ? static_cast<std::size_t>(length) : rest.size();
-        state_.TypedText = rest.substr(0, taken);
+        std::u16string typed = rest.substr(0, taken);
         rest.erase(0, taken);
         takeFromInput(taken);
-        if (!checkItem(length) || rest.empty()) return;
+        if (!checkItem(length, std::move(typed)) || rest.empty()) return;
     }
 }
 
@@ -91,54 +91,49 @@ void InputChecks::takeFromInput(std::size_t count) {
         clearInput();
         return;
     }
-    if (state_.running() && hooks_.edited) hooks_.edited({0, static_cast<int>(count), 0, false});
+    edited({0, static_cast<int>(count), 0, false});
     committed_ = line.substr(count);
     input_.replaceText(committed_);
 }
 
-bool InputChecks::checkItem(int length) {
+bool InputChecks::checkItem(int length, std::u16string typed) {
     const std::u16string item = model_.selText();
-    if (engine_.OpenIME()) {
-        state_.ExpectedText = item;
-    } else {
-        state_.ExpectedText = engine_.lookUpCodes(item).last;
-    }
-    if (hooks_.itemChecked) hooks_.itemChecked(state_.ExpectedText, state_.TypedText);
-    state_.LastItemRight =
-        state_.TypedText == state_.ExpectedText && (!hooks_.typedWell || hooks_.typedWell(item));
-    attempts_.count(item, state_.LastItemRight);
-    if (state_.LastItemRight) {
+    // A code-typing method's item is typed as its code.
+    std::u16string due = engine_.OpenIME() ? item : engine_.lookUpCodes(item).last;
+    const bool right = typed == due && (!hooks_.typedWell || hooks_.typedWell(item));
+    // A wrong item is typed again unless 容错 lets it pass counted wrong.
+    const bool passes = right || settings_.ErrOptions[settings::ErrEsay];
+    session_.itemJudged(std::move(due), std::move(typed), right, passes ? length : 0);
+    attempts_.count(item, right);
+    if (right) {
         itemVerdicts_.emplace_back(model_.selStart(), true);
         model_.setSelStyle(settings::shownStyle(settings_, settings::CorrectText), true);
-        state_.CorrectCount += length;
         ClearHelp();
     } else {
         clearInput(); // what followed it was typed too soon
         ErrHelp();
-        if (!settings_.ErrOptions[settings::ErrEsay]) return false;
+        if (!passes) return false;
         itemVerdicts_.emplace_back(model_.selStart(), false);
         model_.setSelStyle(settings::shownStyle(settings_, settings::WrongText), true);
-        state_.WrongCount += length;
     }
     const long long next = static_cast<long long>(model_.selStart()) +
-                           (state_.ItemsOfOwnLength ? length + 2 : state_.ItemStep);
+                           (state().ItemsOfOwnLength ? length + 2 : state().ItemStep);
     model_.setSelStart(next);
     model_.setSelLength(itemLengthAt(next));
     if (model_.selLength() == 0 && hooks_.CompeteWrite) {
         clearInput();
         hooks_.CompeteWrite();
     }
-    if (!state_.isItemPractice()) return false; // stopped, or started again
+    if (!state().isItemPractice()) return false; // stopped, or started again
     if (hooks_.setBigCaptions) hooks_.setBigCaptions(model_.selText());
     // The next item's hint leaves what was typed for it.
     if (settings_.ErrOptions[settings::NoEye]) ErrHelp(false);
-    state_.SavedModelPos = model_.selStart();
+    session_.markerAt(model_.selStart());
     return true;
 }
 
 void InputChecks::clearInput() {
-    if (!committed_.empty() && state_.running() && hooks_.edited)
-        hooks_.edited({0, static_cast<int>(committed_.size()), 0, false});
+    if (!committed_.empty()) edited({0, static_cast<int>(committed_.size()), 0, false});
     committed_.clear();
     input_.clear();
 }
@@ -150,13 +145,13 @@ void InputChecks::onInputChange() {
     if (now == committed_) return;
     const LoggedEdit edit = editBetween(committed_, now);
     // Heard before it is checked: the check may end the exercise.
-    if (state_.running() && hooks_.edited) hooks_.edited(edit);
-    if (state_.WriteMode == Kind::Article) {
+    edited(edit);
+    if (state().WriteMode == Kind::Article) {
         characterCheck(now, static_cast<std::size_t>(edit.position));
         return;
     }
     committed_ = now;
-    if (state_.WriteMode == Kind::FreeInput) state_.CorrectCount = input_.length();
+    if (state().WriteMode == Kind::FreeInput) session_.freeTyped(input_.length());
 }
 
 std::vector<InputChecks::TypedRun> InputChecks::typedRuns() const {
@@ -177,12 +172,12 @@ void InputChecks::restart() {
 }
 
 void InputChecks::recolourTyped() {
-    if (state_.WriteMode != Kind::Article) return;
+    if (state().WriteMode != Kind::Article) return;
     long long at = 0;
     for (const TypedRun& run : typedRuns()) {
         input_.setSelStart(at);
         input_.setSelLength(static_cast<long long>(run.text.size()));
-        setColor(input_, run.wrong ? settings::shownWrongColor(state_.WrongColor, settings_.look)
+        setColor(input_, run.wrong ? settings::shownWrongColor(state().WrongColor, settings_.look)
                                    : settings::shownRightColor(settings_.look));
         at += static_cast<long long>(run.text.size());
     }
@@ -190,13 +185,11 @@ void InputChecks::recolourTyped() {
 }
 
 void InputChecks::characterCheck(const std::u16string& now, std::size_t kept) {
-    if (state_.TestMode == Mode::Practice) ClearHelp();
+    if (state().TestMode == Mode::Practice) ClearHelp();
     // Whatever was removed takes back what it counted, character by character.
-    for (std::size_t i = verdicts_.size(); i > kept; --i) {
-        std::int32_t& count =
-            verdicts_[i - 1] == Verdict::Wrong ? state_.WrongCount : state_.CorrectCount;
-        count = std::max(0, count - 1);
-    }
+    Session::CharacterChange change;
+    for (std::size_t i = verdicts_.size(); i > kept; --i)
+        ++(verdicts_[i - 1] == Verdict::Wrong ? change.wrongTaken : change.rightTaken);
     verdicts_.resize(std::min(kept, verdicts_.size()));
     committed_ = now;
     // Each added character is compared with its own model character: an input method
@@ -212,53 +205,55 @@ void InputChecks::characterCheck(const std::u16string& now, std::size_t kept) {
         input_.setSelStart(at);
         input_.setSelLength(1);
         if (right) {
-            state_.CorrectCount += 1;
+            ++change.rightAdded;
             setColor(input_, settings::shownRightColor(settings_.look));
             continue;
         }
-        state_.WrongCount += 1;
-        setColor(input_, settings::shownWrongColor(state_.WrongColor, settings_.look));
+        ++change.wrongAdded;
+        setColor(input_, settings::shownWrongColor(state().WrongColor, settings_.look));
         // One hint per change, for its first wrong Chinese character.
-        if (!hinted && text::ansiValue(expected) < 0 && state_.TestMode != Mode::SpeedTest) {
+        if (!hinted && text::ansiValue(expected) < 0 && state().TestMode != Mode::SpeedTest) {
             hinted = true;
             model_.setSelStart(at);
             model_.setSelLength(1);
             ErrHelp();
         }
     }
+    session_.charactersJudged(change);
     input_.setSelStart(input_.length());
     model_.setSelStart(input_.selStart());
     if (input_.selStart() >= input_.maxLength()) {
-        if (state_.TestMode != Mode::Practice) {
+        if (state().TestMode != Mode::Practice) {
             if (hooks_.testComplete) hooks_.testComplete();
         } else if (hooks_.CompeteWrite) {
             hooks_.CompeteWrite();
         }
     }
     model_.setSelLength(1);
-    state_.SavedModelPos = model_.selStart();
+    session_.markerAt(model_.selStart());
 }
 
 void InputChecks::ErrHelp(bool clearsInput) {
-    if (state_.isSpeedTest()) return;
-    TextLine& subjectLine = state_.WriteMode == Kind::FreeInput ? input_ : model_;
+    if (state().isSpeedTest()) return;
+    TextLine& subjectLine = state().WriteMode == Kind::FreeInput ? input_ : model_;
     const std::u16string subject = trimSpaces(subjectLine.selText());
     if (settings_.ErrOptions[settings::ErrHelp]) {
         ClearHelp();
-        const Hint hint = hintFor(subject);
-        state_.HintCode = hint.code;
+        Hint hint = hintFor(subject);
         subjectLine.setToolTip(hint.text);
         if (hooks_.setBigCaptions)
-            hooks_.setBigCaptions(trimSpaces(model_.selText()) + u":" + state_.HintCode);
-        for (std::size_t n = 0; n < state_.HintCode.size(); ++n) {
-            const int code = text::ansiValue(state_.HintCode[n]);
+            hooks_.setBigCaptions(trimSpaces(model_.selText()) + u":" + hint.code);
+        session_.hintShown(std::move(hint.code));
+        const std::u16string& shown = state().HintCode;
+        for (std::size_t n = 0; n < shown.size(); ++n) {
+            const int code = text::ansiValue(shown[n]);
             if (code < 32 || code > 126) continue;
             if (const int key = marks_->CharKeyIndex(code); key >= 0)
                 marks_->markKey(key, static_cast<int>(n) + 1);
         }
     }
     if (settings_.ErrOptions[settings::ErrBeep] && hooks_.beep) hooks_.beep();
-    if (clearsInput && state_.isItemPractice() && settings_.ErrOptions[settings::ErrDelete])
+    if (clearsInput && state().isItemPractice() && settings_.ErrOptions[settings::ErrDelete])
         clearInput();
 }
 
@@ -279,7 +274,7 @@ InputChecks::Hint InputChecks::hintFor(const std::u16string& subject) const {
 }
 
 void InputChecks::ClearHelp() {
-    for (char16_t c : state_.HintCode) {
+    for (char16_t c : state().HintCode) {
         const int code = text::ansiValue(c);
         if (code < 32 || code > 126) continue;
         if (const int key = marks_->CharKeyIndex(code); key >= 0) marks_->unmarkKey(key);
@@ -287,21 +282,21 @@ void InputChecks::ClearHelp() {
 }
 
 void InputChecks::onInputFocus() {
-    if (state_.isItemPractice()) {
-        model_.setSelStart(state_.SavedModelPos);
-        model_.setSelLength(itemLengthAt(state_.SavedModelPos));
+    if (state().isItemPractice()) {
+        model_.setSelStart(state().SavedModelPos);
+        model_.setSelLength(itemLengthAt(state().SavedModelPos));
         if (settings_.ErrOptions[settings::NoEye])
             ErrHelp();
         else if (hooks_.setBigCaptions)
             hooks_.setBigCaptions(model_.selText());
-    } else if (state_.WriteMode == Kind::Article) {
-        model_.setSelStart(state_.SavedModelPos);
+    } else if (state().WriteMode == Kind::Article) {
+        model_.setSelStart(state().SavedModelPos);
         model_.setSelLength(1);
     }
 }
 
 void InputChecks::onInputMouseUp() {
-    if (state_.WriteMode == Kind::Article) input_.setSelStart(input_.length());
+    if (state().WriteMode == Kind::Article) input_.setSelStart(input_.length());
 }
 
 void InputChecks::onModelMouseUp() {
@@ -311,14 +306,14 @@ void InputChecks::onModelMouseUp() {
 void InputChecks::onModelKeyUp(int keyCode) {
     const long long c = model_.selStart();
     // Items of their own lengths: the item the caret moved to.
-    if (state_.ItemsOfOwnLength && keyCode >= vk::Left && keyCode <= vk::Down) {
+    if (state().ItemsOfOwnLength && keyCode >= vk::Left && keyCode <= vk::Down) {
         pick();
         return;
     }
     switch (keyCode) {
-    case vk::Left: model_.setSelStart(std::max(0LL, c - state_.ItemStep)); break;
-    case vk::Up: model_.setSelStart(std::max(0LL, c - state_.ItemStep + 2)); break;
-    case vk::Right: model_.setSelStart(c + state_.ItemStep - 2); break;
+    case vk::Left: model_.setSelStart(std::max(0LL, c - state().ItemStep)); break;
+    case vk::Up: model_.setSelStart(std::max(0LL, c - state().ItemStep + 2)); break;
+    case vk::Right: model_.setSelStart(c + state().ItemStep - 2); break;
     case vk::Down: model_.setSelStart(std::max(0LL, c - 2)); break;
     default: return;
     }
@@ -326,7 +321,7 @@ void InputChecks::onModelKeyUp(int keyCode) {
 }
 
 void InputChecks::pick() {
-    if (state_.isItemPractice() && state_.ItemsOfOwnLength) {
+    if (state().isItemPractice() && state().ItemsOfOwnLength) {
         // The item under the caret, or the one after the separator it is on.
         int c = model_.selStart();
         if (model_.charAt(c) == u' ') {
@@ -339,7 +334,7 @@ void InputChecks::pick() {
         model_.setSelStart(c);
         model_.setSelLength(itemLengthAt(c));
         ErrHelp();
-    } else if (state_.isItemPractice()) {
+    } else if (state().isItemPractice()) {
         int c = model_.selStart();
         if (c < itemLengthAt(0)) {
             c = 0;
@@ -349,10 +344,10 @@ void InputChecks::pick() {
                 --c;
         }
         model_.setSelStart(c);
-        model_.setSelLength(state_.ItemStep);
+        model_.setSelLength(state().ItemStep);
         model_.find(trimSpaces(model_.selText()));
         ErrHelp();
-    } else if (state_.WriteMode == Kind::Article && state_.TestMode != Mode::SpeedTest) {
+    } else if (state().WriteMode == Kind::Article && state().TestMode != Mode::SpeedTest) {
         model_.setSelLength(1);
         ErrHelp();
     }

@@ -6,7 +6,7 @@
 #include "Attempts.h"
 #include "ExerciseState.h"
 #include "KeyMarks.h"
-#include "KeystrokeLog.h"
+#include "Session.h"
 #include "TextLine.h"
 
 #include <functional>
@@ -27,16 +27,13 @@ struct CheckHooks {
     // When set, an item typed right counts only if this says it was typed well (the
     // short-way practice asks for its shortest way).
     std::function<bool(const std::u16string& item)> typedWell;
-    // An item was checked: what was due (its code, for a code-typing method) and typed.
-    std::function<void(const std::u16string& due, const std::u16string& typed)> itemChecked;
-    // The input line's text changed while an exercise runs: by the learner, or emptied by
-    // the item check.
-    std::function<void(const LoggedEdit&)> edited;
 };
 
+// The checks judge; the session they are given applies their verdicts to the counts
+// and hears of every change to the input line.
 class InputChecks {
 public:
-    InputChecks(ExerciseState& state, TextLine& model, TextLine& input, ime::IMEDriver& engine,
+    InputChecks(Session& session, TextLine& model, TextLine& input, ime::IMEDriver& engine,
                 const settings::SharedSettings& settings, KeyMarks& marks, CheckHooks hooks);
 
     // A key released in the input line.
@@ -87,9 +84,9 @@ public:
 
 private:
     void itemCheck();
-    // Judges the item due against state_.TypedText, `length` characters long; true when
-    // the marker moved on and the practice goes on.
-    bool checkItem(int length);
+    // Judges the item due against `typed`, `length` characters long; true when the marker
+    // moved on and the practice goes on.
+    bool checkItem(int length, std::u16string typed);
     // The first `count` characters of the input line were judged: they go, the rest stays.
     void takeFromInput(std::size_t count);
     // `kept` characters at its start are as they were.
@@ -101,7 +98,14 @@ private:
     // The length of the item that starts at `start` of the model line.
     int itemLengthAt(long long start) const;
 
-    ExerciseState& state_;
+    const ExerciseState& state() const { return session_.state(); }
+    // The input line's text changed while an exercise runs: by the learner, or emptied by
+    // the item check.
+    void edited(const LoggedEdit& edit) {
+        if (state().running()) session_.edited(edit);
+    }
+
+    Session& session_;
     TextLine& model_;
     TextLine& input_;
     ime::IMEDriver& engine_;

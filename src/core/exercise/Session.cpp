@@ -4,7 +4,16 @@
 
 namespace kelvo::exercise {
 
-void Session::begin(std::u16string imeName, std::u16string topic) {
+void Session::begin(const ExerciseState& setUp, std::u16string imeName, std::u16string topic) {
+    state_ = setUp;
+    state_.ElapsedSecs = 0;
+    state_.CorrectCount = 0;
+    state_.WrongCount = 0;
+    state_.SavedModelPos = 0;
+    state_.TypedText.clear();
+    state_.ExpectedText.clear();
+    state_.LastItemRight = false;
+    state_.HintCode.clear();
     log_.clear();
     throughSystemIme_ = false;
     ideal_.reset();
@@ -18,11 +27,30 @@ void Session::begin(std::u16string imeName, std::u16string topic) {
     recording_ = true;
 }
 
+void Session::stop() {
+    recording_ = false;
+    state_ = {};
+    state_.TaskTitle = u"停止";
+}
+
+void Session::itemJudged(std::u16string due, std::u16string typed, bool right, int counted) {
+    if (recording_) log_.item(due, typed);
+    state_.ExpectedText = std::move(due);
+    state_.TypedText = std::move(typed);
+    state_.LastItemRight = right;
+    (right ? state_.CorrectCount : state_.WrongCount) += counted;
+}
+
+void Session::charactersJudged(const CharacterChange& change) {
+    state_.CorrectCount = std::max(0, state_.CorrectCount - change.rightTaken) + change.rightAdded;
+    state_.WrongCount = std::max(0, state_.WrongCount - change.wrongTaken) + change.wrongAdded;
+}
+
 TickFigures Session::tick(int modelSelStart) {
     // The clock goes on firing while the task-finished prompt waits; the exercise's time
     // stopped at its last character.
-    if (state_.running() && !recording_) return figuresNow(modelSelStart);
-    return exercise::tick(state_, modelSelStart);
+    if (!state_.running() || recording_) state_.ElapsedSecs += 1;
+    return figuresNow(modelSelStart);
 }
 
 std::optional<history::ExerciseRecord> Session::end(const Attempts& attempts, const CodeOf& codeOf,

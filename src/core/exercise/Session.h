@@ -2,7 +2,8 @@
 // The exercise that runs, owned in one place: its set-up and counts (the state the
 // panes draw from), its time, every key the learner pressed with Kelvo's method and
 // what the method and the input line did with it, and the record the learning history
-// keeps of it. The windows read it; the exercise part alone changes it.
+// keeps of it. Everything else reads it; it changes only by what it is told here: the
+// set-up, the checks' verdicts, the clock's ticks.
 
 #include "Attempts.h"
 #include "Clock.h"
@@ -29,13 +30,32 @@ public:
     explicit Session(const Clock& clock) : clock_(clock) {}
 
     const ExerciseState& state() const { return state_; }
-    // For the exercise part that sets the exercise up and checks it.
-    ExerciseState& state() { return state_; }
     const Clock& clock() const { return clock_; }
 
-    // An exercise starts: no keys, no record yet but its start. `imeName` is the
+    // An exercise set up as `setUp` says (its kind, mode, title, steps; its counts are not
+    // read) starts: nothing typed, no keys, no record yet but its start. `imeName` is the
     // method it is typed with, `topic` what the history files it under.
-    void begin(std::u16string imeName, std::u16string topic);
+    void begin(const ExerciseState& setUp, std::u16string imeName, std::u16string topic);
+    // Back to no exercise (its record, if any, was taken by end()).
+    void stop();
+
+    // The checks' verdicts. An item was judged: what was due (its code, for a
+    // code-typing method) and what was typed; `counted` characters go to the right or
+    // wrong count (none for a wrong item that is to be typed again).
+    void itemJudged(std::u16string due, std::u16string typed, bool right, int counted);
+    // An article's characters were judged: those taken out of the input line give back
+    // what they counted, those added count.
+    struct CharacterChange {
+        int rightTaken = 0, wrongTaken = 0;
+        int rightAdded = 0, wrongAdded = 0;
+    };
+    void charactersJudged(const CharacterChange& change);
+    // Free typing: everything in the input line counts as right.
+    void freeTyped(int length) { state_.CorrectCount = length; }
+    // The hint shows `code` (its keys are marked on the keyboard until it goes).
+    void hintShown(std::u16string code) { state_.HintCode = std::move(code); }
+    // Where the marker returns when the input line gets the focus.
+    void markerAt(int position) { state_.SavedModelPos = position; }
     // The desktop's input method composed or committed text: its keys are not ours to see.
     void typedThroughSystemIme() { throughSystemIme_ = true; }
     // Every key went past Kelvo's method (switched off) and no method typed anything.
@@ -71,10 +91,6 @@ public:
     results::FigureInputs figureInputs() const;
     bool keysSeen() const { return !throughSystemIme_; }
 
-    // An item was checked: what was due and what was typed.
-    void itemChecked(const std::u16string& due, const std::u16string& typed) {
-        if (recording_) log_.item(due, typed);
-    }
     // The input line's text changed.
     void edited(const LoggedEdit& edit) {
         if (recording_) log_.edit(edit);
