@@ -9,9 +9,8 @@
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
 #include "core/keys/VirtualKeys.h"
-#include "core/results/Report.h"
+#include "core/results/FigureCatalogue.h"
 #include "core/settings/Looks.h"
-#include "core/text/Encoding.h"
 #include "platform/Desktop.h"
 #include "platform/KeyHandling.h"
 #include "platform/QtText.h"
@@ -22,7 +21,6 @@
 #include "platform/UserPrompts.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 #include <map>
@@ -183,22 +181,9 @@ void Exercises::InitShortWayPractice(const std::u16string& title, ListSource dra
 void Exercises::requireShortWays() {
     if (!state_.isItemPractice()) return; // refused, or nothing to practise
     shortWaysOnly_ = true;
-    checks_.setTypedWell([this](const std::u16string& item) { return typedShortWay(item); });
-}
-
-bool Exercises::typedShortWay(const std::u16string& item) {
-    if (!shortestWay_) return true;
-    // The last commits that make up the item, and the keys their codes took.
-    const std::vector<LoggedCommit>& commits = session_.keystrokes().commits();
-    std::u16string text;
-    std::size_t keys = 0;
-    for (auto c = commits.rbegin(); c != commits.rend() && text.size() < item.size(); ++c) {
-        text.insert(0, c->commit.text);
-        keys += keysOf(c->commit).size();
-    }
-    // Typed some other way (the desktop's method, keys of its own): nothing to judge by.
-    if (text != item) return true;
-    return keys <= static_cast<std::size_t>(shortestWay_->through(item).keys);
+    checks_.setTypedWell([this](const std::u16string& item) {
+        return !shortestWay_ || typedItsShortestWay(session_.keystrokes(), item, *shortestWay_);
+    });
 }
 
 void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
@@ -598,7 +583,7 @@ bool Exercises::requestStop() {
             style.face = toU16(input.font().family());
             style.pointSize = input.font().pointSizeF();
             style.bold = input.font().bold();
-            wiring_.writeTest(kind, typedDocument(kind, style), style);
+            wiring_.writeTest(kind, checks_.typedDocument(style), style);
         }
         menu_.MnuTimer->setVisible(false);
     }
@@ -617,21 +602,6 @@ void Exercises::onClockTick() {
         else
             requestStop();
     }
-}
-
-rtf::Document Exercises::typedDocument(Kind kind, rtf::Style style) {
-    // An article's report shows the verdicts the checks gave, never colours read back
-    // from the input line; free typing is all right.
-    rtf::Document typed;
-    if (kind != Kind::Article) {
-        rtf::append(typed, toU16(view_.TextInput().Text()), style);
-        return typed;
-    }
-    for (const InputChecks::TypedRun& run : checks_.typedRuns()) {
-        style.color = run.wrong ? results::kHiddenWrong : 0;
-        rtf::append(typed, run.text, style);
-    }
-    return typed;
 }
 
 bool Exercises::clockRunning() const {

@@ -140,12 +140,8 @@ private:
     static constexpr std::size_t kUntypableShown = 10;
     void initWrite(Kind kind, std::int32_t mode, std::int32_t topic, const std::u16string& title,
                    ListSource draw, bool ownLengths);
-    // Whether the item just typed took no more keys than its shortest way.
-    bool typedShortWay(const std::u16string& item);
     void requireShortWays();
     void beginRecord(const ExerciseState& setUp);
-    // What was typed, as the report shows it.
-    rtf::Document typedDocument(Kind kind, rtf::Style style);
     // Hands the exercise that ends to the history, once, if anything was typed.
     void recordEnd();
 

@@ -1,5 +1,6 @@
 #include "core/exercise/InputChecks.h"
 
+#include "core/results/Report.h"
 #include "support/FakeLine.h"
 #include "support/ManualClock.h"
 #include "support/MethodFiles.h"
@@ -583,6 +584,35 @@ TEST(ItemCheckTest, APhraseCommittedAtOncePassesEachItemItCovers) {
     EXPECT_EQ(f.competes, 0);
     f.typeItem(u16("中"));
     EXPECT_EQ(f.competes, 1);
+}
+
+} // namespace
+} // namespace kelvo::exercise
+
+namespace kelvo::exercise {
+namespace {
+
+// A test's report is drawn from the checks' verdicts: a wrong character in the colour
+// reports hide, whatever colour the input line shows; free typing is all right.
+TEST(TypedDocumentTest, AnArticleByItsVerdictsFreeTypingAsItStands) {
+    const rtf::Style style{.face = u"宋体", .pointSize = 12};
+    CheckFixture f;
+    f.startArticle(u16("工了中"), Mode::SpeedTest);
+    f.typeChange(u16("工子中"));
+    const rtf::Document article = f.checks.typedDocument(style);
+    ASSERT_EQ(article.size(), 3u);
+    EXPECT_EQ(u8(article[1].text), "子");
+    EXPECT_EQ(article[1].style.color, results::kHiddenWrong);
+    EXPECT_EQ(article[0].style.color, 0);
+    EXPECT_EQ(article[2].style.face, u"宋体");
+
+    f.input.clear(); // as every exercise starts
+    f.startFree();
+    f.checks.restart();
+    f.typeChange(u16("任意"));
+    const rtf::Document free = f.checks.typedDocument(style);
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(u8(free[0].text), "任意");
 }
 
 } // namespace

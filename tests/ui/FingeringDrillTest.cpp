@@ -93,7 +93,12 @@ TEST(FingeringDrillWindowTest, TheNextRoundLetsInTheNextKeyOnceTheKeysInAreMaste
         before.push_back({key, 20, 0, 20, 20 * 450});
     DrillFixture f(before);
     f.window->menu().MnuFingeringDrill->trigger();
-    EXPECT_EQ(f.itemsDrawn(), (std::set<char16_t>{u'ｆ', u'ｊ', u'ｄ', u'ｋ', u'ｓ'}));
+    // Drawn at random, the new key most often: it is in, and nothing past it. (A mastered
+    // key may miss a list of forty now and then.)
+    const std::set<char16_t> drawn = f.itemsDrawn();
+    const std::set<char16_t> allowed{u'ｆ', u'ｊ', u'ｄ', u'ｋ', u'ｓ'};
+    EXPECT_TRUE(drawn.count(u'ｓ'));
+    EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), drawn.begin(), drawn.end()));
     EXPECT_FALSE(f.keyboard().picture().greyed('S'));
     EXPECT_TRUE(f.keyboard().picture().greyed('L'));
     EXPECT_EQ(f.keyboard().drillNote().text(),

@@ -74,4 +74,17 @@ std::vector<results::Advice> adviseOn(const KeystrokeLog& log, ime::ShortestWay&
     return list;
 }
 
+bool typedItsShortestWay(const KeystrokeLog& log, const std::u16string& item,
+                         ime::ShortestWay& way) {
+    const std::vector<LoggedCommit>& commits = log.commits();
+    std::u16string text;
+    std::size_t keys = 0;
+    for (auto c = commits.rbegin(); c != commits.rend() && text.size() < item.size(); ++c) {
+        text.insert(0, c->commit.text);
+        keys += keysOf(c->commit).size();
+    }
+    if (text != item) return true;
+    return keys <= static_cast<std::size_t>(way.through(item).keys);
+}
+
 } // namespace kelvo::exercise

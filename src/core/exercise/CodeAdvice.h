@@ -20,4 +20,10 @@ std::u16string keysOf(const ime::CommitEvent& commit);
 // was typed so, most keys saved first.
 std::vector<results::Advice> adviseOn(const KeystrokeLog& log, ime::ShortestWay& way);
 
+// Whether `item`, just typed, took no more keys than its shortest way (简码练习): judged
+// by the last commits that make it up. An item the log has no commits for (typed
+// through the desktop's method, or with keys of its own) passes.
+bool typedItsShortestWay(const KeystrokeLog& log, const std::u16string& item,
+                         ime::ShortestWay& way);
+
 } // namespace kelvo::exercise

@@ -2,6 +2,7 @@
 
 #include "core/ime/IMEDriver.h"
 #include "core/keys/VirtualKeys.h"
+#include "core/results/Report.h"
 #include "core/settings/Looks.h"
 #include "core/text/Cp936.h"
 
@@ -162,6 +163,19 @@ std::vector<InputChecks::TypedRun> InputChecks::typedRuns() const {
         runs.back().text += committed_[i];
     }
     return runs;
+}
+
+rtf::Document InputChecks::typedDocument(rtf::Style style) const {
+    rtf::Document typed;
+    if (state().WriteMode != Kind::Article) {
+        rtf::append(typed, committed_, style);
+        return typed;
+    }
+    for (const TypedRun& run : typedRuns()) {
+        style.color = run.wrong ? results::kHiddenWrong : 0;
+        rtf::append(typed, run.text, style);
+    }
+    return typed;
 }
 
 void InputChecks::restart() {

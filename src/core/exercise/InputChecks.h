@@ -8,6 +8,7 @@
 #include "KeyMarks.h"
 #include "Session.h"
 #include "TextLine.h"
+#include "core/rtf/Rtf.h"
 
 #include <functional>
 #include <string>
@@ -81,6 +82,10 @@ public:
         bool wrong = false;
     };
     std::vector<TypedRun> typedRuns() const;
+    // What was typed as a test's report shows it in `style`: an article by the verdicts
+    // the checks gave (a wrong character in the colour reports hide), never by colours
+    // read back from the line; free typing all right.
+    rtf::Document typedDocument(rtf::Style style) const;
 
 private:
     void itemCheck();
