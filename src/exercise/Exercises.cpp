@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <map>
+#include <utility>
 
 namespace kelvo::exercise {
 
@@ -122,16 +123,22 @@ void Exercises::wireLines() {
     platform::RichTextBox* input = &view_.TextInput();
     platform::RichTextBox* model = &view_.TextDisp();
     // The internal input method sees the input line's keys first.
-    // Once the task is done, its prompt waits for the key that finished it: what is
-    // typed on, and a code the same key began, goes nowhere.
+    // The line asks what each key types and inserts the answer itself: the method's
+    // commits come back as the answer, never inserted from inside the method. Once the
+    // task is done, its prompt waits for the key that finished it: what is typed on goes
+    // nowhere.
     connect(input, &platform::RichTextBox::KeyDown, this, [this](platform::KeyArgs& key) {
         if (finished_ || ime_.keyDown(key.keyCode, key.shift)) key.keyCode = vk::Consumed;
+        key.typed = takeTyped();
     });
-    connect(input, &platform::RichTextBox::KeyPress, this, [this](int& character) {
-        character = ime_.keyPress(character);
-        if (!finished_) return;
-        ime_.clearPendingCode();
-        character = 0;
+    connect(input, &platform::RichTextBox::KeyPress, this, [this](QString& typed) {
+        if (finished_) {
+            typed.clear();
+            return;
+        }
+        const int character = ime_.keyPress(typed.at(0).unicode());
+        typed = takeTyped();
+        if (character != 0) typed += QChar(static_cast<char16_t>(character));
     });
     connect(input, &platform::RichTextBox::KeyUp, this, [this](platform::KeyArgs&) {
         if (!finished_) checks_.onInputKeyUp();
@@ -160,7 +167,11 @@ void Exercises::setKeyMarks(KeyMarks& marks) {
 }
 
 void Exercises::insert(std::u16string_view text) {
-    if (!finished_) view_.TextInput().insertTyped(toQString(text));
+    typedByMethod_ += text;
+}
+
+QString Exercises::takeTyped() {
+    return toQString(std::exchange(typedByMethod_, {}));
 }
 
 void Exercises::InitWrite(Kind kind, std::int32_t mode, std::int32_t topic, std::u16string title) {
@@ -495,6 +506,8 @@ void Exercises::StopInPut() {
 void Exercises::taskDone() {
     if (finished_) return;
     finished_ = true;
+    // A letter after a full code begins the next code in the same key that finished it.
+    ime_.clearPendingCode();
     leftOut_ = std::make_unique<CompositionLeftOut>(view_.TextInput());
     recordEnd(); // the task is done, whatever the answer
     // Its figures as they stood at its last character, while the prompt waits.

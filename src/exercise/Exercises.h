@@ -99,7 +99,7 @@ public:
     void codeMarksChanged();
     // Another look was put on the window: what the exercise shows takes its colours.
     void lookChanged();
-    // Text that the internal input method commits, typed into the input line.
+    // Text that the internal input method commits: kept for the key's answer.
     void insert(std::u16string_view text) override;
     bool articleRunning() const override { return state_.WriteMode == Kind::Article; }
     // One tick of the clock (the timer calls it every second).
@@ -126,6 +126,8 @@ private:
     void taskDone();
     // Esc, or a test typed to its end: the stop asked once the key has been handled.
     void stopAfterKey();
+    // What the method typed during the key being handled, for the line to insert.
+    QString takeTyped();
     void showCaption();
     void showFigures(const QString& heading = {});
     // The running exercise's figures, once its typing has started.
@@ -163,13 +165,14 @@ private:
     // The shortest way through the exercise with its method's codes: the theoretical code
     // length at the start, the advice at the end. None for a code-typing method.
     std::optional<ime::ShortestWay> shortestWay_;
-    std::u16string topicTitle_;  // the title a Yes to the finished prompt starts again with
-    ListSource drawList_;        // the list of a practice not drawn from a topic
-    bool shortWaysOnly_ = false; // 简码练习: items count typed the shortest way only
-    bool liveFigures_ = false;   // the line shows this exercise's figures, not the last one's
-    bool endingProgram_ = false; // the window closes: no exercise asks anything any more
-    bool finished_ = false;      // the task is done and its prompt waits to open
-    bool stopQueued_ = false;    // a stop is asked for once the key is handled
+    std::u16string topicTitle_;    // the title a Yes to the finished prompt starts again with
+    ListSource drawList_;          // the list of a practice not drawn from a topic
+    bool shortWaysOnly_ = false;   // 简码练习: items count typed the shortest way only
+    bool liveFigures_ = false;     // the line shows this exercise's figures, not the last one's
+    bool endingProgram_ = false;   // the window closes: no exercise asks anything any more
+    std::u16string typedByMethod_; // the method's commits while a key is handled
+    bool finished_ = false;        // the task is done and its prompt waits to open
+    bool stopQueued_ = false;      // a stop is asked for once the key is handled
     // A system method's composition kept out of a finished exercise until its prompt is
     // answered.
     std::unique_ptr<CompositionLeftOut> leftOut_;

@@ -329,10 +329,11 @@ void RichTextBox::insertTyped(const QString& text) {
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
     const KeyHandlerScope handling;
-    KeyArgs key{virtualKeyOf(*event), shiftStateOf(*event)};
+    KeyArgs key{.keyCode = virtualKeyOf(*event), .shift = shiftStateOf(*event), .typed = {}};
     if (key.keyCode != 0) {
         emit KeyDown(key);
         if (key.keyCode == 0) {
+            if (!key.typed.isEmpty()) insertTyped(key.typed);
             event->accept();
             return;
         }
@@ -341,19 +342,14 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
     const bool character =
         text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (character) {
-        int code = text.at(0).unicode();
-        const int typed = code;
-        emit KeyPress(code);
-        if (code == 0) {
+        QString typed = text;
+        emit KeyPress(typed);
+        if (typed != text) {
+            insertTyped(typed);
             event->accept();
             return;
         }
-        if (code != typed) {
-            insertTyped(QString(QChar(code)));
-            event->accept();
-            return;
-        }
-        if (code >= 0x20 && room() == 0) {
+        if (text.at(0).unicode() >= 0x20 && room() == 0) {
             event->accept();
             return;
         }
@@ -363,7 +359,7 @@ void RichTextBox::keyPressEvent(QKeyEvent* event) {
 
 void RichTextBox::keyReleaseEvent(QKeyEvent* event) {
     const KeyHandlerScope handling;
-    KeyArgs key{virtualKeyOf(*event), shiftStateOf(*event)};
+    KeyArgs key{.keyCode = virtualKeyOf(*event), .shift = shiftStateOf(*event), .typed = {}};
     emit KeyUp(key);
     QTextEdit::keyReleaseEvent(event);
 }
@@ -426,7 +422,7 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
     // The input method keeps the key that committed; its release is reported here
     // so that whatever waits for a key release sees the committed text.
     if (!commit.isEmpty()) {
-        KeyArgs key{0, 0};
+        KeyArgs key;
         emit KeyUp(key);
     }
 }

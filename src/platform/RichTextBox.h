@@ -14,10 +14,12 @@
 
 namespace kelvo::platform {
 
-// A key-down or key-up: the handler may set `keyCode` to 0 to consume the key.
+// A key-down or key-up: the handler may set `keyCode` to 0 to consume the key, and say
+// in `typed` what the consumed key types instead (an input method's pick).
 struct KeyArgs {
     int keyCode = 0;
     int shift = 0;
+    QString typed;
 };
 
 class RichTextBox : public QTextEdit {
@@ -121,8 +123,10 @@ signals:
     // A system input method committed text into this line.
     void committedByInputMethod();
     void KeyDown(kelvo::platform::KeyArgs& key);
-    // The handler may set `character` to 0 to suppress it, or replace it.
-    void KeyPress(int& character);
+    // `typed` is the key's character: the handler may empty it to suppress it, or replace
+    // it with what the key types instead (an input method's commit and a mark after it).
+    // The line inserts the answer itself, as one change.
+    void KeyPress(QString& typed);
     // Also after a system input method's commit, with key code 0.
     void KeyUp(kelvo::platform::KeyArgs& key);
     void MouseUp(int button, int shift);

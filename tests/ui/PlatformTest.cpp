@@ -121,19 +121,26 @@ TEST(RichTextBoxTest, KeyHandlersConsumeSuppressAndReplace) {
     RichTextBox box;
     box.show();
     std::vector<int> downs;
+    int changes = 0;
+    QObject::connect(&box, &RichTextBox::Change, [&] { ++changes; });
     QObject::connect(&box, &RichTextBox::KeyDown, [&](KeyArgs& k) {
         downs.push_back(k.keyCode);
         if (k.keyCode == vk::Next) k.keyCode = 0;
+        if (k.keyCode == '1') {
+            k.keyCode = 0;
+            k.typed = QStringLiteral("一");
+        }
     });
-    QObject::connect(&box, &RichTextBox::KeyPress, [&](int& c) {
-        if (c == 'x')
-            c = 0;
-        else if (c == 'y')
-            c = u'中';
+    QObject::connect(&box, &RichTextBox::KeyPress, [&](QString& typed) {
+        if (typed == u'x')
+            typed.clear();
+        else if (typed == u'y')
+            typed = QStringLiteral("中国，");
     });
-    QTest::keyClicks(&box, QStringLiteral("axyb"));
-    EXPECT_EQ(box.Text(), QStringLiteral("a中b"));
-    EXPECT_EQ(downs, (std::vector<int>{'A', 'X', 'Y', 'B'}));
+    QTest::keyClicks(&box, QStringLiteral("axyb1"));
+    EXPECT_EQ(box.Text(), QStringLiteral("a中国，b一"));
+    EXPECT_EQ(changes, 4); // what a key types goes in as one change
+    EXPECT_EQ(downs, (std::vector<int>{'A', 'X', 'Y', 'B', '1'}));
     box.setSelStart(0);
     QTest::keyClick(&box, Qt::Key_PageDown);
     QTest::keyClick(&box, Qt::Key_Right);
