@@ -13,8 +13,10 @@ class QPushButton;
 
 namespace kelvo::imeui {
 
-// The bar is designed 390 twips high and a toggle opens it at that height; loading a
-// method opens it at 399, as the program always has.
+// F4 opens the bar 390 twips high, the height its code button and candidate line are
+// drawn for. Loading a method opens it at 399, a pixel more at 96 dpi, and F4 later
+// brings it back to 390: the window's layout uses both, and MainWindowTest
+// and InputLineImeTest hold the bar to them.
 constexpr int kBarHeightToggled = 390;
 constexpr int kBarHeightLoaded = 399;
 

@@ -1,7 +1,9 @@
 #pragma once
 // A deliberately literal transcription of the engine's conversion, reverse lookup
 // and practice-text algorithms over one string, positions from 1, every search a
-// plain substring search. The engine must give the same results, quirks included.
+// plain substring search. The engine must give the same results, including where the
+// plain search gives surprising ones (a code found inside a longer code's line): stored
+// practice lists and learners' habits depend on them.
 
 #include <functional>
 #include <string>

@@ -427,7 +427,7 @@ TEST(KeyboardPaneTest, ABrokenLayoutKeepsThePreviousPicture) {
     ASSERT_EQ(pane.layoutCurrent(), 0);
     const int height = pane.heightTwips();
     f.window->menu().MnuKeyName->item(1)->trigger();
-    EXPECT_EQ(pane.layoutCurrent(), 1); // the tick moved, as designed
+    EXPECT_EQ(pane.layoutCurrent(), 1); // the tick moved to the layout chosen
     EXPECT_TRUE(pane.picture().hasKey(65));
     EXPECT_EQ(pane.pictureWidthTwips(), static_cast<int>(platform::toTwips(160)));
     EXPECT_EQ(pane.heightTwips(), height);

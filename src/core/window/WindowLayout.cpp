@@ -11,7 +11,8 @@ namespace {
 constexpr int kBigLabelMargin = 3200;
 constexpr int kItemInputFromRight = 2850;
 constexpr int kItemInputAboveState = 450;
-// The frames are centred a little left of the middle, as designed.
+// The frames stand a little left of the middle (the picture 100 twips, the statistics
+// frame 80), where the window's layout puts them; WindowLayoutTest holds them there.
 constexpr int kFrame2Shift = 80;
 constexpr int kPictureShift = 100;
 constexpr int kFrameGap = 60;

@@ -69,8 +69,9 @@ struct ProgressPlacement {
 };
 constexpr int kCountersLeft = 60;
 constexpr int kCountersRoomyWidth = 1500; // what the counter frame takes when there is room
-// The statistics frame is centred as designed, but moves right rather than narrow the
-// counter frame below `countersWidth`, the width its names and figures need.
+// The statistics frame is centred in the pane, but moves right rather than narrow the
+// counter frame below `countersWidth`, the width its names and figures need: a figure
+// cut short would be read wrong.
 ProgressPlacement placeProgressPane(int paneWidth, int frame2Width, int countersWidth);
 
 // A stored window size held to the room the screen offers and to the smallest window
