@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <random>
+#include <utility>
 
 namespace kelvo::shell {
 
@@ -188,7 +189,7 @@ void FrmMain::Load() {
     keyboard_->LoadAllKey();
     platform::traceStartup("appearance, keyboard layouts listed");
     // Once the window shows, the learner hears what is wrong with the method files.
-    QTimer::singleShot(0, this, [this] { dialogs_->reportStartProblems(); });
+    afterFirstPaint([this] { dialogs_->reportStartProblems(); });
     if (MainIME_.IMECount() < 0) {
         Relayout();
         return;
@@ -202,6 +203,16 @@ void FrmMain::Load() {
 
 void FrmMain::Relayout() {
     layout_->Relayout();
+}
+
+void FrmMain::afterFirstPaint(std::function<void()> job) {
+    afterFirstPaint_.push_back(std::move(job));
+    if (painted_) QTimer::singleShot(0, this, &FrmMain::runAfterFirstPaint);
+}
+
+void FrmMain::runAfterFirstPaint() {
+    for (const std::function<void()>& job : std::exchange(afterFirstPaint_, {}))
+        job();
 }
 
 void FrmMain::saveSettings() {
@@ -264,6 +275,9 @@ bool FrmMain::event(QEvent* event) {
     } else if (event->type() == QEvent::Paint) {
         platform::traceStartup("paint");
         display_->onPaint();
+        // Queued: run after this picture has gone to the screen.
+        if (!painted_) QTimer::singleShot(0, this, &FrmMain::runAfterFirstPaint);
+        painted_ = true;
     } else if (event->type() == QEvent::WindowStateChange) {
         QTimer::singleShot(0, this, [this] { Relayout(); });
     } else if (event->type() == QEvent::Show) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -89,6 +90,9 @@ public:
     // The start-up sequence, before the window is first shown.
     void Load();
     void Relayout();
+    // Work the window's first picture does not need (the start problems' report, the
+    // drawn icon): run once that picture is on the screen, so it waits for none of it.
+    void afterFirstPaint(std::function<void()> job);
 
     MainMenu& menu() { return *menu_; }
     DisplayCommands& display() { return *display_; }
@@ -113,6 +117,7 @@ private:
     void wireMenuCommands();
     // ReadWriteReg(1) and the store written out.
     void saveSettings();
+    void runAfterFirstPaint();
 
     ime::IMEDriver& MainIME_;
     Services services_;
@@ -134,6 +139,8 @@ private:
     std::unique_ptr<WindowDialogs> dialogs_;
     std::unique_ptr<historyui::HistoryKeeper> history_;
     std::unique_ptr<KeyPreview> keyPreview_;
+    std::vector<std::function<void()>> afterFirstPaint_;
+    bool painted_ = false;
 };
 
 } // namespace kelvo::shell

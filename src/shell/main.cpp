@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 
 int main(int argc, char** argv) {
@@ -77,6 +76,6 @@ int main(int argc, char** argv) {
     // The end of the desktop session closes the window as the learner would.
     platform::closeOnTerminationSignals([&FrmMain] { FrmMain.close(); });
     // What the window need not wait for: the icon, drawn rather than shipped.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(platform::appIcon()); });
+    FrmMain.afterFirstPaint([] { QApplication::setWindowIcon(platform::appIcon()); });
     return QApplication::exec();
 }

@@ -458,6 +458,10 @@ TEST(MainWindowTest, ProblemsWithMethodFilesAreShownOnce) {
     std::filesystem::create_directories(f.home / "IME" / "b.ini");
     std::filesystem::create_symlink("/dev/zero", f.home / "IME" / "c.ini");
     f.start();
+    // Said once the window's first picture is on the screen, not before: finding out what
+    // is wrong with a method loads its table.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.prompts.messages.empty());
     f.window->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.prompts.messages.empty(); }));
     ASSERT_EQ(f.prompts.messages.size(), 1);
