@@ -14,13 +14,15 @@ namespace {
 // sane size; the decoder's own limit (128 MB of pixels by default) stops a small file
 // that unpacks into a huge picture.
 constexpr std::size_t kMaxPictureBytes = 32 * files::kMiB;
-} // namespace
 
-std::optional<QPixmap> loadPicture(const QString& path) {
+std::optional<QByteArray> readPicture(const QString& path) {
     const files::FileBytes read =
         files::readFileBytes(std::filesystem::path(path.toStdString()), kMaxPictureBytes);
     if (!read.ok()) return std::nullopt;
-    QByteArray bytes(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+    return QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+}
+
+std::optional<QPixmap> decodePicture(QByteArray bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -30,16 +32,45 @@ std::optional<QPixmap> loadPicture(const QString& path) {
     return QPixmap::fromImage(image);
 }
 
+// A GIF's size as its header gives it (the logical screen, two little-endian 16-bit
+// numbers after the signature), without decoding it; none for anything else.
+std::optional<QSize> gifSize(const QByteArray& bytes) {
+    constexpr qsizetype kHeaderBytes = 10;
+    if (bytes.size() < kHeaderBytes || !bytes.startsWith("GIF8")) return std::nullopt;
+    const auto byte = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    return QSize(byte(6) | (byte(7) << 8), byte(8) | (byte(9) << 8));
+}
+
+} // namespace
+
+std::optional<QPixmap> loadPicture(const QString& path) {
+    const std::optional<QByteArray> bytes = readPicture(path);
+    if (!bytes) return std::nullopt;
+    return decodePicture(*bytes);
+}
+
 std::optional<QPixmap> loadPicture(const QString& path, qreal devicePixelRatio) {
-    std::optional<QPixmap> picture = loadPicture(path);
-    if (!picture || devicePixelRatio <= 1) return picture;
+    const std::optional<QByteArray> bytes = readPicture(path);
+    if (!bytes) return std::nullopt;
     const QFileInfo file(path);
-    const QString sharpPath =
-        file.dir().filePath(file.completeBaseName() + QStringLiteral("@2x.png"));
-    std::optional<QPixmap> sharp = loadPicture(sharpPath);
-    if (!sharp || sharp->size() != 2 * picture->size()) return picture;
-    sharp->setDevicePixelRatio(2);
-    return sharp;
+    // The same picture beside it, `scale` times its size.
+    const auto beside = [&file](const QString& suffix, QSize size,
+                                int scale) -> std::optional<QPixmap> {
+        std::optional<QPixmap> other =
+            loadPicture(file.dir().filePath(file.completeBaseName() + suffix));
+        if (!other || other->size() != scale * size) return std::nullopt;
+        other->setDevicePixelRatio(scale);
+        return other;
+    };
+    const std::optional<QSize> gif = gifSize(*bytes);
+    if (gif && devicePixelRatio > 1)
+        if (std::optional<QPixmap> sharp = beside(QStringLiteral("@2x.png"), *gif, 2)) return sharp;
+    std::optional<QPixmap> picture = decodePicture(*bytes);
+    if (!picture || gif || devicePixelRatio <= 1) return picture;
+    // Not a GIF: its size is known once it is decoded.
+    if (std::optional<QPixmap> sharp = beside(QStringLiteral("@2x.png"), picture->size(), 2))
+        return sharp;
+    return picture;
 }
 
 } // namespace kelvo::platform

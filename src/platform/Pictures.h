@@ -12,7 +12,8 @@ std::optional<QPixmap> loadPicture(const QString& path);
 
 // The same, on a screen of `devicePixelRatio`: above 1, the picture drawn at twice the
 // size beside it ("NAME@2x.png" for "NAME.gif") is taken when there is one of exactly
-// twice the size, so that it shows sharp; otherwise the picture itself.
+// twice the size, so that it shows sharp; otherwise the picture itself. A GIF's size is
+// read from its header, so a dense screen does not decode the picture it does not show.
 std::optional<QPixmap> loadPicture(const QString& path, qreal devicePixelRatio);
 
 } // namespace kelvo::platform

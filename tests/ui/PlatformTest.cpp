@@ -559,6 +559,27 @@ TEST(PicturesTest, ADenseScreenTakesThePictureDrawnAtTwiceTheSize) {
     EXPECT_EQ(loadPicture(gif, 2)->size(), QSize(30, 10));
 }
 
+// On a dense screen a GIF is measured by its header, not decoded, when the picture drawn
+// at twice its size is shown instead.
+TEST(PicturesTest, ADenseScreenDoesNotDecodeTheGifItDoesNotShow) {
+    testing::TestFolder folder;
+    // A GIF's header saying 30 x 10, and nothing a decoder could read after it.
+    folder.writeBytes("k.gif", std::string("GIF89a\x1e\x00\x0a\x00", 10) + "damaged");
+    const QString gif = QString::fromStdString((folder / "k.gif").string());
+    EXPECT_FALSE(loadPicture(gif, 2));
+    QImage image(60, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(QString::fromStdString((folder / "k@2x.png").string()), "PNG"));
+    const std::optional<QPixmap> sharp = loadPicture(gif, 2);
+    ASSERT_TRUE(sharp);
+    EXPECT_EQ(sharp->deviceIndependentSize(), QSizeF(30, 10));
+    EXPECT_FALSE(loadPicture(gif, 1)); // the GIF itself is damaged
+    // Not twice the header's size: not the same picture.
+    ASSERT_TRUE(image.copy(0, 0, 58, 20)
+                    .save(QString::fromStdString((folder / "k@2x.png").string()), "PNG"));
+    EXPECT_FALSE(loadPicture(gif, 2));
+}
+
 // The file dialog gives the size, kind and date of a file the room their text needs.
 TEST(UserPromptsTest, TheFileDialogShowsTheKindAndDateWhole) {
     testing::TestFolder folder;
