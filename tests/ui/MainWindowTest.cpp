@@ -6,6 +6,7 @@
 #include "platform/MenuItemArray.h"
 #include "platform/Twips.h"
 #include "shell/DisplayCommands.h"
+#include "shell/KeyPreview.h"
 #include "shell/MainMenu.h"
 #include "shell/WindowSettings.h"
 
@@ -528,6 +529,30 @@ TEST(MainWindowTest, TheMenuPathsTheDocumentsGiveAreTheWindows) {
         }
     }
     EXPECT_GE(checked, 8);
+}
+
+// The preview sees each key of its window once, also one that a control ignores and Qt
+// hands on to its parents, and the same key pressed again (Qt may reuse the event's
+// address); keys of another window are not its own.
+TEST(KeyPreviewTest, EachKeyOfTheWindowIsSeenOnce) {
+    QWidget window;
+    auto* inner = new QWidget(&window); // ignores keys: they go on to the window
+    auto* control = new QWidget(inner);
+    control->setFocusPolicy(Qt::StrongFocus);
+    QWidget other;
+    std::vector<int> seen;
+    const KeyPreview preview(
+        window,
+        [&seen](int key) {
+            seen.push_back(key);
+            return false;
+        },
+        [](int) {}, [] {});
+    QTest::keyClick(control, Qt::Key_A);
+    QTest::keyClick(control, Qt::Key_A);
+    QTest::keyClick(control, Qt::Key_Escape);
+    QTest::keyClick(&other, Qt::Key_B);
+    EXPECT_EQ(seen, (std::vector<int>{'A', 'A', vk::Escape}));
 }
 
 } // namespace
