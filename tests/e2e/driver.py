@@ -11,6 +11,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 HOME, SHOTS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 KELVO = os.path.join(HOME, "kelvo")
@@ -89,6 +90,8 @@ def app():
 
 
 def find(root, match, depth=0):
+    """The first object under `root` that `match` takes. An object that goes away while it
+    is looked at (a dialog closing) is passed over; any other error is the test's."""
     if root is None or depth > 12:
         return None
     try:
@@ -98,7 +101,7 @@ def find(root, match, depth=0):
             found = find(child, match, depth + 1)
             if found is not None:
                 return found
-    except Exception:
+    except (GLib.GError, LookupError):
         return None
     return None
 

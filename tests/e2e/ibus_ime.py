@@ -103,6 +103,7 @@ try:
         fail("no 终止 in the menu bar")
     click(menu_stop)
     wait_for("the stop prompt", lambda: named("继续(C)", "push button"))
+    candidates.closed()  # IBus has acted on the focus leaving: whatever it does is done
     shot("ibus-stop-prompt-while-composing")
     keys("alt+c")
     focus_main()
