@@ -185,7 +185,7 @@ void FrmResult::exportShown() {
         this, QStringLiteral("输出成绩..."), QDir::homePath(),
         QStringLiteral("RTF 格式 (*.RTF *.rtf);;文本文件 (*.TXT *.txt);;所有文件 (*)"));
     if (!target || target->isEmpty()) return;
-    const bool plain = target->right(3).compare(QLatin1String("TXT"), Qt::CaseInsensitive) == 0;
+    const bool plain = target->endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive);
     const files::WriteResult written = results::exportReport(
         target->toStdString(), shown_ ? *shown_ : TextBox1_->runs(),
         plain ? results::ExportKind::PlainText : results::ExportKind::RichText);
