@@ -392,6 +392,30 @@ TEST(HistoryStoreTest, KeyFiguresOfSeveralExercisesAddUpAndHostileRowsAreHeldInB
     EXPECT_NEAR(*all[1].meanMillis(), 6000.0 / 19, 1e-9);
 }
 
+// A damaged file may hold any number of mistakes for one exercise: a read takes a bounded
+// number of them.
+TEST(HistoryStoreTest, AnExercisesMistakesAreReadToABound) {
+    testing::TestFolder home;
+    const auto file = home / "history.sqlite";
+    std::int64_t id = 0;
+    {
+        HistoryStore store(file);
+        ASSERT_TRUE(store.add(characters(kNoon20241105, u"五笔")));
+        id = store.exercises().at(0).id;
+    }
+    {
+        sql::Database edit;
+        ASSERT_EQ(edit.open(file.string(), sql::Database::Mode::ReadWrite), 0);
+        ASSERT_TRUE(edit.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < " +
+                             std::to_string(kMostMistakesRead + 10) +
+                             ") INSERT INTO mistake SELECT " + std::to_string(id) +
+                             ", 'x' || i, '', 1 FROM n;"));
+    }
+    HistoryStore store(file);
+    EXPECT_EQ(store.mistakesOf(id).size(), static_cast<std::size_t>(kMostMistakesRead));
+}
+
 // Counts at the integer limits, as a copied file may hold them: every exercise is still
 // read, and no figure is negative or beyond what sums can hold.
 TEST(HistoryStoreTest, CountsAtTheIntegerLimitsAreReadWholeAndHeldInBounds) {

@@ -24,6 +24,9 @@ constexpr std::int64_t kMostInExercise = std::int64_t{1} << 28;
 constexpr std::int64_t kMostAdviceKeys = 1000;
 constexpr std::int64_t kMostAdviceTimes = 1000000;
 constexpr std::int64_t kMostKey = 32767; // virtual-key codes, as the layouts give them
+// The items one exercise's mistakes are read for: more than GBK has characters or a
+// practice list items, so that a damaged file cannot make one read fill the memory.
+constexpr std::int64_t kMostMistakesRead = std::int64_t{1} << 16;
 // The kind of exercise under which the sums of every kind are kept.
 constexpr std::int32_t kEveryKind = 0;
 

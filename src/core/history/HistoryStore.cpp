@@ -538,8 +538,9 @@ std::vector<results::KeyFigure> HistoryStore::keyFiguresOfTopic(std::u16string_v
 std::vector<ItemTally> HistoryStore::mistakesOf(std::int64_t exercise) {
     beginRead();
     std::vector<ItemTally> out;
-    sql::Statement s =
-        db_.prepare("SELECT item, code, count FROM mistake WHERE exercise_id = ? ORDER BY rowid");
+    sql::Statement s = db_.prepare(
+        "SELECT item, code, count FROM mistake WHERE exercise_id = ? ORDER BY rowid LIMIT " +
+        std::to_string(kMostMistakesRead));
     s.bind(1, exercise);
     while (s.step()) {
         const std::int32_t count = boundedInExercise(s.integer(2));

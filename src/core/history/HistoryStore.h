@@ -98,7 +98,7 @@ public:
     // Each key's figures over every exercise of `ime` filed under `topic`, in key order.
     std::vector<results::KeyFigure> keyFiguresOfTopic(std::u16string_view ime,
                                                       std::u16string_view topic);
-    // The mistakes of one exercise.
+    // The mistakes of one exercise, the first kMostMistakesRead of them.
     std::vector<ItemTally> mistakesOf(std::int64_t exercise);
     // The items of `ime` (every method when empty) typed wrong at least once, the most
     // often missed first, then by error rate; at most `limit` (all when 0).
