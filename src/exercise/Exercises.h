@@ -1,7 +1,8 @@
 #pragma once
-// Running exercises on the main window: set-up (InitWrite), the checks wired to the
-// input and model lines, the one-second clock, the task-finished prompt
-// (CompeteWrite), the Esc handling with its stop prompt, and StopInPut.
+// Running exercises on the main window: the checks wired to the input and model lines,
+// the one-second clock and the figures (Exercises.cpp); set-up, InitWrite
+// (ExerciseSetUp.cpp); the end, the task-finished prompt (CompeteWrite), the Esc handling
+// with its stop prompt, and StopInPut (ExerciseEnd.cpp).
 
 #include "ExerciseView.h"
 #include "FiguresLine.h"
