@@ -1,5 +1,6 @@
 #include "core/exercise/InputChecks.h"
 
+#include "core/keys/VirtualKeys.h"
 #include "core/results/Report.h"
 #include "support/FakeLine.h"
 #include "support/ManualClock.h"
@@ -466,12 +467,12 @@ TEST(PickingTest, ArrowsPickThePreviousAndNextItem) {
     CheckFixture f;
     f.startItems(Kind::Characters, u16("工  了  中"), 1);
     f.model.setSelStart(3);
-    f.checks.onModelKeyUp(39);
+    f.checks.onModelKeyUp(vk::Right);
     EXPECT_EQ(u8(f.model.selText()), "中");
     f.model.setSelStart(6);
-    f.checks.onModelKeyUp(37);
+    f.checks.onModelKeyUp(vk::Left);
     EXPECT_EQ(u8(f.model.selText()), "了");
-    f.checks.onModelKeyUp(65); // other keys do nothing
+    f.checks.onModelKeyUp(vk::KeyA); // other keys do nothing
     EXPECT_EQ(u8(f.model.selText()), "了");
 }
 

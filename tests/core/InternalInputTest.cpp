@@ -1,5 +1,6 @@
 #include "core/ime/InternalInput.h"
 
+#include "core/keys/VirtualKeys.h"
 #include "support/MethodFiles.h"
 #include "support/TableText.h"
 
@@ -95,7 +96,7 @@ TEST(InternalInputTest, SpaceAfterPagingCommitsTheTenthCandidate) {
     input.InternalIMEOn = true;
     input.keyPress('a');
     input.keyPress('b');
-    EXPECT_TRUE(input.keyDown(34));
+    EXPECT_TRUE(input.keyDown(vk::Next));
     EXPECT_EQ(u8(surface.candidates), " 1:十");
     EXPECT_EQ(input.keyPress(' '), 0);
     EXPECT_EQ(u8(surface.typed), "十");
@@ -127,10 +128,10 @@ TEST(InternalInputTest, FullCodeWithoutCandidates) {
     f.letters("a"); // dropped without a beep
     EXPECT_EQ(f.surface.beeps, 1);
     EXPECT_EQ(f.surface.code_, u"abcx");
-    f.key(188, ','); // dropped with a beep
+    f.key(vk::OemComma, ','); // dropped with a beep
     EXPECT_EQ(f.surface.beeps, 2);
     EXPECT_EQ(f.surface.typed, u"");
-    f.key(8, 8); // Backspace removes the last letter
+    f.key(vk::Back, vk::Back); // Backspace removes the last letter
     EXPECT_EQ(f.surface.code_, u"abc");
     EXPECT_EQ(f.surface.typed, u"");
     f.key(' ', ' '); // the shorter code has candidates again: Space takes the first
@@ -167,7 +168,7 @@ TEST(InternalInputTest, BackspaceAfterACommitDeletesText) {
 TEST(InternalInputTest, UpperCaseAndOtherCharactersAreTypedAsText) {
     Fixture f;
     f.key('A', 'A');
-    f.key(188, ',');
+    f.key(vk::OemComma, ',');
     EXPECT_EQ(f.surface.typed, u"A,");
     EXPECT_EQ(f.surface.code_, u"");
     f.letters("a");
@@ -178,11 +179,11 @@ TEST(InternalInputTest, UpperCaseAndOtherCharactersAreTypedAsText) {
 
 TEST(InternalInputTest, PageKeysAreConsumedEvenWithoutACode) {
     Fixture f;
-    EXPECT_TRUE(f.input.keyDown(34));
-    EXPECT_TRUE(f.input.keyDown(33));
+    EXPECT_TRUE(f.input.keyDown(vk::Next));
+    EXPECT_TRUE(f.input.keyDown(vk::Prior));
     EXPECT_EQ(f.surface.candidates, u"");
     f.input.InternalIMEOn = false;
-    EXPECT_FALSE(f.input.keyDown(34));
+    EXPECT_FALSE(f.input.keyDown(vk::Next));
 }
 
 TEST(InternalInputTest, ArticleLocksTheCaretKeysWhateverTheState) {
@@ -192,7 +193,7 @@ TEST(InternalInputTest, ArticleLocksTheCaretKeysWhateverTheState) {
         f.surface.article = true;
         for (int k = 33; k <= 40; ++k)
             EXPECT_TRUE(f.input.keyDown(k)) << k;
-        EXPECT_FALSE(f.input.keyDown(46));
+        EXPECT_FALSE(f.input.keyDown(vk::Delete));
     }
 }
 
@@ -294,14 +295,14 @@ TEST(PunctuationTest, QuotesTakeTurns) {
 
 TEST(PunctuationTest, CtrlPeriodSwitchesAndTheMethodMustBeOn) {
     PunctuationFixture f;
-    EXPECT_TRUE(f.input.keyDown(190, 2)); // Ctrl+.
+    EXPECT_TRUE(f.input.keyDown(vk::OemPeriod, vk::CtrlMask)); // Ctrl+.
     EXPECT_FALSE(f.input.chinesePunctuation());
     EXPECT_FALSE(f.surface.punctuationShown);
     EXPECT_EQ(f.type(u','), u",");
-    EXPECT_TRUE(f.input.keyDown(190, 2));
+    EXPECT_TRUE(f.input.keyDown(vk::OemPeriod, vk::CtrlMask));
     EXPECT_EQ(u8(f.type(u',')), "，");
-    EXPECT_FALSE(f.input.keyDown(190, 0)); // a plain full stop is typed, not a switch
-    f.input.InternalIMEOn = false;         // the internal method off: keys as they are
+    EXPECT_FALSE(f.input.keyDown(vk::OemPeriod, 0)); // a plain full stop is typed, not a switch
+    f.input.InternalIMEOn = false;                   // the internal method off: keys as they are
     EXPECT_EQ(f.type(u','), u",");
 }
 
@@ -354,13 +355,13 @@ TEST(InternalInputEventsTest, EachKeyIsHeardWithWhatItWasSpentOn) {
     Fixture f;
     HeardEvents heard;
     f.input.setEvents(&heard);
-    f.letters("abx");        // a pending code
-    f.key(8, 0);             // removes its x
-    f.key(34, 0);            // pages (one page only: stays)
-    f.key(50, '2');          // candidate 2 of "ab": 甲
-    f.key(8, 8);             // removes 甲 again: committed text
-    f.key(16, 0);            // Shift alone is no key press of its own
-    f.input.keyDown(190, 2); // Ctrl+. is a shortcut
+    f.letters("abx");                             // a pending code
+    f.key(8, 0);                                  // removes its x
+    f.key(34, 0);                                 // pages (one page only: stays)
+    f.key(50, '2');                               // candidate 2 of "ab": 甲
+    f.key(8, 8);                                  // removes 甲 again: committed text
+    f.key(16, 0);                                 // Shift alone is no key press of its own
+    f.input.keyDown(vk::OemPeriod, vk::CtrlMask); // Ctrl+. is a shortcut
     f.key(13, '\r');
     using R = KeyRole;
     const std::vector<std::pair<int, KeyRole>> want = {
@@ -419,8 +420,8 @@ TEST(InternalInputEventsTest, ACommitAfterPagingNamesItsPage) {
         input.keyDown(k);
         input.keyPress(k + 32);
     }
-    input.keyDown(34);
-    input.keyDown(49);
+    input.keyDown(vk::Next);
+    input.keyDown(vk::Digit1);
     ASSERT_EQ(heard.commits.size(), 1u);
     EXPECT_EQ(u8(heard.commits[0].text), "十");
     EXPECT_EQ(heard.commits[0].page, 1);
@@ -439,9 +440,9 @@ TEST(InternalInputEventsTest, TextTypedAsItIsDeletionsAndDroppedCodesAreHeard) {
     Fixture f;
     HeardEvents heard;
     f.input.setEvents(&heard);
-    f.key('Q', 'Q');        // not a code letter: typed as it is
-    f.input.keyDown(8, 2);  // Ctrl+Backspace deletes a word: a key
-    f.input.keyDown(81, 2); // Ctrl+Q is a shortcut
+    f.key('Q', 'Q');                    // not a code letter: typed as it is
+    f.input.keyDown(8, 2);              // Ctrl+Backspace deletes a word: a key
+    f.input.keyDown('Q', vk::CtrlMask); // Ctrl+Q is a shortcut
     f.letters("ab");
     f.input.clearPendingCode();    // Esc: the code goes with its letters
     f.input.clearPendingCode();    // nothing more to drop

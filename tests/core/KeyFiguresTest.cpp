@@ -1,6 +1,7 @@
 #include "core/results/KeyFigures.h"
 
 #include "core/exercise/KeyCounting.h"
+#include "core/keys/VirtualKeys.h"
 #include "support/LogScript.h"
 
 #include <gtest/gtest.h>
@@ -108,9 +109,9 @@ TEST(KeyFiguresTest, PressesErrorsAndTimesOfHandMadeLogs) {
     }
     {
         LogScript l; // a mark pushes 工 in and goes in after it: deleting the mark blames ','
-        l.letters("a").key(188, KeyRole::Typing).commit(u"工", CommitWay::NextKey);
+        l.letters("a").key(vk::OemComma, KeyRole::Typing).commit(u"工", CommitWay::NextKey);
         l.direct(u"，").backspace();
-        cases.push_back({"mark pushes", l, {{'A', 1, 0, 0, 0}, {188, 1, 1, 1, 250}}});
+        cases.push_back({"mark pushes", l, {{'A', 1, 0, 0, 0}, {vk::OemComma, 1, 1, 1, 250}}});
     }
     {
         LogScript l; // a code dropped with Esc: its letters are taken back
