@@ -152,7 +152,7 @@ TEST(InternalInputTest, DigitsSelectOnlyWhatThePageShows) {
     f.key('7', '7'); // six candidates: 7 is typed, the code stays
     EXPECT_EQ(f.surface.typed, u"7");
     EXPECT_EQ(f.surface.code_, u"ab");
-    f.key(99, '3'); // the keypad 3 never selects
+    f.key(vk::Numpad0 + 3, '3'); // the keypad 3 never selects
     EXPECT_EQ(f.surface.typed, u"73");
     f.key('0', '0');
     EXPECT_EQ(f.surface.typed, u"730");
@@ -161,7 +161,7 @@ TEST(InternalInputTest, DigitsSelectOnlyWhatThePageShows) {
 TEST(InternalInputTest, BackspaceAfterACommitDeletesText) {
     Fixture f;
     f.letters("abcd");
-    EXPECT_FALSE(f.input.keyDown(8));
+    EXPECT_FALSE(f.input.keyDown(vk::Back));
     EXPECT_EQ(f.input.keyPress(8), 8);
 }
 
@@ -223,7 +223,7 @@ TEST(InternalInputTest, EscDroppingTheCodeLetsTheNextBackspaceDeleteText) {
     EXPECT_EQ(f.surface.code_, u"");
     EXPECT_FALSE(f.input.showsCandidates());
     // Backspace is not taken for a code letter any more: the input line deletes.
-    EXPECT_FALSE(f.input.keyDown(8));
+    EXPECT_FALSE(f.input.keyDown(vk::Back));
     EXPECT_EQ(f.input.keyPress(8), 8);
 }
 
@@ -356,13 +356,13 @@ TEST(InternalInputEventsTest, EachKeyIsHeardWithWhatItWasSpentOn) {
     HeardEvents heard;
     f.input.setEvents(&heard);
     f.letters("abx");                             // a pending code
-    f.key(8, 0);                                  // removes its x
-    f.key(34, 0);                                 // pages (one page only: stays)
-    f.key(50, '2');                               // candidate 2 of "ab": 甲
-    f.key(8, 8);                                  // removes 甲 again: committed text
-    f.key(16, 0);                                 // Shift alone is no key press of its own
+    f.key(vk::Back, 0);                           // removes its x
+    f.key(vk::Next, 0);                           // pages (one page only: stays)
+    f.key(vk::Digit1 + 1, '2');                   // candidate 2 of "ab": 甲
+    f.key(vk::Back, vk::Back);                    // removes 甲 again: committed text
+    f.key(vk::Shift, 0);                          // Shift alone is no key press of its own
     f.input.keyDown(vk::OemPeriod, vk::CtrlMask); // Ctrl+. is a shortcut
-    f.key(13, '\r');
+    f.key(vk::Return, '\r');
     using R = KeyRole;
     const std::vector<std::pair<int, KeyRole>> want = {
         {'A', R::Typing}, {'B', R::Typing}, {'X', R::Typing},  {8, R::CodeBackspace},
@@ -440,15 +440,15 @@ TEST(InternalInputEventsTest, TextTypedAsItIsDeletionsAndDroppedCodesAreHeard) {
     Fixture f;
     HeardEvents heard;
     f.input.setEvents(&heard);
-    f.key('Q', 'Q');                    // not a code letter: typed as it is
-    f.input.keyDown(8, 2);              // Ctrl+Backspace deletes a word: a key
-    f.input.keyDown('Q', vk::CtrlMask); // Ctrl+Q is a shortcut
+    f.key('Q', 'Q');                         // not a code letter: typed as it is
+    f.input.keyDown(vk::Back, vk::CtrlMask); // Ctrl+Backspace deletes a word: a key
+    f.input.keyDown('Q', vk::CtrlMask);      // Ctrl+Q is a shortcut
     f.letters("ab");
     f.input.clearPendingCode();    // Esc: the code goes with its letters
     f.input.clearPendingCode();    // nothing more to drop
     f.input.InternalIMEOn = false; // the method off: characters as they are
     f.key('B', 'b');
-    f.key(8, 8); // Backspace types nothing
+    f.key(vk::Back, vk::Back); // Backspace types nothing
     EXPECT_EQ(heard.directs, (std::vector<std::u16string>{u"Q", u"b"}));
     EXPECT_EQ(heard.drops, 1);
     ASSERT_GE(heard.keys.size(), 2u);
