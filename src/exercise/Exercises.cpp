@@ -53,8 +53,8 @@ Exercises::~Exercises() {
 void Exercises::wireLines() {
     platform::RichTextBox* input = &view_.TextInput();
     platform::RichTextBox* model = &view_.TextDisp();
-    // The internal input method sees the input line's keys first.
-    // The line asks what each key types and inserts the answer itself: the method's
+    // The internal input method sees the input line's keys first. The line asks what each
+    // key types and inserts the answer itself: the method's
     // commits come back as the answer, never inserted from inside the method. Once the
     // task is done, its prompt waits for the key that finished it: what is typed on goes
     // nowhere.
