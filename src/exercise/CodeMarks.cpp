@@ -1,5 +1,6 @@
 #include "CodeMarks.h"
 
+#include "CharacterNotes.h"
 #include "core/settings/Looks.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
@@ -56,7 +57,7 @@ void showCodeMarks(platform::RichTextBox& model, const ime::Way& way) {
                             : model.palette().color(QPalette::Text);
     const std::array<QColor, 4> tints = tintsFor(model.palette().color(QPalette::Base), text);
     QFont noteFont = model.font();
-    noteFont.setPointSizeF(platform::RichTextBox::notePointSize(model.font()));
+    noteFont.setPointSizeF(CharacterNotes::pointSize(model.font()));
     const QFontMetrics noteMetrics(noteFont);
     cursor.beginEditBlock();
     std::vector<std::pair<int, QString>> notes;
@@ -92,7 +93,7 @@ void showCodeMarks(platform::RichTextBox& model, const ime::Way& way) {
         at += length;
     }
     cursor.endEditBlock();
-    model.setCharacterNotes(std::move(notes));
+    CharacterNotes::of(model).setNotes(std::move(notes));
 }
 
 namespace {
@@ -113,7 +114,7 @@ bool hasCodeMarks(const QTextDocument& document) {
 } // namespace
 
 void clearCodeMarks(platform::RichTextBox& model) {
-    model.setCharacterNotes({});
+    CharacterNotes::of(model).setNotes({});
     if (!hasCodeMarks(*model.document())) return;
     QTextCursor cursor(model.document());
     cursor.select(QTextCursor::Document);

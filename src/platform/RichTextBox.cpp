@@ -3,18 +3,13 @@
 #include "KeyHandling.h"
 #include "QtKeyEvents.h"
 #include "QtText.h"
-#include "SystemColors.h"
-#include "core/files/AtomicWrite.h"
-#include "core/text/Cp936.h"
-#include "core/text/Encoding.h"
+#include "TextRuns.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -228,77 +223,15 @@ void RichTextBox::truncate(int length) {
 }
 
 rtf::Document RichTextBox::runs() const {
-    rtf::Document out;
-    const double basePoints = document()->defaultFont().pointSizeF();
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid()) continue;
-            const QTextCharFormat f = fragment.charFormat();
-            rtf::Style style;
-            const QStringList families = f.fontFamilies().toStringList();
-            style.face =
-                toU16(families.isEmpty() ? document()->defaultFont().family() : families.first());
-            style.pointSize = f.fontPointSize() > 0 ? f.fontPointSize() : basePoints;
-            if (f.hasProperty(QTextFormat::ForegroundBrush) &&
-                f.foreground().style() != Qt::NoBrush)
-                style.color = valueFromColor(f.foreground().color());
-            style.bold = f.fontWeight() >= QFont::Bold;
-            style.italic = f.fontItalic();
-            style.underline = f.fontUnderline();
-            style.strike = f.fontStrikeOut();
-            QString text = fragment.text();
-            text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-            rtf::append(out, toU16(text), style);
-        }
-        if (block.next().isValid()) {
-            const int separator = block.position() + block.length() - 1;
-            const rtf::Style style = out.empty() ? rtf::Style{} : out.back().style;
-            rtf::append(out, isDisplayBreak(separator) ? u" " : u"\n", style);
-        }
-    }
-    return out;
+    return runsOf(*document(), [this](int position) { return isDisplayBreak(position); });
 }
 
 void RichTextBox::setRuns(const rtf::Document& runs) {
     clear();
-    QString all;
-    for (const rtf::Run& run : runs)
-        all += toQString(run.text);
-    wrapFor(all);
+    wrapFor(toQString(rtf::plainText(runs)));
     QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    for (const rtf::Run& run : runs) {
-        QTextCharFormat format;
-        if (!run.style.face.empty()) format.setFontFamilies({toQString(run.style.face)});
-        if (run.style.pointSize > 0) format.setFontPointSize(run.style.pointSize);
-        format.setForeground(colorFromValue(run.style.color));
-        format.setFontWeight(run.style.bold ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(run.style.italic);
-        format.setFontUnderline(run.style.underline);
-        format.setFontStrikeOut(run.style.strike);
-        const QStringList lines = toQString(run.text).split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0) cursor.insertBlock(QTextBlockFormat(), format);
-            cursor.insertText(lines[i], format);
-        }
-    }
-    cursor.endEditBlock();
+    insertRuns(cursor, runs);
     moveCursor(QTextCursor::Start);
-}
-
-std::string RichTextBox::TextRTF() const {
-    return rtf::write(runs());
-}
-
-bool RichTextBox::setTextRTF(std::string_view rtf) {
-    const std::optional<rtf::Document> document = rtf::read(rtf);
-    if (!document) {
-        clear();
-        return false;
-    }
-    setRuns(*document);
-    return true;
 }
 
 bool RichTextBox::Find(const QString& text) {
@@ -364,18 +297,6 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* event) {
     QTextEdit::keyReleaseEvent(event);
 }
 
-namespace {
-
-// A composition's letters as a method shows them while composing: letters, the spaces it
-// shows between syllables, apostrophes.
-bool isRawLetters(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u' ' || c == u'\'';
-    });
-}
-
-} // namespace
-
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
     const KeyHandlerScope handling;
     // A box that is read but not typed into (the model text) takes nothing from an input
@@ -385,22 +306,8 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     const bool composing = !event->preeditString().isEmpty();
-    // fcitx5 commits what it was composing to the line the focus has just left (for a
-    // menu, a prompt, another box): letters the learner never picked, so not taken.
-    const bool focusGone = !hasFocus() && composing_;
-    // ... and, when the focus is about to leave or the method is reset, the composition's
-    // letters exactly as it showed them ("xia wu"): never chosen, never typed.
-    const auto flushedFrom = [&](const QString& shown) {
-        return event->commitString() == shown && isRawLetters(shown);
-    };
-    const bool flushed = flushedFrom(shownComposition_) || (holding_ && flushedFrom(heldShown_));
-    shownComposition_ = event->preeditString();
-    QString commit =
-        refusedCommits_ > 0 || focusGone || flushed ? QString() : event->commitString();
-    if (holding_) {
-        held_ += commit;
-        commit.clear();
-    }
+    QString commit = toQString(commits_.take(
+        toU16(event->commitString()), toU16(event->preeditString()), !hasFocus() && composing_));
     if (maxLength_ != 0 && commit.size() > room()) commit = commit.left(room());
     // Only the composition changes: the text stays as it was, so no Change.
     const bool textStays = commit.isEmpty() && event->replacementLength() == 0;
@@ -432,7 +339,7 @@ void RichTextBox::dropComposition() {
     if (!composing_) return;
     // The shown composition goes at once, whatever the method does later.
     composing_ = false;
-    shownComposition_.clear();
+    commits_.compositionDropped();
     emit compositionEnded();
     QInputMethodEvent drop;
     ++quiet_;
@@ -441,18 +348,14 @@ void RichTextBox::dropComposition() {
 }
 
 void RichTextBox::holdComposition() {
-    holding_ = true;
-    heldShown_ = shownComposition_;
-    held_.clear();
+    commits_.beginHold();
     if (composing_ && hasFocus()) QGuiApplication::inputMethod()->commit();
     dropComposition();
 }
 
 void RichTextBox::endHold(bool typeHeld) {
-    holding_ = false;
-    heldShown_.clear();
     QInputMethodEvent event;
-    event.setCommitString(std::exchange(held_, {}));
+    event.setCommitString(toQString(commits_.endHold()));
     if (typeHeld && !event.commitString().isEmpty()) inputMethodEvent(&event);
 }
 
@@ -484,43 +387,6 @@ void RichTextBox::focusInEvent(QFocusEvent* event) {
 void RichTextBox::focusOutEvent(QFocusEvent* event) {
     QTextEdit::focusOutEvent(event);
     emit LostFocus();
-}
-
-void RichTextBox::setCharacterNotes(std::vector<std::pair<int, QString>> notes) {
-    std::sort(notes.begin(), notes.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    notes_ = std::move(notes);
-    viewport()->update();
-}
-
-double RichTextBox::notePointSize(const QFont& font) {
-    constexpr double kShare = 0.6, kSmallest = 8.0;
-    return std::max(kSmallest, font.pointSizeF() * kShare);
-}
-
-void RichTextBox::paintEvent(QPaintEvent* event) {
-    QTextEdit::paintEvent(event);
-    if (notes_.empty()) return;
-    // Only the notes of the characters in view are placed.
-    const int first = cursorForPosition(QPoint(0, 0)).position();
-    const int last =
-        cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position();
-    auto note = std::lower_bound(notes_.begin(), notes_.end(), first,
-                                 [](const auto& n, int position) { return n.first < position; });
-    QPainter painter(viewport());
-    QFont small = font();
-    small.setPointSizeF(notePointSize(font()));
-    painter.setFont(small);
-    painter.setPen(palette().color(QPalette::Text));
-    QTextCursor at(document());
-    for (; note != notes_.end() && note->first <= last; ++note) {
-        at.setPosition(std::min(note->first + 1, document()->characterCount() - 1));
-        const QRect caret = cursorRect(at);
-        painter.drawText(
-            QPoint(caret.left() - painter.fontMetrics().horizontalAdvance(note->second),
-                   caret.top() + painter.fontMetrics().ascent() - 2),
-            note->second);
-    }
 }
 
 } // namespace kelvo::platform

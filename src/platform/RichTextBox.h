@@ -2,14 +2,14 @@
 // A rich-text box with the operations the program's text lines rely on: plain text,
 // selection by position and length (positions count UTF-16 units from 0, a line
 // break counts 1), selection formats that with an empty selection apply to the text
-// typed next, a maximum length, its runs of text and format in and out (as RTF for the
+// typed next, a maximum length, its runs of text and format in and out (for the
 // reports), and key events as virtual-key codes that a handler can consume.
 
 #include "core/rtf/Rtf.h"
+#include "core/text/CommitGate.h"
 
 #include <QColor>
 #include <QTextEdit>
-#include <utility>
 #include <vector>
 
 namespace kelvo::platform {
@@ -75,10 +75,6 @@ public:
     rtf::Document runs() const;
     // Replaces the content by the runs; the caret goes to the start.
     void setRuns(const rtf::Document& runs);
-    // The content as 7-bit RTF; set, it replaces the content ("" or text that is no
-    // RTF leaves the box empty, and says so by returning false).
-    std::string TextRTF() const;
-    bool setTextRTF(std::string_view rtf);
 
     // While refused, a paste or a drop puts nothing into the box.
     void setPasteRefused(bool refused) { pasteRefused_ = refused; }
@@ -95,7 +91,7 @@ public:
     // what it was composing when it is reset and when the focus leaves the line, IBus
     // when the focus leaves. (What a method commits into the line after the focus left
     // it while composing is never taken.)
-    void refuseCommits(bool refuse) { refusedCommits_ += refuse ? 1 : -1; }
+    void refuseCommits(bool refuse) { commits_.refuse(refuse); }
     // While a prompt stands over the exercise, the desktop's method's open composition is
     // committed as the method makes it (IBus: what it showed; fcitx5's bare letters are no
     // commit) and held, with whatever else it commits until the hold ends: then typed, as if
@@ -104,13 +100,6 @@ public:
     void endHold(bool typeHeld);
     // A system input method is composing on this line.
     bool composing() const { return composing_; }
-
-    // Small figures drawn at the top right of characters (by position), over the text:
-    // notes that are no part of it. Kept sorted; none clears them.
-    void setCharacterNotes(std::vector<std::pair<int, QString>> notes);
-    // The size notes are drawn at beside text in `font`: small, but read.
-    static double notePointSize(const QFont& font);
-    const std::vector<std::pair<int, QString>>& characterNotes() const { return notes_; }
 
 signals:
     // The text changed; a composition shown or dropped by a system input method,
@@ -141,7 +130,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
     // A run of this many characters with no break between them (no space, no Chinese)
     // is wrapped anywhere: Qt looks for a word's end at every line of such a run,
@@ -149,7 +137,6 @@ protected:
     static constexpr int kLongestWord = 200;
 
 private:
-    std::vector<std::pair<int, QString>> notes_; // sorted by position
     int length() const;
     // Wraps anywhere while the box holds a run longer than kLongestWord.
     void wrapFor(const QString& text);
@@ -165,11 +152,7 @@ private:
     int quiet_ = 0;                  // format changes in progress: no Change
     std::vector<int> displayBreaks_; // positions of breaks that stand for a space
     bool composing_ = false;
-    QString shownComposition_; // what a system input method shows it is composing
-    int refusedCommits_ = 0;
-    bool holding_ = false;
-    QString heldShown_; // the composition shown when the hold began
-    QString held_;
+    text::CommitGate commits_;
 };
 
 } // namespace kelvo::platform

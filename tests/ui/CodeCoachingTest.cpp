@@ -3,6 +3,7 @@
 // only when it is typed its shortest way.
 #include "MainWindowFixture.h"
 #include "core/settings/Looks.h"
+#include "exercise/CharacterNotes.h"
 #include "exercise/FiguresLine.h"
 #include "history/FrmHistory.h"
 #include "platform/AppLook.h"
@@ -194,13 +195,21 @@ TEST(CodeCoachingTest, CodeMarksTintUnderlineAndNumberTheModelText) {
     // 丁's one-letter code has another tint than the four-letter phrase.
     EXPECT_NE(formatAt(3).background().color(), formatAt(0).background().color());
     // 丁 is candidate 2 of c: its key stands beside it.
-    const std::vector<std::pair<int, QString>> notes = {{3, QStringLiteral("2")}};
-    EXPECT_EQ(f.model().characterNotes(), notes);
+    const std::vector<exercise::CharacterNotes::Note> notes = {{3, QStringLiteral("2")}};
+    exercise::CharacterNotes& drawn = exercise::CharacterNotes::of(f.model());
+    EXPECT_EQ(drawn.notes(), notes);
     EXPECT_EQ(f.model().Text(), QStringLiteral("工了丙丁")); // the text itself is untouched
+    // The note is drawn over the text, and only there.
+    const QImage withNote = f.model().grab().toImage();
+    drawn.setNotes({});
+    const QImage without = f.model().grab().toImage();
+    EXPECT_NE(withNote, without);
+    drawn.setNotes(notes);
+    EXPECT_EQ(f.model().grab().toImage(), withNote);
     marks->trigger();
     EXPECT_EQ(formatAt(0).background().style(), Qt::NoBrush);
     EXPECT_FALSE(formatAt(0).fontUnderline());
-    EXPECT_TRUE(f.model().characterNotes().empty());
+    EXPECT_TRUE(exercise::CharacterNotes::of(f.model()).notes().empty());
 }
 
 // The tints read in every look: the model's text on each stays at 4.5:1; the key of a pick
