@@ -4,6 +4,7 @@
 // match the typed text.
 #include "core/exercise/InputChecks.h"
 #include "core/ime/IMEDriver.h"
+#include "core/keyboard/KeyNames.h"
 #include "support/FakeLine.h"
 #include "support/ManualClock.h"
 

@@ -1,6 +1,7 @@
 // Keyboard layouts from any bytes: the reader stops at a failing step and keeps the
 // keys before it; every key it keeps has an index of 1 to 32767 met once, shapes of 0
 // to 5 and sizes that can be drawn.
+#include "core/keyboard/KeyNames.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "core/profile/ProfileFile.h"
 

@@ -1,5 +1,6 @@
 #include "KeyHeatMap.h"
 
+#include "core/keyboard/KeyNames.h"
 #include "platform/QtText.h"
 
 #include <QAccessible>

@@ -2,6 +2,7 @@
 
 #include "FingerLegend.h"
 #include "KeyPictureAccessible.h"
+#include "core/keyboard/HintLabels.h"
 #include "platform/QtText.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"

@@ -2,6 +2,8 @@
 
 #include "KeyPicture.h"
 #include "core/keyboard/Fingers.h"
+#include "core/keyboard/HintLabels.h"
+#include "core/keyboard/KeyNames.h"
 #include "platform/QtText.h"
 
 #include <QAccessibleWidget>

@@ -2,6 +2,7 @@
 
 #include "FingerLegend.h"
 #include "KeyPicture.h"
+#include "core/keyboard/KeyNames.h"
 #include "core/profile/ProfileFile.h"
 #include "core/window/WindowLayout.h"
 #include "platform/Desktop.h"

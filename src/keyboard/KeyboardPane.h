@@ -5,6 +5,7 @@
 
 #include "core/exercise/FingeringDrill.h"
 #include "core/exercise/KeyMarks.h"
+#include "core/keyboard/KeyNames.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "core/settings/Settings.h"
 #include "platform/DockedPane.h"

@@ -1,6 +1,6 @@
 #include "core/exercise/FingeringDrill.h"
 
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/KeyNames.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,5 +1,6 @@
 #include "core/exercise/InputChecks.h"
 
+#include "core/keyboard/KeyNames.h"
 #include "core/keys/VirtualKeys.h"
 #include "core/results/Report.h"
 #include "support/FakeLine.h"

@@ -1,6 +1,9 @@
 #include "core/keyboard/KeyboardLayout.h"
 
+#include "core/keyboard/HintLabels.h"
+#include "core/keyboard/KeyNames.h"
 #include "core/profile/ProfileFile.h"
+#include "core/profile/ValueReading.h"
 #include "support/TableText.h"
 #include "support/TestFolder.h"
 
@@ -49,8 +52,8 @@ TEST(LayoutValuesTest, StrictIntegersAndLeadingColours) {
         {"99999999999", std::nullopt, 2147483647},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(strictInteger(u16(c.text)), c.strict) << c.text;
-        EXPECT_EQ(leadingInteger(u16(c.text)), c.leading) << c.text;
+        EXPECT_EQ(profile::strictInteger(u16(c.text)), c.strict) << c.text;
+        EXPECT_EQ(profile::leadingInteger(u16(c.text)), c.leading) << c.text;
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "core/history/HistoryStore.h"
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/KeyNames.h"
 #include "keyboard/KeyPicture.h"
 #include "keyboard/KeyboardPane.h"
 #include "platform/MenuItemArray.h"

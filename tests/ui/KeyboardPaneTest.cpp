@@ -1,6 +1,7 @@
 #include "keyboard/KeyboardPane.h"
 
 #include "MainWindowFixture.h"
+#include "core/keyboard/KeyNames.h"
 #include "exercise/FrmQuitWork.h"
 #include "keyboard/FingerLegend.h"
 #include "keyboard/KeyPicture.h"

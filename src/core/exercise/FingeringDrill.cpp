@@ -1,6 +1,6 @@
 #include "FingeringDrill.h"
 
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/KeyNames.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "InputChecks.h"
 
 #include "core/ime/IMEDriver.h"
+#include "core/keyboard/KeyNames.h"
 #include "core/keys/VirtualKeys.h"
 #include "core/results/Report.h"
 #include "core/settings/Looks.h"

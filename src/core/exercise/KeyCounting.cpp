@@ -1,6 +1,6 @@
 #include "KeyCounting.h"
 
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/KeyNames.h"
 
 #include <algorithm>
 #include <deque>

@@ -3,6 +3,7 @@
 // presses it, and the numbered marks that show the keys of a code in order.
 
 #include "core/keyboard/Fingers.h"
+#include "core/keyboard/KeyNames.h"
 
 namespace kelvo::exercise {
 

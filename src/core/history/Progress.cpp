@@ -1,6 +1,6 @@
 #include "Progress.h"
 
-#include "core/keyboard/KeyboardLayout.h"
+#include "core/keyboard/KeyNames.h"
 #include "core/text/Utf.h"
 
 #include <algorithm>

@@ -1,11 +1,10 @@
 #pragma once
-// Keyboard layouts: which key types a character, the layout files of the KeyBoard
-// folder, and reading a layout into the records of its keys. Plain data: the pane
+// Keyboard layouts: the layout files of the KeyBoard folder, and reading a layout into
+// the records of its keys. Plain data: the pane
 // draws it, tests read it. See FORMAT.md.
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,21 +15,6 @@ class ProfileFile;
 }
 
 namespace kelvo::keyboard {
-
-// The key index (virtual-key code) of the key that types character `code`, 32 to 126:
-// the digits and * + - on the numeric keypad, the shifted digit-row characters on the
-// digit row. -1 outside 32 to 126.
-int CharKeyIndex(int code);
-
-// The key a code letter is typed with as a learner types it: digits on the digit row
-// (CharKeyIndex gives the keypad's, which the hints mark), the rest as CharKeyIndex;
-// -1 for no key.
-int keyOfCodeLetter(char16_t letter);
-
-// The name a learner knows key `index` by: "A", "1", ";", "空格", "Shift", "小键盘 5"
-// (either Shift, Ctrl or Alt: the key codes do not tell them apart); "键 N" for a key
-// without a name.
-std::u16string keyName(int index);
 
 // Shapes of a key's outlines; a square or circle takes the smaller side of the box
 // and is centred in it.
@@ -102,20 +86,5 @@ std::vector<LayoutFile> findLayouts(const std::filesystem::path& programFolder);
 std::vector<LayoutFile> findLayouts(const std::vector<std::filesystem::path>& folders);
 // The picture of a layout file: its path with the last three characters "gif".
 std::string picturePath(const std::string& layoutPath);
-
-// Integers as layout values are written: blanks around ignored, decimal or
-// hexadecimal after "&H", a fraction rounded to the nearest (halves to even); an
-// empty value or any other text gives nothing.
-std::optional<std::int32_t> strictInteger(std::u16string_view text);
-// The number the text begins with, decimal or after "&H"; 0 for text that does not
-// begin with a number (BackColor).
-std::int32_t leadingInteger(std::u16string_view text);
-
-// The text of a hint label after `position` (from 1) was added to it: " 1", " 1 2".
-std::u16string withHintNumber(std::u16string label, int position);
-// The positions a hint label holds: " 1 3" gives 1, 3; anything but numbers is skipped.
-std::vector<int> hintPositions(std::u16string_view label);
-// The hinted keys in the order they are typed: " 1 2" on A and " 3" on B give A, A, B.
-std::vector<int> hintedKeysInOrder(const std::map<int, std::u16string>& labels);
 
 } // namespace kelvo::keyboard

@@ -60,6 +60,38 @@ std::size_t scanNumber(std::u16string_view text, double& value) {
     return i;
 }
 
+std::u16string_view trimmed(std::u16string_view s) {
+    while (!s.empty() && (s.front() == u' ' || s.front() == u'\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == u' ' || s.back() == u'\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool startsWithHex(std::u16string_view s) {
+    return s.size() >= 2 && s[0] == u'&' && (s[1] == u'H' || s[1] == u'h');
+}
+
+int hexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// The hexadecimal digits after "&H", as 32 bits (&HFFFFFFFF is -1); how many were used.
+std::size_t scanHex(std::u16string_view s, std::int32_t& value) {
+    std::uint64_t v = 0;
+    std::size_t i = 2;
+    while (i < s.size() && hexDigit(s[i]) >= 0 && v <= 0xFFFFFFFFull) {
+        v = v * 16 + static_cast<std::uint64_t>(hexDigit(s[i]));
+        ++i;
+    }
+    if (i == 2 || v > 0xFFFFFFFFull) return 0;
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    return i;
+}
+
 } // namespace
 
 double leadingNumber(std::u16string_view text) {
@@ -98,6 +130,31 @@ std::optional<bool> truthValue(std::u16string_view text) {
     if (folded == u"false") return false;
     if (isNumber(text)) return leadingNumber(text) != 0;
     return std::nullopt;
+}
+
+std::optional<std::int32_t> strictInteger(std::u16string_view text) {
+    const std::u16string_view s = trimmed(text);
+    if (s.empty()) return std::nullopt;
+    if (startsWithHex(s)) {
+        std::int32_t value = 0;
+        if (scanHex(s, value) != s.size()) return std::nullopt;
+        return value;
+    }
+    if (!isNumber(s)) return std::nullopt;
+    const double v = std::nearbyint(leadingNumber(s)); // halves to even
+    if (!(v >= std::numeric_limits<std::int32_t>::min() &&
+          v <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+std::int32_t leadingInteger(std::u16string_view text) {
+    const std::u16string_view s = trimmed(text);
+    if (startsWithHex(s)) {
+        std::int32_t value = 0;
+        return scanHex(s, value) ? value : 0;
+    }
+    return wholeNumber(s);
 }
 
 } // namespace kelvo::profile
