@@ -3,6 +3,7 @@
 #include "OffscreenBench.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/Marks.h"
+#include "core/keyboard/KeyNames.h"
 #include "core/settings/SettingsStore.h"
 #include "core/text/Cp936.h"
 #include "exercise/Exercises.h"

@@ -120,7 +120,10 @@ void BM_ReadReport(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const results::ReportText report = results::readReportFile(entries.at(0).path);
-        const bool shown = report.ok() && view.setTextRTF(report.rtf);
+        const std::optional<rtf::Document> document =
+            report.ok() ? rtf::read(report.rtf) : std::nullopt;
+        if (document) view.setRuns(*document);
+        const bool shown = document.has_value();
         millis.push_back(millisSince(start));
         if (!shown) state.SkipWithError("the report was not read");
     }
