@@ -107,7 +107,7 @@ void BM_OpenHistoryWindow(benchmark::State& state) {
         window.show();
         QApplication::processEvents();
         millis.push_back(millisSince(start));
-        if (window.seriesShown(historyui::FrmHistory::SpeedChart) <= 0)
+        if (window.charts().seriesShown(historyui::ProgressCharts::SpeedChart) <= 0)
             state.SkipWithError("no chart was drawn");
     }
     medianAndWorst(state, millis);

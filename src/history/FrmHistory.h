@@ -7,12 +7,13 @@
 
 #include "ExerciseTable.h"
 #include "KeysPage.h"
+#include "ListPage.h"
+#include "ProgressCharts.h"
 #include "core/history/HistoryStore.h"
 #include "core/history/Progress.h"
 #include "core/history/Sheet.h"
 
 #include <QDialog>
-#include <array>
 
 class QComboBox;
 class QLabel;
@@ -34,9 +35,6 @@ public:
     static constexpr int kMissedShown = 50;
     // The 编码建议 listed, those saving most first; 简码练习 draws from all of them.
     static constexpr int kAdviceShown = 500;
-    enum Figure { SpeedChart, EffectiveChart, RatioChart, KeysChart, CodeLengthChart, kCharts };
-    // The figure a chart draws: the catalogue's charted figures, in order.
-    static results::Figure chartFigure(Figure chart);
     enum Period { LastWeek, LastMonth, AllTime };
 
     // `now`: the moment the periods count back from (seconds since 1970).
@@ -45,8 +43,8 @@ public:
 
     // What tests read and set.
     QTableView& exerciseView() { return *exerciseView_; }
-    QTableWidget& missedTable() { return *missedTable_; }
-    QTableWidget& adviceTable() { return *adviceTable_; }
+    QTableWidget& missedTable() { return missedPage_->table(); }
+    QTableWidget& adviceTable() { return advicePage_->table(); }
     // Opens on the 编码建议 page.
     void showAdvice();
     // The keyboard the 按键 page colours: the current method's layout.
@@ -56,8 +54,7 @@ public:
     const std::vector<results::KeyFigure>& keyFigures() const { return keysPage_->figures(); }
     // The advice listed: the chosen kind and period, current input method.
     const std::vector<results::Advice>& advice() const { return advice_; }
-    // The lines the chart of `figure` draws (-1 when the charts cannot be shown).
-    int seriesShown(Figure figure) const;
+    const ProgressCharts& charts() const { return *charts_; }
     QComboBox& kindChoice() { return *kindChoice_; }
     QComboBox& periodChoice() { return *periodChoice_; }
     void exportExercises();
@@ -81,7 +78,6 @@ private:
     void fillCurrentMethodPages();
     // The exercises of the chosen kind and period typed with the current method.
     std::vector<std::int64_t> chosenOfCurrentMethod() const;
-    void saveTable(const QString& title, const QString& name, const history::Sheet& sheet);
     // After each read of the store: a read that stopped short is said above the tables
     // (it gave nothing, so what is shown is never a part taken for the whole). False then.
     bool noteRead();
@@ -92,16 +88,16 @@ private:
     std::int64_t today_; // the local day of `now`
     std::vector<history::ItemStats> missed_;
     std::vector<results::Advice> advice_;
-    QTableWidget* adviceTable_ = nullptr;
     QPushButton* practiseShortWays_ = nullptr;
     KeysPage* keysPage_ = nullptr;
+    ListPage* missedPage_ = nullptr;
+    ListPage* advicePage_ = nullptr;
     ExerciseTable* table_;
     QTabWidget* tables_;
     QComboBox* kindChoice_;
     QComboBox* periodChoice_;
-    std::array<QWidget*, kCharts> charts_{}; // drawn by the charts module, when it loads
+    ProgressCharts* charts_;
     QTableView* exerciseView_;
-    QTableWidget* missedTable_;
     QPushButton* practise_;
     QLabel* readFailure_;
     bool exercisesRead_ = false; // the table holds every exercise

@@ -244,11 +244,11 @@ TEST(HistoryWindowTest, ShowsTheExercisesTheChartsAndTheMissedItemsFirst) {
         EXPECT_EQ(w.missedTable().item(1, 0)->text(), QStringLiteral("中"));
 
         // One series (one input method), in each chart; a kind without exercises has none.
-        for (auto figure :
-             {FrmHistory::SpeedChart, FrmHistory::EffectiveChart, FrmHistory::RatioChart})
-            EXPECT_EQ(w.seriesShown(figure), 1);
+        for (auto figure : {ProgressCharts::SpeedChart, ProgressCharts::EffectiveChart,
+                            ProgressCharts::RatioChart})
+            EXPECT_EQ(w.charts().seriesShown(figure), 1);
         w.kindChoice().setCurrentIndex(1);
-        EXPECT_EQ(w.seriesShown(FrmHistory::SpeedChart), 0);
+        EXPECT_EQ(w.charts().seriesShown(ProgressCharts::SpeedChart), 0);
     });
 }
 
@@ -325,7 +325,7 @@ TEST(HistoryWindowTest, TheTableAndItsExportFollowTheKindAndPeriodChosen) {
         EXPECT_EQ(table.index(0, ExerciseTable::Kind).data().toString(),
                   QStringLiteral("内部对照"));
         EXPECT_EQ(tabs->tabText(0), QStringLiteral("练习记录(1)"));
-        EXPECT_EQ(w.seriesShown(FrmHistory::SpeedChart), 1);
+        EXPECT_EQ(w.charts().seriesShown(ProgressCharts::SpeedChart), 1);
         w.exportExercises();
         w.kindChoice().setCurrentIndex(1); // 单字练习: none
         EXPECT_EQ(table.rowCount(), 0);

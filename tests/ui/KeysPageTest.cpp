@@ -102,7 +102,7 @@ TEST(KeysPageTest, TheKeyboardIsColouredByEachKeysFiguresOfTheCurrentMethod) {
     // The charts say what they draw, for screen readers: each method's one day.
     auto* charts = window.findChild<QTabWidget*>(QStringLiteral("tabCharts"));
     ASSERT_NE(charts, nullptr);
-    const QString speed = charts->widget(FrmHistory::SpeedChart)->accessibleDescription();
+    const QString speed = charts->widget(ProgressCharts::SpeedChart)->accessibleDescription();
     EXPECT_TRUE(speed.contains(QStringLiteral("甲：1 天，最近 "))) << speed.toStdString();
     EXPECT_TRUE(speed.contains(QStringLiteral("50.0 字/分钟，最高 50.0"))) << speed.toStdString();
     EXPECT_TRUE(speed.contains(QStringLiteral("乙：1 天"))) << speed.toStdString();
