@@ -93,9 +93,15 @@ int entriesWithForeignCodes(const std::u16string& table) {
     return foreign;
 }
 
+template <typename T> const T* find(const std::vector<T>& v, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < v.size()
+               ? &v[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
 template <typename T> const T& at(const std::vector<T>& v, int index, const char* what) {
-    if (index < 0 || static_cast<std::size_t>(index) >= v.size()) throw std::out_of_range(what);
-    return v[static_cast<std::size_t>(index)];
+    if (const T* found = find(v, index)) return *found;
+    throw std::out_of_range(what);
 }
 
 class BusyScope {
@@ -210,22 +216,20 @@ const std::u16string& IMEDriver::PrCodesName(int Index) const {
 }
 
 std::u16string IMEDriver::CodesCaption(int Index) const {
-    return Index >= 0 && static_cast<std::size_t>(Index) < codesGroups_.size()
-               ? codesGroups_[Index].Caption
-               : u"";
+    const CodeGroup* group = find(codesGroups_, Index);
+    return group ? group->Caption : u"";
 }
 std::u16string IMEDriver::WordCaption(int Index) const {
-    return Index >= 0 && static_cast<std::size_t>(Index) < wordGroups_.size()
-               ? wordGroups_[Index].Caption
-               : u"";
+    const CodeGroup* group = find(wordGroups_, Index);
+    return group ? group->Caption : u"";
 }
 bool IMEDriver::CodesVisible(int Index) const {
-    return Index >= 0 && static_cast<std::size_t>(Index) < codesGroups_.size() &&
-           codesGroups_[Index].Visible;
+    const CodeGroup* group = find(codesGroups_, Index);
+    return group && group->Visible;
 }
 bool IMEDriver::WordVisible(int Index) const {
-    return Index >= 0 && static_cast<std::size_t>(Index) < wordGroups_.size() &&
-           wordGroups_[Index].Visible;
+    const CodeGroup* group = find(wordGroups_, Index);
+    return group && group->Visible;
 }
 int IMEDriver::CodesStart(int Index) const {
     return at(codesGroups_, Index, "CodesStart").TextStart;

@@ -84,8 +84,10 @@ public:
     // table's problems once it was read).
     const std::vector<MethodProblem>& LoadProblems() const { return loadProblems_; }
 
-    // Catalogue and topic properties. Those marked "throws" take only valid indexes
-    // and throw std::out_of_range otherwise.
+    // Catalogue and topic properties. An index outside the list is a fault of the caller
+    // and throws std::out_of_range, except for a topic's caption and visibility: the topic
+    // menus are built one item past the last topic and read those of every item they make,
+    // so past the end they are "" and false.
     const std::u16string& PrIMEName(int Index) const;   // throws
     const std::string& PrIMEFile(int Index) const;      // throws
     const std::u16string& PrCodesName(int Index) const; // throws
