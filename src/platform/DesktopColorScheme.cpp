@@ -2,7 +2,7 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace kelvo::platform {
@@ -14,9 +14,6 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
-// A portal that does not answer soon does not hold up the window.
-constexpr int kReadTimeoutMs = 300;
-
 // The schemes the portal names: none, dark, light.
 constexpr std::uint32_t kMostScheme = 2;
 
@@ -54,27 +51,36 @@ DesktopColorScheme::DesktopColorScheme(QDBusConnection bus, QObject* parent)
     settle_->setInterval(kCoalesceMillis);
     connect(settle_, &QTimer::timeout, this, [this] { take(latest_); });
     if (!bus_.isConnected()) return;
-    bus_.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+    // Heard from whoever sends it: naming the portal would make Qt ask the bus for its owner,
+    // and wait for the answer.
+    bus_.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
                  SLOT(settingChanged(QDBusMessage)));
+    // A portal that starts later (with the desktop, or activated by another program) is
+    // asked then.
+    auto* appears =
+        new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(appears, &QDBusServiceWatcher::serviceRegistered, this, &DesktopColorScheme::read);
+    read();
+}
+
+void DesktopColorScheme::read() {
     QDBusMessage read =
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kGroup << kKey;
-    const QDBusMessage reply = bus_.call(read, QDBus::Block, kReadTimeoutMs);
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-        scheme_ = schemeOf(reply.arguments().constFirst());
-    } else if (reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NoReply")) {
-        // A portal slow to answer (a busy machine, a portal still starting): its answer
-        // is taken when it comes, and the look follows then.
-        auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(read), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                [this](QDBusPendingCallWatcher* call) {
-                    const QDBusMessage late = call->reply();
-                    call->deleteLater();
-                    if (late.type() != QDBusMessage::ReplyMessage || late.arguments().isEmpty())
-                        return;
-                    take(schemeOf(late.arguments().constFirst()));
-                });
-    }
+    // Only a running portal answers: the bus is not to start one (and the services it brings,
+    // which outlive Kelvo) just to read a colour. A portal that is not running gives an
+    // error at once.
+    read.setAutoStartService(false);
+    // Never waited for: the window shows its look meanwhile and follows the answer when it
+    // comes.
+    auto* call = new QDBusPendingCallWatcher(bus_.asyncCall(read), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+        const QDBusMessage reply = call->reply();
+        call->deleteLater();
+        asked_ = true;
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            take(schemeOf(reply.arguments().constFirst()));
+    });
 }
 
 void DesktopColorScheme::settingChanged(const QDBusMessage& message) {

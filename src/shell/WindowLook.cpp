@@ -4,6 +4,7 @@
 #include "core/settings/LearnerSettings.h"
 #include "platform/AppLook.h"
 #include "platform/DesktopColorScheme.h"
+#include "platform/SessionBus.h"
 
 #include <QDBusConnection>
 
@@ -12,7 +13,7 @@ namespace kelvo::shell {
 namespace {
 
 QDBusConnection busAt(const QString& address) {
-    if (address.isEmpty()) return QDBusConnection::sessionBus();
+    if (address.isEmpty()) return platform::sessionBusIfAny();
     // Named by its address: a name already taken would give that bus back.
     return QDBusConnection::connectToBus(address, address);
 }

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
 #include "platform/TerminationSignals.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     // From the first moment: the end of the session closes Kelvo as the learner would,
     // once its window is up.
     platform::catchTerminationSignals();
+    platform::refuseBusAutolaunch();
     platform::traceStartup("main");
     QApplication app(argc, argv);
     platform::traceStartup("application");

@@ -6,7 +6,9 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
 
@@ -16,13 +18,32 @@ inline const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
 inline const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 inline const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 
-// A bus of the test's own: a dbus-daemon for as long as the test runs.
+// A bus of the test's own: a dbus-daemon for as long as the test runs. Given a folder of
+// service files, it starts the services they name when a message asks for one.
 class PrivateBus {
 public:
-    PrivateBus() {
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
+    explicit PrivateBus(const QString& serviceFolder = {}) {
+        QStringList arguments = {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                 QStringLiteral("--print-address=1")};
+        if (!serviceFolder.isEmpty()) {
+            QFile config(config_.filePath(QStringLiteral("bus.conf")));
+            if (!config.open(QIODevice::WriteOnly)) return;
+            config.write(
+                QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus "
+                               "Configuration 1.0//EN\" "
+                               "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                               "<busconfig><type>session</type><listen>unix:tmpdir=%1</listen>"
+                               "<auth>EXTERNAL</auth><servicedir>%2</servicedir>"
+                               "<policy context=\"default\">"
+                               "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                               "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
+                               "</busconfig>\n")
+                    .arg(config_.path(), serviceFolder)
+                    .toUtf8());
+            config.close();
+            arguments[0] = QStringLiteral("--config-file=") + config.fileName();
+        }
+        daemon_.start(QStringLiteral("dbus-daemon"), arguments);
         if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
             address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
@@ -33,6 +54,7 @@ public:
     const QString& address() const { return address_; }
 
 private:
+    QTemporaryDir config_;
     QProcess daemon_;
     QString address_;
 };
@@ -52,7 +74,7 @@ public:
     }
 };
 
-// The portal in a thread of its own, so that the window's blocking Read is answered.
+// The portal in a thread of its own, so that it answers while the test waits on the bus.
 class FakePortal {
 public:
     explicit FakePortal(const QString& address)

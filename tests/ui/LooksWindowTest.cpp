@@ -14,11 +14,14 @@
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -55,7 +58,7 @@ TEST(LooksWindowTest, FollowsTheDesktopsPreferenceAtStartAndWhenItChanges) {
     f.writeThreeMethods();
     f.start();
     f.window->show();
-    // On a busy machine the portal may answer after the window's first short wait.
+    // The window never waits for the portal: its answer comes over the bus.
     EXPECT_TRUE(lookBecomes(f, settings::Look::Dark)) << "the portal prefers dark";
     const QColor dark =
         platform::colorFromValue(settings::lookColors(settings::Look::Dark)->window);
@@ -99,7 +102,7 @@ TEST(LooksWindowTest, AFloodOfChangesIsTakenAsFewAndValuesByTheirKind) {
     ASSERT_TRUE(portal.answers());
     platform::DesktopColorScheme scheme(
         QDBusConnection::connectToBus(bus.address(), QStringLiteral("flooded")));
-    ASSERT_EQ(scheme.scheme(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.scheme() == 1u; }, 20000));
     int changes = 0;
     QObject::connect(&scheme, &platform::DesktopColorScheme::changed, [&] { ++changes; });
     QElapsedTimer flood;
@@ -127,6 +130,42 @@ TEST(LooksWindowTest, AFloodOfChangesIsTakenAsFewAndValuesByTheirKind) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.scheme() == c.scheme; }, 5000)) << c.what;
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("flooded"));
+}
+
+// A portal that is not running is not started to read a colour (it would bring the desktop's
+// services, which outlive Kelvo); one that starts later is read then.
+TEST(LooksWindowTest, APortalNotRunningIsNotStartedAndIsReadWhenItAppears) {
+    QTemporaryDir services;
+    const QString started = services.filePath(QStringLiteral("started"));
+    QFile service(services.filePath(QStringLiteral("portal.service")));
+    ASSERT_TRUE(service.open(QIODevice::WriteOnly));
+    service.write(QStringLiteral("[D-BUS Service]\nName=%1\nExec=/bin/sh -c 'echo >> %2'\n")
+                      .arg(testing::kPortal, started)
+                      .toUtf8());
+    service.close();
+    PrivateBus bus(services.path());
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    const QString name = QStringLiteral("unstarted");
+    {
+        platform::DesktopColorScheme scheme(QDBusConnection::connectToBus(bus.address(), name));
+        // A started service answers only once it has ended: when the answer has come, a
+        // service the read started has written its line.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scheme.asked(); }, 20000));
+        EXPECT_FALSE(QFile::exists(started)) << "the read started the portal";
+        EXPECT_FALSE(scheme.scheme().has_value());
+
+        // A plain read does start it: the bus is set up as a desktop's.
+        QDBusMessage read = QDBusMessage::createMethodCall(
+            testing::kPortal, testing::kPath, testing::kSettings, QStringLiteral("Read"));
+        read << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+        QDBusConnection::connectToBus(bus.address(), name).asyncCall(read);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }, 20000));
+
+        FakePortal portal(bus.address());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scheme.scheme() == 1u; }, 20000))
+            << "a portal that appears is read";
+    }
+    QDBusConnection::disconnectFromBus(name);
 }
 
 TEST(LooksWindowTest, WithoutAPortalTheStoredChoiceStandsAndColoursChosenStay) {

@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtKeyEvents.h"
 #include "platform/RichTextBox.h"
+#include "platform/SessionBus.h"
 #include "platform/SingleInstance.h"
 #include "platform/SystemColors.h"
 #include "platform/Translations.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -662,4 +664,63 @@ TEST(KeyHandlingTest, ADialogOpenedInsideAKeyHandlerStopsADebugBuild) {
 }
 #endif
 
+} // namespace kelvo::platform
+
+namespace kelvo::platform {
+namespace {
+
+// The environment a case sets, put back after it.
+class BusEnvironment {
+public:
+    BusEnvironment()
+        : address_(qgetenv("DBUS_SESSION_BUS_ADDRESS")), runtime_(qgetenv("XDG_RUNTIME_DIR")) {}
+    ~BusEnvironment() {
+        restore("DBUS_SESSION_BUS_ADDRESS", address_);
+        restore("XDG_RUNTIME_DIR", runtime_);
+    }
+    static void set(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+private:
+    static void restore(const char* name, const QByteArray& value) { set(name, value); }
+    QByteArray address_, runtime_;
+};
+
+// Without a bus, Kelvo starts none: libdbus's autolaunch is turned off and no connection is
+// made; a session with a bus (given, or the user's where libdbus looks) keeps it.
+TEST(SessionBusTest, AutolaunchIsRefusedOnlyWhereTheSessionHasNoBus) {
+    QTemporaryDir withBus, withoutBus;
+    QFile socket(withBus.filePath(QStringLiteral("bus")));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    struct Case {
+        const char* what;
+        QByteArray address, runtime;
+        bool hasBus;
+    };
+    const Case cases[] = {
+        {"an address given", "unix:path=/nowhere", {}, true},
+        {"the user's bus", {}, withBus.path().toUtf8(), true},
+        {"a runtime folder without a bus", {}, withoutBus.path().toUtf8(), false},
+        {"nothing at all", {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        const BusEnvironment putBack;
+        BusEnvironment::set("DBUS_SESSION_BUS_ADDRESS", c.address);
+        BusEnvironment::set("XDG_RUNTIME_DIR", c.runtime);
+        EXPECT_EQ(sessionHasBus(), c.hasBus) << c.what;
+        refuseBusAutolaunch();
+        EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), c.hasBus ? c.address : "disabled:")
+            << c.what;
+        EXPECT_EQ(sessionHasBus(), c.hasBus) << c.what << ", after";
+        if (!c.hasBus) {
+            EXPECT_FALSE(sessionBusIfAny().isConnected()) << c.what;
+        }
+    }
+}
+
+} // namespace
 } // namespace kelvo::platform
