@@ -3,6 +3,7 @@
 #include "core/files/FileBytes.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -53,20 +54,32 @@ std::optional<QPixmap> loadPicture(const QString& path, qreal devicePixelRatio) 
     const std::optional<QByteArray> bytes = readPicture(path);
     if (!bytes) return std::nullopt;
     const QFileInfo file(path);
-    // The same picture beside it, `scale` times its size.
+    // The same drawing beside it, `scale` times its size: taken only when it is not older
+    // than the picture, so that a picture edited since shows as it now is.
     const auto beside = [&file](const QString& suffix, QSize size,
                                 int scale) -> std::optional<QPixmap> {
-        std::optional<QPixmap> other =
-            loadPicture(file.dir().filePath(file.completeBaseName() + suffix));
+        const QFileInfo twin(file.dir().filePath(file.completeBaseName() + suffix));
+        // In whole seconds: a package or a copy may keep the times to the second only.
+        if (!twin.exists() ||
+            twin.lastModified().toSecsSinceEpoch() < file.lastModified().toSecsSinceEpoch())
+            return std::nullopt;
+        std::optional<QPixmap> other = loadPicture(twin.filePath());
         if (!other || other->size() != scale * size) return std::nullopt;
         other->setDevicePixelRatio(scale);
         return other;
     };
-    const std::optional<QSize> gif = gifSize(*bytes);
-    if (gif && devicePixelRatio > 1)
-        if (std::optional<QPixmap> sharp = beside(QStringLiteral("@2x.png"), *gif, 2)) return sharp;
+    if (const std::optional<QSize> gif = gifSize(*bytes)) {
+        if (devicePixelRatio > 1)
+            if (std::optional<QPixmap> sharp = beside(QStringLiteral("@2x.png"), *gif, 2))
+                return sharp;
+        // Decoding a GIF costs three times what the same picture as PNG does: at start-up
+        // the keyboard's picture was the largest part of what the window did before it
+        // showed.
+        if (std::optional<QPixmap> same = beside(QStringLiteral(".png"), *gif, 1)) return same;
+        return decodePicture(*bytes);
+    }
     std::optional<QPixmap> picture = decodePicture(*bytes);
-    if (!picture || gif || devicePixelRatio <= 1) return picture;
+    if (!picture || devicePixelRatio <= 1) return picture;
     // Not a GIF: its size is known once it is decoded.
     if (std::optional<QPixmap> sharp = beside(QStringLiteral("@2x.png"), picture->size(), 2))
         return sharp;

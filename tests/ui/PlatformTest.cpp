@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -579,6 +580,52 @@ TEST(PicturesTest, ADenseScreenDoesNotDecodeTheGifItDoesNotShow) {
     ASSERT_TRUE(image.copy(0, 0, 58, 20)
                     .save(QString::fromStdString((folder / "k@2x.png").string()), "PNG"));
     EXPECT_FALSE(loadPicture(gif, 2));
+}
+
+// A GIF's PNG twin is read in its place: only when it is the GIF's size and not older than
+// it, so that a GIF edited since shows as it now is.
+TEST(PicturesTest, APngBesideAGifIsReadInsteadWhileItIsTheSamePicture) {
+    testing::TestFolder folder;
+    const std::filesystem::path shipped = std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard";
+    std::filesystem::copy_file(shipped / "10-standard.gif", folder / "k.gif");
+    const QString gif = QString::fromStdString((folder / "k.gif").string());
+    const QString png = QString::fromStdString((folder / "k.png").string());
+    const QSize size = QImage(gif).size();
+    ASSERT_FALSE(size.isEmpty());
+    const auto saveTwin = [&png](QSize twinSize) {
+        QImage twin(twinSize, QImage::Format_RGB32);
+        twin.fill(Qt::red);
+        ASSERT_TRUE(twin.save(png, "PNG"));
+    };
+    const auto corner = [&gif] { return loadPicture(gif, 1)->toImage().pixelColor(0, 0); };
+    const QColor drawn = QImage(gif).pixelColor(0, 0);
+    ASSERT_NE(drawn, QColor(Qt::red));
+
+    saveTwin(size);
+    EXPECT_EQ(corner(), QColor(Qt::red)) << "the twin is read";
+    QFile twin(png);
+    ASSERT_TRUE(twin.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(twin.setFileTime(QFileInfo(gif).lastModified().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    twin.close();
+    EXPECT_EQ(corner(), drawn) << "a twin older than the GIF";
+    saveTwin(size + QSize(1, 0));
+    EXPECT_EQ(corner(), drawn) << "a twin of another size";
+}
+
+// The shipped layouts' PNG twins show what their GIFs show, pixel for pixel, in every look.
+TEST(PicturesTest, TheShippedTwinsAreTheirGifsPictures) {
+    const std::filesystem::path shipped = std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard";
+    for (const char* base : {"10-standard", "20-wubi", "30-stroke"})
+        for (const char* look : {"", ".dark", ".contrast"}) {
+            const std::string name = std::string(base) + look;
+            const QImage gif(QString::fromStdString((shipped / (name + ".gif")).string()));
+            const QImage png(QString::fromStdString((shipped / (name + ".png")).string()));
+            ASSERT_FALSE(gif.isNull()) << name;
+            EXPECT_EQ(gif.convertToFormat(QImage::Format_RGB32),
+                      png.convertToFormat(QImage::Format_RGB32))
+                << name;
+        }
 }
 
 // The file dialog gives the size, kind and date of a file the room their text needs.

@@ -8,6 +8,8 @@
 namespace kelvo::kbgen {
 namespace {
 
+constexpr int kGifColours = 256;
+
 int distance(QRgb a, QRgb b) {
     const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
     return r * r + g * g + bl * bl;
@@ -15,7 +17,7 @@ int distance(QRgb a, QRgb b) {
 
 } // namespace
 
-bool writeGif(const QImage& source, const std::string& path) {
+QImage inGifColours(const QImage& source) {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     std::unordered_map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y) {
@@ -29,34 +31,46 @@ bool writeGif(const QImage& source, const std::string& path) {
     std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
-    std::vector<QRgb> palette;
-    for (std::size_t i = 0; i < byCount.size() && palette.size() < 256; ++i)
+    QList<QRgb> palette;
+    for (std::size_t i = 0; i < byCount.size() && palette.size() < kGifColours; ++i)
         palette.push_back(byCount[i].second);
-    std::unordered_map<QRgb, GifByteType> nearest;
+    std::unordered_map<QRgb, uchar> nearest;
     for (const auto& [colour, n] : counts) {
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < palette.size(); ++i)
+        qsizetype best = 0;
+        for (qsizetype i = 1; i < palette.size(); ++i)
             if (distance(colour, palette[i]) < distance(colour, palette[best])) best = i;
-        nearest[colour] = static_cast<GifByteType>(best);
+        nearest[colour] = static_cast<uchar>(best);
     }
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(palette);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = nearest[line[x] | 0xFF000000u];
+    }
+    return indexed;
+}
 
+bool writeGif(const QImage& indexed, const std::string& path) {
+    if (indexed.format() != QImage::Format_Indexed8) return false;
     int error = 0;
     GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
     if (!gif) return false;
-    ColorMapObject* map = GifMakeMapObject(256, nullptr);
-    for (std::size_t i = 0; i < 256; ++i) {
+    ColorMapObject* map = GifMakeMapObject(kGifColours, nullptr);
+    const QList<QRgb> palette = indexed.colorTable();
+    for (qsizetype i = 0; i < kGifColours; ++i) {
         const QRgb c = i < palette.size() ? palette[i] : 0;
         map->Colors[i] = {static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
                           static_cast<GifByteType>(qBlue(c))};
     }
-    bool ok = EGifPutScreenDesc(gif, image.width(), image.height(), 8, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) == GIF_OK;
-    std::vector<GifByteType> row(static_cast<std::size_t>(image.width()));
-    for (int y = 0; ok && y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[static_cast<std::size_t>(x)] = nearest[line[x] | 0xFF000000u];
-        ok = EGifPutLine(gif, row.data(), image.width()) == GIF_OK;
+    bool ok =
+        EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
+        EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
+    std::vector<GifByteType> row(static_cast<std::size_t>(indexed.width()));
+    for (int y = 0; ok && y < indexed.height(); ++y) {
+        std::copy_n(indexed.constScanLine(y), indexed.width(), row.begin());
+        ok = EGifPutLine(gif, row.data(), indexed.width()) == GIF_OK;
     }
     GifFreeMapObject(map);
     return EGifCloseFile(gif, &error) == GIF_OK && ok;

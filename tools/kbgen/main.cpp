@@ -1,7 +1,8 @@
 // kelvo-kbgen: draws a keyboard layout of Kelvo from text: the key geometry, and
 // optionally the roots of 五笔字型 or the strokes of 五笔画 on its keys. Writes NAME.ini
-// (the layout, code page 936), NAME.gif (its picture) and NAME@2x.png (the picture
-// drawn at twice the size, for high-density screens) into a folder.
+// (the layout, code page 936), NAME.gif (its picture), NAME.png (the same picture, quicker
+// to read) and NAME@2x.png (the picture drawn at twice the size, for high-density screens)
+// into a folder, and each look's pictures beside them (NAME.dark.gif, ...).
 //
 //   kelvo-kbgen --geometry us104.txt --name 标准键盘 OUT/10-standard
 //   kelvo-kbgen --geometry us104.txt --roots wubi86-roots.txt --name 五笔字型 OUT/20-wubi
@@ -136,12 +137,14 @@ int main(int argc, char** argv) {
     KeyLabels labels;
     if (!roots.empty()) labels = parseKeyLabels(readAll(roots), KeyLabels::Roots);
     if (!strokes.empty()) labels = parseKeyLabels(readAll(strokes), KeyLabels::Strokes);
-    const QImage picture = drawKeyboard(keys, labels);
+    const QImage picture = inGifColours(drawKeyboard(keys, labels));
     const QImage sharp = drawKeyboard(keys, labels, 2);
     // The dark and high-contrast looks' pictures beside it, at both sizes.
     for (const auto& [look, suffix] :
          {std::pair{PictureLook::Dark, ".dark"}, std::pair{PictureLook::Contrast, ".contrast"}}) {
-        if (!writeGif(drawKeyboard(keys, labels, 1, look), out + suffix + ".gif") ||
+        const QImage plain = inGifColours(drawKeyboard(keys, labels, 1, look));
+        if (!writeGif(plain, out + suffix + ".gif") ||
+            !plain.save(QString::fromStdString(out + suffix + ".png"), "PNG") ||
             !drawKeyboard(keys, labels, 2, look)
                  .save(QString::fromStdString(out + suffix + "@2x.png"), "PNG")) {
             std::cerr << "kelvo-kbgen: cannot write " << out << suffix << ".gif\n";
@@ -149,11 +152,12 @@ int main(int argc, char** argv) {
         }
     }
     if (!writeGif(picture, out + ".gif") ||
+        !picture.save(QString::fromStdString(out + ".png"), "PNG") ||
         !sharp.save(QString::fromStdString(out + "@2x.png"), "PNG") ||
         !writeFile(out + ".ini", layoutIni(name, keys,
                                            fingers.empty() ? std::map<int, int>{}
                                                            : parseFingers(readAll(fingers))))) {
-        std::cerr << "kelvo-kbgen: cannot write " << out << ".ini/.gif/@2x.png\n";
+        std::cerr << "kelvo-kbgen: cannot write " << out << ".ini/.gif/.png/@2x.png\n";
         return 1;
     }
     std::cout << out << ": " << keys.size() << " keys, " << picture.width() << " x "
