@@ -4,6 +4,7 @@
 #include "core/text/Cp936.h"
 #include "support/TableText.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -49,10 +50,50 @@ TEST_P(GeneratedMethodsTest, LoadsConvertsAndPractises) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, GeneratedMethodsTest,
     ::testing::Values(Known{"pinyin", "全拼", "zhong", "中", "常用字 1～500"},
+                      Known{"shuangpin-flypy", "小鹤双拼", "vs", "中", "常用字 1～500"},
+                      Known{"shuangpin-ziranma", "自然码双拼", "vs", "中", "常用字 1～500"},
+                      Known{"shuangpin-mspy", "微软双拼", "vs", "中", "常用字 1～500"},
+                      Known{"shuangpin-abc", "智能ABC双拼", "as", "中", "常用字 1～500"},
+                      Known{"shuangpin-pyjj", "拼音加加双拼", "vy", "中", "常用字 1～500"},
                       Known{"wubi86", "五笔字型86版", "k", "中", "一级简码"},
                       Known{"stroke", "五笔画", "h", "一", "常用字 1～500"},
                       Known{"cangjie5", "仓颉五代", "a", "日", "常用字 1～500"}),
-    [](const ::testing::TestParamInfo<Known>& info) { return std::string(info.param.file); });
+    [](const ::testing::TestParamInfo<Known>& info) {
+        std::string name = info.param.file;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+// Everyday words in 小鹤 and 自然码, worked out by hand from each scheme's key chart: the
+// code a lookup gives first is the one the scheme types.
+TEST(GeneratedShuangpinTest, EverydayWordsHaveTheCodesWorkedOutByHand) {
+    struct Word {
+        const char* text;
+        const char* flypy;
+        const char* ziranma; // "" where the two schemes' ways are not both settled
+    };
+    const Word words[] = {
+        {"我们", "womf", "womf"}, {"今天", "jbtm", "jntm"}, {"天气", "tmqi", "tmqi"},
+        {"中国", "vsgo", "vsgo"}, {"学习", "xtxi", "xtxi"}, {"朋友", "pgyz", "pgyb"},
+        {"吃饭", "iifj", "iifj"}, {"谢谢", "xpxp", "xxxx"}, {"说话", "uohx", "uohw"},
+        {"电脑", "dmnc", "dmnk"}, {"快乐", "kkle", "kyle"}, {"喜欢", "xihr", "xihr"},
+        {"睡觉", "uvjn", "uvjc"}, {"上班", "uhbj", "uhbj"}, {"下雨", "xxyu", "xwyu"},
+        {"春天", "iytm", "iptm"}, {"全部", "qrbu", "qrbu"}, {"爱", "ai", ""},
+        {"昂", "ah", ""},         {"欧", "ou", ""},         {"饿", "ee", ""},
+        {"啊", "aa", ""},
+    };
+    for (const auto& [file, column] : {std::pair{"shuangpin-flypy", &Word::flypy},
+                                       std::pair{"shuangpin-ziranma", &Word::ziranma}}) {
+        IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
+        ASSERT_TRUE(choose(engine, file)) << file << " is not built (rime-data-double-pinyin)";
+        ASSERT_TRUE(engine.LoadIME());
+        for (const Word& w : words) {
+            const std::string code = w.*column;
+            if (code.empty()) continue;
+            EXPECT_EQ(u8(engine.lookUpCodes(u16(w.text)).first), code) << file << " " << w.text;
+        }
+    }
+}
 
 // The commonest tier of 全拼 is what a learner meets first: the commonest characters
 // of the simplified set, not 嗄 恶 扼 喔 or 當.

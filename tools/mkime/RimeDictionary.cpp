@@ -95,8 +95,17 @@ RimeDictionary parseRimeDictionary(std::string_view utf8) {
         };
         RimeEntry entry;
         entry.text = text::fromUtf8(field(textColumn));
-        for (char c : field(codeColumn))
-            if (c != ' ') entry.code.push_back(c);
+        std::string syllable;
+        for (char c : field(codeColumn)) {
+            if (c != ' ') {
+                entry.code.push_back(c);
+                syllable.push_back(c);
+            } else if (!syllable.empty()) {
+                entry.syllables.push_back(std::move(syllable));
+                syllable.clear();
+            }
+        }
+        if (!syllable.empty()) entry.syllables.push_back(std::move(syllable));
         std::string weight(trimBlanks(field(weightColumn)));
         entry.weight = weight.empty() ? 0 : std::strtod(weight.c_str(), nullptr);
         entry.line = static_cast<int>(i + 1);

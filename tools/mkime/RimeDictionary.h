@@ -10,7 +10,8 @@ namespace kelvo::mkime {
 
 struct RimeEntry {
     std::u16string text;
-    std::string code; // spaces between syllables removed
+    std::string code;                   // spaces between syllables removed
+    std::vector<std::string> syllables; // the code as written, split at its spaces
     double weight = 0;
     int line = 0; // 1-based line of the source, for stable ordering and messages
 };

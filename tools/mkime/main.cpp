@@ -1,5 +1,6 @@
 // kelvo-mkime: converts a Rime dictionary into a Kelvo input method
 // (a definition file NAME.ini and a code table NAME.dat, both code page 936).
+#include "Respell.h"
 #include "RimeDictionary.h"
 #include "TableBuilder.h"
 #include "TopicSource.h"
@@ -18,7 +19,8 @@ namespace {
 
 const char* kUsage =
     "usage: kelvo-mkime [--name NAME] [--plan code-length|frequency] [--code-name NAME]\n"
-    "                   [--frequency DICT.yaml] [--source TEXT] DICT.yaml OUT\n"
+    "                   [--frequency DICT.yaml] [--speller SCHEMA.yaml] [--source TEXT]\n"
+    "                   DICT.yaml OUT\n"
     "       kelvo-mkime --topics TOPICS.txt OUT\n"
     "\n"
     "Writes OUT.ini and OUT.dat from a Rime dictionary (*.dict.yaml), or from a topic\n"
@@ -32,6 +34,8 @@ const char* kUsage =
     "                       (default 全拼)\n"
     "  --frequency DICT     character frequencies from another Rime dictionary, for one\n"
     "                       without weights of its own\n"
+    "  --speller SCHEMA     spell a pinyin dictionary's syllables in the keys of a Rime\n"
+    "                       schema's speller (双拼): its speller: algebra: rules\n"
     "  --source TEXT        where the data came from, noted in the definition file\n";
 
 std::optional<std::string> readWhole(const std::string& path) {
@@ -62,6 +66,7 @@ int main(int argc, char** argv) {
     std::string name;
     std::vector<std::string> positional;
     bool topics = false;
+    std::vector<ime::AlgebraRule> speller;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -98,6 +103,27 @@ int main(int argc, char** argv) {
                 return 1;
             }
             options.frequency = mkime::characterWeights(mkime::parseRimeDictionary(*bytes));
+        } else if (arg == "--speller") {
+            const std::string path = value();
+            const auto bytes = readWhole(path);
+            if (!bytes) {
+                std::cerr << "kelvo-mkime: cannot read " << path << "\n";
+                return 1;
+            }
+            for (const std::string& text : ime::spellerAlgebraOf(*bytes)) {
+                std::string error;
+                std::optional<ime::AlgebraRule> rule = ime::parseRule(text, &error);
+                if (!rule) {
+                    std::cerr << "kelvo-mkime: " << path << ", rule \"" << text << "\": " << error
+                              << "\n";
+                    return 1;
+                }
+                speller.push_back(std::move(*rule));
+            }
+            if (speller.empty()) {
+                std::cerr << "kelvo-mkime: " << path << " has no speller: algebra: rules\n";
+                return 1;
+            }
         } else if (arg == "--topics") {
             topics = true;
         } else if (arg == "--source") {
@@ -138,6 +164,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     mkime::RimeDictionary dict = mkime::parseRimeDictionary(source);
+    int unspelt = 0;
+    if (!speller.empty()) {
+        mkime::Respelt respelt = mkime::respell(dict, speller);
+        dict = std::move(respelt.dict);
+        unspelt = respelt.unspelt;
+    }
     options.displayName = text::fromUtf8(name.empty() ? dict.name : name);
     if (options.displayName.empty()) {
         std::cerr << "kelvo-mkime: the dictionary has no name; give one with --name\n";
@@ -159,6 +191,8 @@ int main(int argc, char** argv) {
               << " entries written; left out: " << r.notInCodePage << " not in code page 936, "
               << r.singleByteText << " with one-byte characters, " << r.badCode
               << " with unfit codes, " << r.tooLong << " too long, " << r.duplicates << " repeated";
+    if (!speller.empty())
+        std::cout << ", " << unspelt << " with a syllable the scheme does not spell";
     if (options.topics == mkime::TopicPlan::FrequencyTiers)
         std::cout << "; " << r.practised << " characters of the simplified set in the tiers";
     std::cout << "\n";
