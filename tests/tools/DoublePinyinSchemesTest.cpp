@@ -1,8 +1,10 @@
 // The 双拼 schemes Debian carries (rime-data-double-pinyin): their spellers' rules, read
 // from each schema and applied to its syllables, spell every syllable as the package's
 // built spelling list (its prism) does, no more and no less.
+#include "core/ime/SchemeChart.h"
 #include "core/ime/SpellerAlgebra.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -66,6 +68,67 @@ INSTANTIATE_TEST_SUITE_P(Schemes, DoublePinyinSchemesTest,
                          ::testing::Values("double_pinyin", "double_pinyin_flypy",
                                            "double_pinyin_mspy", "double_pinyin_abc",
                                            "double_pinyin_pyjj"));
+
+} // namespace
+} // namespace kelvo::ime
+
+namespace kelvo::ime {
+namespace {
+
+// 小鹤双拼's key chart, as its learners know it by heart.
+TEST(DoublePinyinChartTest, TheFlypyChartPutsEachInitialAndFinalOnItsKey) {
+    std::vector<AlgebraRule> rules;
+    for (const std::string& text :
+         spellerAlgebraOf(readAll(kRime / "double_pinyin_flypy.schema.yaml")))
+        rules.push_back(*parseRule(text));
+    std::set<std::string> syllables;
+    std::istringstream lines(readAll(kRime / "build" / "double_pinyin_flypy.prism.txt"));
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t tab = line.find('\t'); tab != std::string::npos)
+            syllables.insert(line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1));
+    const KeyChart chart = chartOf(spell(rules, {syllables.begin(), syllables.end()}));
+    struct Expected {
+        char key;
+        const char* initial;
+        std::vector<std::string> finals;
+    };
+    const Expected expected[] = {
+        {'Q', "", {"iu"}},
+        {'W', "", {"ei"}},
+        {'R', "", {"uan"}},
+        {'T', "", {"ue", "üe"}},
+        {'Y', "", {"un"}},
+        {'U', "sh", {}},
+        {'I', "ch", {}},
+        {'O', "", {"uo"}},
+        {'P', "", {"ie"}},
+        {'S', "", {"ong", "iong"}},
+        {'D', "", {"ai"}},
+        {'F', "", {"en"}},
+        {'G', "", {"eng"}},
+        {'H', "", {"ang"}},
+        {'J', "", {"an"}},
+        {'K', "", {"ing", "uai"}},
+        {'L', "", {"iang", "uang"}},
+        {'Z', "", {"ou"}},
+        {'X', "", {"ia", "ua"}},
+        {'C', "", {"ao"}},
+        {'V', "zh", {"ui", "ü"}},
+        {'B', "", {"in"}},
+        {'N', "", {"iao"}},
+        {'M', "", {"ian"}},
+    };
+    for (const Expected& e : expected) {
+        ASSERT_TRUE(chart.keys.contains(e.key)) << e.key;
+        const KeyChart::Key& k = chart.keys.at(e.key);
+        EXPECT_EQ(k.initial, e.initial) << e.key;
+        std::vector<std::string> finals = k.finals;
+        std::vector<std::string> want = e.finals;
+        std::sort(finals.begin(), finals.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(finals, want) << e.key;
+    }
+}
 
 } // namespace
 } // namespace kelvo::ime

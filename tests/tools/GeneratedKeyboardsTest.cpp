@@ -2,7 +2,9 @@
 #include "core/keyboard/Fingers.h"
 #include "core/keyboard/KeyboardLayout.h"
 #include "core/profile/ProfileFile.h"
+#include "core/text/Utf.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -54,6 +56,22 @@ TEST(GeneratedKeyboardsTest, EveryTypingKeyOfTheShippedLayoutsHasItsTouchTypingF
         // Keys no finger of the home position reaches have no zone.
         for (int key : {112 /* F1 */, 38 /* up */, 97 /* keypad 1 */})
             EXPECT_EQ(fingers.at(key), Finger::None) << base << " key " << key;
+    }
+}
+
+// Each 双拼 method has its scheme's chart as a layout named as the method, which loading the
+// method chooses; its keys are those of the standard keyboard.
+TEST(GeneratedKeyboardsTest, EachShuangpinMethodHasItsChart) {
+    const std::vector<LayoutFile> layouts = findLayouts(std::filesystem::path(KELVO_PROGRAM_DIR));
+    const std::map<int, Finger> standard = fingersOf("10-standard");
+    for (const char* name : {"小鹤双拼", "自然码双拼", "微软双拼", "智能ABC双拼", "拼音加加双拼"}) {
+        const std::u16string wanted = text::fromUtf8(name);
+        const auto chart = std::find_if(layouts.begin(), layouts.end(),
+                                        [&](const LayoutFile& l) { return l.name == wanted; });
+        ASSERT_NE(chart, layouts.end()) << name;
+        const std::string base = std::filesystem::path(chart->path).stem().string();
+        EXPECT_EQ(fingersOf(base), standard) << name;
+        EXPECT_TRUE(std::filesystem::exists(picturePath(chart->path))) << name;
     }
 }
 

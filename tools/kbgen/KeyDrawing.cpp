@@ -1,6 +1,7 @@
 #include "KeyDrawing.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -144,6 +145,51 @@ void drawStroke(QPainter& p, const QRect& box, char letter,
     p.drawText(inner, Qt::AlignRight | Qt::AlignBottom, QString::fromUtf8(stroke[1]));
 }
 
+// A letter key of a 双拼 scheme: the letter, the initial the scheme moves there (zh ch sh)
+// beside it, and the finals it types under them, as many to a row as fit.
+void drawFinals(QPainter& p, const QRect& box, char letter,
+                const std::vector<std::string>& labels) {
+    const QRect inner = box.adjusted(4, 3, -4, -4);
+    const QRect top(inner.left(), inner.top(), inner.width(), 15);
+    p.setPen(g->legend);
+    p.setFont(face(10, true));
+    p.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, QString(QLatin1Char(letter)));
+    if (!labels.empty() && !labels[0].empty()) {
+        p.setPen(g->root);
+        p.setFont(face(11, true));
+        p.drawText(top.adjusted(0, 0, 1, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromUtf8(labels[0]));
+    }
+    if (labels.size() < 2) return;
+    // Rows of finals, each as wide as the key allows, in the largest size that needs no
+    // more than two rows.
+    const QRect below(inner.left(), top.bottom() - 1, inner.width(),
+                      inner.bottom() - top.bottom() + 2);
+    for (const double size : {9.5, 8.5, 7.5}) {
+        const QFont font = face(size, true);
+        const QFontMetricsF metrics(font);
+        std::vector<QString> rows(1);
+        for (std::size_t i = 1; i < labels.size(); ++i) {
+            const QString final = QString::fromUtf8(labels[i]);
+            const QString joined = rows.back().isEmpty() ? final : rows.back() + u' ' + final;
+            if (metrics.horizontalAdvance(joined) <= below.width())
+                rows.back() = joined;
+            else
+                rows.push_back(final);
+        }
+        // Two rows read better than one row in a smaller size.
+        if (rows.size() > 2 && size > 7.5) continue;
+        p.setPen(g->root);
+        p.setFont(font);
+        const qreal rowHeight =
+            below.height() / static_cast<qreal>(std::max<std::size_t>(rows.size(), 2));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            p.drawText(QRectF(below.left(), below.top() + r * rowHeight, below.width(), rowHeight),
+                       Qt::AlignCenter, rows[r]);
+        return;
+    }
+}
+
 } // namespace
 
 QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int scale,
@@ -161,7 +207,9 @@ QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int s
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const Key& key : keys) {
         const QRect box = keyBox(key);
-        const char letter = isLetter(key.legend) ? key.legend[0] : 0;
+        // A 双拼 scheme may put a final on the semicolon key too (微软双拼's ing).
+        const bool semicolon = labels.kind == KeyLabels::Finals && key.legend == ":/;";
+        const char letter = isLetter(key.legend) ? key.legend[0] : semicolon ? ';' : 0;
         auto labelled = letter ? labels.byKey.find(letter) : labels.byKey.end();
         QColor cap = key.legend.size() > 3 && !isLetter(key.legend) ? g->modifierFace : g->capFace;
         if (letter && labels.kind == KeyLabels::Roots) cap = zoneTint(letter);
@@ -170,6 +218,11 @@ QImage drawKeyboard(const std::vector<Key>& keys, const KeyLabels& labels, int s
         drawCap(p, box, cap);
         if (labelled != labels.byKey.end() && labels.kind == KeyLabels::Roots)
             drawRoots(p, box, letter, labelled->second);
+        else if (letter && labels.kind == KeyLabels::Finals &&
+                 (!semicolon || labelled != labels.byKey.end()))
+            drawFinals(p, box, letter,
+                       labelled != labels.byKey.end() ? labelled->second
+                                                      : std::vector<std::string>{});
         else if (labelled != labels.byKey.end() && labels.kind == KeyLabels::Strokes)
             drawStroke(p, box, letter, labelled->second);
         else if (letter && labels.kind == KeyLabels::Roots && letter == 'Z')

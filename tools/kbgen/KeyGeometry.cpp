@@ -84,10 +84,18 @@ KeyLabels parseKeyLabels(const std::string& text, KeyLabels::Kind kind) {
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;
         const std::vector<std::string> fields = split(line, "\t");
-        if (fields.size() < 3 || fields[0].size() != 1) continue;
+        // A 双拼 key may move an initial there and no final.
+        const std::size_t least = kind == KeyLabels::Finals ? 2 : 3;
+        if (fields.size() < least || fields[0].size() != 1) continue;
         std::vector<std::string>& out = labels.byKey[fields[0][0]];
         if (kind == KeyLabels::Strokes) {
             out = {trim(fields[2]), trim(fields[1])}; // the glyph, then its name
+        } else if (kind == KeyLabels::Finals) {
+            const std::string initial = trim(fields[1]);
+            out = {initial == "-" ? std::string() : initial};
+            std::istringstream finals(fields.size() > 2 ? fields[2] : std::string());
+            for (std::string final; finals >> final;)
+                out.push_back(final);
         } else {
             std::istringstream roots(fields[2]);
             for (std::string root; roots >> root;)

@@ -30,8 +30,9 @@ inline int twips(int pixels) {
 }
 
 struct KeyLabels {
-    enum Kind { None, Roots, Strokes } kind = None;
-    // The letter key's labels: roots with the key name first, or a stroke and its name.
+    enum Kind { None, Roots, Strokes, Finals } kind = None;
+    // The letter key's labels: roots with the key name first, a stroke and its name, or a
+    // 双拼 key's initial ("" for none) and its finals.
     std::map<char, std::vector<std::string>> byKey;
 };
 KeyLabels parseKeyLabels(const std::string& text, KeyLabels::Kind kind);

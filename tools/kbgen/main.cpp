@@ -7,6 +7,8 @@
 //   kelvo-kbgen --geometry us104.txt --name 标准键盘 OUT/10-standard
 //   kelvo-kbgen --geometry us104.txt --roots wubi86-roots.txt --name 五笔字型 OUT/20-wubi
 //   kelvo-kbgen --geometry us104.txt --strokes stroke-keys.txt --name 五笔画 OUT/30-stroke
+//   kelvo-kbgen --geometry us104.txt --finals flypy-chart.txt --name 小鹤双拼 OUT/11-flypy
+//   (a 双拼 scheme's chart, as kelvo-mkime --chart writes it)
 // With --fingers fingers.txt each key also says the finger that presses it. The dark and
 // high-contrast looks' pictures are written beside: NAME.dark.gif, NAME.contrast.gif.
 #include "GifWriter.h"
@@ -99,7 +101,7 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::string geometry, roots, strokes, fingers, name, out;
+    std::string geometry, roots, strokes, finals, fingers, name, out;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -115,6 +117,8 @@ int main(int argc, char** argv) {
             roots = value();
         else if (arg == "--strokes")
             strokes = value();
+        else if (arg == "--finals")
+            finals = value();
         else if (arg == "--fingers")
             fingers = value();
         else if (arg == "--name")
@@ -124,7 +128,8 @@ int main(int argc, char** argv) {
     }
     if (geometry.empty() || name.empty() || out.empty()) {
         std::cerr
-            << "usage: kelvo-kbgen --geometry FILE [--roots FILE|--strokes FILE] [--fingers FILE] "
+            << "usage: kelvo-kbgen --geometry FILE [--roots FILE|--strokes FILE|--finals FILE] "
+               "[--fingers FILE] "
                "--name NAME OUT\n";
         return 2;
     }
@@ -137,6 +142,7 @@ int main(int argc, char** argv) {
     KeyLabels labels;
     if (!roots.empty()) labels = parseKeyLabels(readAll(roots), KeyLabels::Roots);
     if (!strokes.empty()) labels = parseKeyLabels(readAll(strokes), KeyLabels::Strokes);
+    if (!finals.empty()) labels = parseKeyLabels(readAll(finals), KeyLabels::Finals);
     const QImage picture = inGifColours(drawKeyboard(keys, labels));
     const QImage sharp = drawKeyboard(keys, labels, 2);
     // The dark and high-contrast looks' pictures beside it, at both sizes.

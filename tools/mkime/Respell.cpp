@@ -11,7 +11,9 @@ Respelt respell(const RimeDictionary& dict, const std::vector<ime::AlgebraRule>&
         syllables.insert(e.syllables.begin(), e.syllables.end());
     // Each syllable's own spelling, then the others the scheme accepts.
     std::map<std::string, std::vector<std::string>> spellings;
-    for (const ime::Spelling& s : ime::spell(rules, {syllables.begin(), syllables.end()})) {
+    Respelt out;
+    out.spellings = ime::spell(rules, {syllables.begin(), syllables.end()});
+    for (const ime::Spelling& s : out.spellings) {
         if (s.abbreviated) continue;
         std::vector<std::string>& keys = spellings[s.syllable];
         if (s.derived)
@@ -19,7 +21,6 @@ Respelt respell(const RimeDictionary& dict, const std::vector<ime::AlgebraRule>&
         else
             keys.insert(keys.begin(), s.keys);
     }
-    Respelt out;
     out.dict.name = dict.name;
     out.dict.skippedLines = dict.skippedLines;
     for (const RimeEntry& e : dict.entries) {

@@ -14,7 +14,8 @@ namespace kelvo::mkime {
 
 struct Respelt {
     RimeDictionary dict;
-    int unspelt = 0; // entries left out
+    int unspelt = 0;                      // entries left out
+    std::vector<ime::Spelling> spellings; // of every syllable of the dictionary
 };
 
 Respelt respell(const RimeDictionary& dict, const std::vector<ime::AlgebraRule>& rules);

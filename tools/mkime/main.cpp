@@ -4,6 +4,7 @@
 #include "RimeDictionary.h"
 #include "TableBuilder.h"
 #include "TopicSource.h"
+#include "core/ime/SchemeChart.h"
 #include "core/text/Utf.h"
 
 #include <cstdio>
@@ -36,6 +37,8 @@ const char* kUsage =
     "                       without weights of its own\n"
     "  --speller SCHEMA     spell a pinyin dictionary's syllables in the keys of a Rime\n"
     "                       schema's speller (双拼): its speller: algebra: rules\n"
+    "  --chart FILE         with --speller, also write the scheme's key chart (each\n"
+    "                       key's initial and finals) for kelvo-kbgen --finals\n"
     "  --source TEXT        where the data came from, noted in the definition file\n";
 
 std::optional<std::string> readWhole(const std::string& path) {
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     bool topics = false;
     std::vector<ime::AlgebraRule> speller;
+    std::string chart;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -124,6 +128,8 @@ int main(int argc, char** argv) {
                 std::cerr << "kelvo-mkime: " << path << " has no speller: algebra: rules\n";
                 return 1;
             }
+        } else if (arg == "--chart") {
+            chart = value();
         } else if (arg == "--topics") {
             topics = true;
         } else if (arg == "--source") {
@@ -169,6 +175,11 @@ int main(int argc, char** argv) {
         mkime::Respelt respelt = mkime::respell(dict, speller);
         dict = std::move(respelt.dict);
         unspelt = respelt.unspelt;
+        if (!chart.empty() &&
+            !writeAtomically(chart, ime::chartText(ime::chartOf(respelt.spellings)))) {
+            std::cerr << "kelvo-mkime: cannot write " << chart << "\n";
+            return 1;
+        }
     }
     options.displayName = text::fromUtf8(name.empty() ? dict.name : name);
     if (options.displayName.empty()) {
