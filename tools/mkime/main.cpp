@@ -47,6 +47,16 @@ std::optional<std::string> readWhole(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The whole file, or the program ends saying it cannot be read.
+std::string readOrExit(const std::string& path) {
+    std::optional<std::string> bytes = readWhole(path);
+    if (!bytes) {
+        std::cerr << "kelvo-mkime: cannot read " << path << "\n";
+        std::exit(1);
+    }
+    return std::move(*bytes);
+}
+
 bool writeAtomically(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
@@ -100,21 +110,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--code-name") {
             options.codeName = text::fromUtf8(value());
         } else if (arg == "--frequency") {
-            const std::string path = value();
-            const auto bytes = readWhole(path);
-            if (!bytes) {
-                std::cerr << "kelvo-mkime: cannot read " << path << "\n";
-                return 1;
-            }
-            options.frequency = mkime::characterWeights(mkime::parseRimeDictionary(*bytes));
+            options.frequency =
+                mkime::characterWeights(mkime::parseRimeDictionary(readOrExit(value())));
         } else if (arg == "--speller") {
             const std::string path = value();
-            const auto bytes = readWhole(path);
-            if (!bytes) {
-                std::cerr << "kelvo-mkime: cannot read " << path << "\n";
-                return 1;
-            }
-            for (const std::string& text : ime::spellerAlgebraOf(*bytes)) {
+            for (const std::string& text : ime::spellerAlgebraOf(readOrExit(path))) {
                 std::string error;
                 std::optional<ime::AlgebraRule> rule = ime::parseRule(text, &error);
                 if (!rule) {
