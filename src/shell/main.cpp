@@ -1,4 +1,5 @@
 // Kelvo: Chinese typing tutor.
+#include "CommandLine.h"
 #include "FrmMain.h"
 #include "core/ime/IMEDriver.h"
 #include "platform/AppIcon.h"
@@ -17,12 +18,17 @@
 #include <QDir>
 #include <QScreen>
 #include <algorithm>
+#include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     using namespace kelvo;
     // From the first moment: the end of the session closes Kelvo as the learner would,
     // once its window is up.
     platform::catchTerminationSignals();
+    if (const std::optional<int> answered =
+            shell::answerCommandLine(argc, argv, std::cout, std::cerr))
+        return *answered;
     platform::refuseBusAutolaunch();
     platform::traceStartup("main");
     QApplication app(argc, argv);

@@ -75,6 +75,19 @@ TEST(GeneratedKeyboardsTest, EachShuangpinMethodHasItsChart) {
     }
 }
 
+// Every shipped picture is readable by every user, as the build's other files are: a GIF
+// readable by its owner only left another user's Kelvo without a keyboard.
+TEST(GeneratedKeyboardsTest, ThePicturesAreReadableByAll) {
+    const auto folder = std::filesystem::path(KELVO_PROGRAM_DIR) / "KeyBoard";
+    const auto ini = std::filesystem::status(folder / "10-standard.ini").permissions();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto perms = entry.status().permissions();
+        EXPECT_EQ(perms & std::filesystem::perms::others_read,
+                  ini & std::filesystem::perms::others_read)
+            << entry.path();
+    }
+}
+
 TEST(GeneratedKeyboardsTest, ZonesMirrorTheHandsAndEveryFingerIsNamed) {
     for (int n = 1; n <= kLastFinger; ++n) {
         const Finger finger = fingerOf(n);

@@ -1,7 +1,9 @@
 #include "GifWriter.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -26,12 +28,14 @@ QImage inGifColours(const QImage& source) {
             ++counts[line[x] | 0xFF000000u];
     }
     std::vector<std::pair<int, QRgb>> byCount;
+    byCount.reserve(counts.size());
     for (const auto& [colour, n] : counts)
         byCount.push_back({n, colour});
     std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
     QList<QRgb> palette;
+    palette.reserve(kGifColours);
     for (std::size_t i = 0; i < byCount.size() && palette.size() < kGifColours; ++i)
         palette.push_back(byCount[i].second);
     std::unordered_map<QRgb, uchar> nearest;
@@ -55,8 +59,17 @@ QImage inGifColours(const QImage& source) {
 bool writeGif(const QImage& indexed, const std::string& path) {
     if (indexed.format() != QImage::Format_Indexed8) return false;
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
-    if (!gif) return false;
+    // giflib would create the file readable by its owner only; a picture installed for every
+    // user is made as any file is, under the umask.
+    // (Made anew: an earlier file would keep its mode.)
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    GifFileType* gif = EGifOpenFileHandle(fd, &error);
+    if (!gif) {
+        ::close(fd);
+        return false;
+    }
     ColorMapObject* map = GifMakeMapObject(kGifColours, nullptr);
     const QList<QRgb> palette = indexed.colorTable();
     for (qsizetype i = 0; i < kGifColours; ++i) {
