@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace kelvo::platform {
 
@@ -15,6 +15,9 @@ class SingleInstance : public QObject {
 public:
     // `key`: what the instances share (the settings file's path).
     explicit SingleInstance(const QString& key, QObject* parent = nullptr);
+    ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     // False when another instance runs: it has been asked to come forward, and this
     // one should end.
@@ -28,9 +31,12 @@ signals:
     void comeForward();
 
 private:
-    bool askFirst(const QString& path);
+    void listen();
+    void acceptSeconds();
 
-    QLocalServer* server_ = nullptr;
+    QByteArray path_;
+    int listener_ = -1;
+    QSocketNotifier* accepting_ = nullptr;
     bool first_ = true;
 };
 

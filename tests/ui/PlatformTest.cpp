@@ -691,6 +691,35 @@ TEST(SingleInstanceTest, ASecondStartOnTheSameSettingsHandsOverToTheFirst) {
     EXPECT_TRUE(other.isFirst());
 }
 
+// An instance that was killed leaves its socket behind; the next start takes it over,
+// and a start after that finds the new one.
+TEST(SingleInstanceTest, ASocketLeftByAKilledInstanceIsTakenOver) {
+    const QString key = QStringLiteral("/tmp/kelvo-single-instance-killed-%1.ini")
+                            .arg(QCoreApplication::applicationPid());
+    const QByteArray path = QFile::encodeName(SingleInstance::socketPath(key));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const SingleInstance doomed(key);
+        ::_exit(doomed.isFirst() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(QFile::decodeName(path))) << "the killed one's socket";
+
+    SingleInstance next(key);
+    EXPECT_TRUE(next.isFirst());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    int forward = 0;
+    QObject::connect(&next, &SingleInstance::comeForward, [&] { ++forward; });
+    SingleInstance after(key);
+    EXPECT_FALSE(after.isFirst());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return forward == 1; }, 5000));
+}
+
 } // namespace
 #ifndef QT_NO_DEBUG
 // A key handler that opens a dialog is caught where it happens, in every test that types.
