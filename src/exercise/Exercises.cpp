@@ -11,12 +11,14 @@
 #include "core/results/FigureCatalogue.h"
 #include "core/settings/Looks.h"
 #include "platform/Desktop.h"
+#include "platform/MenuBuilding.h"
 #include "platform/QtText.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QTimer>
 #include <map>
 #include <utility>
@@ -28,8 +30,8 @@ using platform::toU16;
 
 Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
                      const settings::SharedSettings& settings, ime::InternalInput& ime,
-                     ExerciseMenuItems menu, Wiring wiring)
-    : window_(client->window()), engine_(engine), settings_(settings), ime_(ime), menu_(menu),
+                     Wiring wiring)
+    : window_(client->window()), engine_(engine), settings_(settings), ime_(ime),
       wiring_(std::move(wiring)), time_(wiring_.clock ? *wiring_.clock : systemClock_),
       session_(time_), state_(session_.state()), view_(client, state_),
       checks_(session_, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
@@ -43,7 +45,35 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
     clock_->setInterval(time_.tickMillis());
     connect(clock_, &QTimer::timeout, this, &Exercises::onClockTick);
     wireLines();
+    makeMenu();
     ime_.setEvents(&session_);
+}
+
+void Exercises::makeMenu() {
+    using platform::addItem;
+    menu_.mnufile = platform::newMenu(window_, "mnufile", "文章录入(&F)");
+    menu_.MnuIO3 = addItem(menu_.mnufile, "MnuIO(3)", "内部对照");
+    menu_.MnuIO4 = addItem(menu_.mnufile, "MnuIO(4)", "自由录入");
+    platform::addSeparator(menu_.mnufile, "line(0)");
+    menu_.mnuSpeedTest12 = addItem(menu_.mnufile, "mnuSpeedTest(12)", "速度测试(&P)");
+    menu_.MnuCurrHelp =
+        platform::newItem(window_, "MnuCurrHelp", "实时帮助", QKeySequence(Qt::Key_F1));
+    menu_.MnuCurrHelp->setVisible(false);
+    // On the menu bar, their captions set as an exercise runs.
+    menu_.MnuStop = platform::newItem(window_, "MnuStop", "");
+    menu_.MnuStop->setVisible(false);
+    menu_.MnuTimer = platform::newItem(window_, "MnuTimer", "");
+    menu_.MnuTimer->setVisible(false);
+
+    connect(menu_.MnuIO3, &QAction::triggered, this,
+            [this] { InitWrite(Kind::Article, Mode::Practice, 0); });
+    connect(menu_.MnuIO4, &QAction::triggered, this,
+            [this] { InitWrite(Kind::FreeInput, Mode::Practice, 0); });
+    // The test dialog decides between an article and free input.
+    connect(menu_.mnuSpeedTest12, &QAction::triggered, this,
+            [this] { InitWrite(Kind::Article, Mode::SpeedTest, 0); });
+    connect(menu_.MnuStop, &QAction::triggered, this, [this] { requestStop(); });
+    connect(menu_.MnuCurrHelp, &QAction::triggered, this, [this] { ErrHelp(); });
 }
 
 Exercises::~Exercises() {

@@ -25,6 +25,7 @@
 #include <optional>
 
 class QAction;
+class QMenu;
 class QTimer;
 
 namespace kelvo::ime {
@@ -39,8 +40,13 @@ namespace kelvo::exercise {
 struct Article;
 class CompositionLeftOut;
 
-// The menu items an exercise drives.
+// The exercises' menu and items; the exercises make them and are their only writer,
+// the window places them.
 struct ExerciseMenuItems {
+    QMenu* mnufile; // "文章录入(&F)"
+    QAction* MnuIO3;
+    QAction* MnuIO4;
+    QAction* mnuSpeedTest12;
     QAction* MnuStop;     // "终止…(&E)" on the menu bar
     QAction* MnuCurrHelp; // "实时帮助", F1
     QAction* MnuTimer;    // the remaining time of a timed test
@@ -74,8 +80,10 @@ public:
     // The widgets are made on `client`; `ime` is the internal input method that sees
     // the input line's keys first.
     Exercises(QWidget* client, ime::IMEDriver& engine, const settings::SharedSettings& settings,
-              ime::InternalInput& ime, ExerciseMenuItems menu, Wiring wiring);
+              ime::InternalInput& ime, Wiring wiring);
     ~Exercises() override;
+
+    const ExerciseMenuItems& menuItems() const { return menu_; }
 
     void InitWrite(Kind kind, std::int32_t mode, std::int32_t topic,
                    std::u16string title = {}) override;
@@ -134,6 +142,7 @@ private:
     // The running exercise's figures, once its typing has started.
     void showLiveFigures();
     void wireLines();
+    void makeMenu();
     // Each fills in `setUp`, the exercise it sets up; false when none starts.
     bool setUpItems(ExerciseState& setUp);
     bool setUpArticleOrFree(ExerciseState& setUp);

@@ -3,6 +3,7 @@
 #include "ImeStatusBar.h"
 #include "core/exercise/ExerciseControl.h"
 #include "core/ime/IMEDriver.h"
+#include "platform/MenuBuilding.h"
 #include "platform/MenuItemArray.h"
 #include "platform/QtText.h"
 
@@ -16,10 +17,45 @@ namespace kelvo::imeui {
 
 using platform::toQString;
 
-ImeMenus::ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, const exercise::ExerciseState& state,
-                   exercise::ExerciseControl& exercises, ImeStatusBar& bar, Wiring wiring)
-    : items_(items), engine_(engine), state_(state), exercises_(exercises), bar_(bar),
-      wiring_(std::move(wiring)) {
+namespace {
+
+ImeMenuItems makeMenus(QWidget& owner) {
+    using platform::MenuItemArray;
+    ImeMenuItems m{};
+    m.MnuWord1 = platform::newMenu(&owner, "MnuWord(1)", "单字练习(&O)");
+    // Offered by a method whose items are typed as their keys (指法练习).
+    m.MnuFingeringDrill = platform::addItem(m.MnuWord1, "MnuFingeringDrill", "智能指法(&Z)");
+    m.MnuFingeringDrill->setToolTip(
+        QStringLiteral("从基准键 F J D K 练起，每个键都又快又准了才加下一个键"));
+    m.MnuFingeringDrill->setVisible(false);
+    platform::addSeparator(m.MnuWord1, "MnuLine");
+    m.MnuCode = new MenuItemArray(m.MnuWord1, QStringLiteral("MnuCode"), m.MnuWord1);
+    platform::setMenuShown(m.MnuWord1, false);
+
+    m.MnuWord2 = platform::newMenu(&owner, "MnuWord(2)", "词组练习(&M)");
+    platform::addSeparator(m.MnuWord2, "MnuLine1");
+    m.MnuMulCode = new MenuItemArray(m.MnuWord2, QStringLiteral("MnuMulCode"), m.MnuWord2);
+    platform::setMenuShown(m.MnuWord2, false);
+
+    m.MnuIme = platform::newItem(&owner, "MnuIme", "内部输入法", QKeySequence(Qt::Key_F4));
+    m.MnuIme->setCheckable(true);
+    m.MnuIme->setChecked(true);
+    m.MnuIme->setVisible(false);
+
+    m.MnuIMESet = platform::newMenu(&owner, "MnuIMESet", "练习主题(&I)");
+    platform::addSeparator(m.MnuIMESet, "lin");
+    m.MnuImeName = new MenuItemArray(m.MnuIMESet, QStringLiteral("MnuImeName"), m.MnuIMESet);
+    platform::setMenuShown(m.MnuIMESet, false);
+    return m;
+}
+
+} // namespace
+
+ImeMenus::ImeMenus(QWidget& menuOwner, QAction& settingsItem, ime::IMEDriver& engine,
+                   const exercise::ExerciseState& state, exercise::ExerciseControl& exercises,
+                   ImeStatusBar& bar, Wiring wiring)
+    : items_(makeMenus(menuOwner)), settingsItem_(settingsItem), engine_(engine), state_(state),
+      exercises_(exercises), bar_(bar), wiring_(std::move(wiring)) {
     connect(items_.MnuCode, &platform::MenuItemArray::triggered, this,
             [this](int i) { startCharacters(i); });
     connect(items_.MnuMulCode, &platform::MenuItemArray::triggered, this,
@@ -70,7 +106,7 @@ void ImeMenus::LoadIMEMenu() {
     bar_.setOpen(offered ? kBarHeightLoaded : 0);
     items_.MnuIme->setVisible(offered);
     if (wiring_.showSwitchLabel) wiring_.showSwitchLabel(offered);
-    items_.MnuSet->setVisible(engine_.MaxCode() != 0);
+    settingsItem_.setVisible(engine_.MaxCode() != 0);
 
     if (wiring_.selectKeyboardFor) wiring_.selectKeyboardFor(engine_.IMEName());
     // Stopping also names the method and the task in the window caption.

@@ -9,6 +9,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace kelvo::exercise {
 class ExerciseControl;
@@ -25,7 +26,8 @@ namespace kelvo::imeui {
 
 class ImeStatusBar;
 
-// The menu items these commands drive.
+// The menus and items of the input method; these commands make them and are their
+// only writer, the window places them.
 struct ImeMenuItems {
     QMenu* MnuWord1;                  // "单字练习(&O)"
     platform::MenuItemArray* MnuCode; //   its topics
@@ -33,7 +35,6 @@ struct ImeMenuItems {
     QMenu* MnuWord2;                  // "词组练习(&M)"
     platform::MenuItemArray* MnuMulCode;
     QAction* MnuIme; // "内部输入法", F4
-    QAction* MnuSet; // "基本设置(&S)..."
     platform::MenuItemArray* MnuImeName;
     QMenu* MnuIMESet; // "练习主题(&I)": the methods' menu
 };
@@ -51,8 +52,13 @@ public:
         // The learner chose the method of this catalogue index (the settings keep it).
         std::function<void(int index)> methodChosen;
     };
-    ImeMenus(ImeMenuItems items, ime::IMEDriver& engine, const exercise::ExerciseState& state,
-             exercise::ExerciseControl& exercises, ImeStatusBar& bar, Wiring wiring);
+    // `menuOwner`: the window the menus belong to; `settingsItem`: "基本设置(&S)...",
+    // offered for a method with codes.
+    ImeMenus(QWidget& menuOwner, QAction& settingsItem, ime::IMEDriver& engine,
+             const exercise::ExerciseState& state, exercise::ExerciseControl& exercises,
+             ImeStatusBar& bar, Wiring wiring);
+
+    const ImeMenuItems& menuItems() const { return items_; }
 
     // Rebuilds the topic menus after every load of an input method.
     void LoadIMEMenu();
@@ -77,6 +83,7 @@ private:
     void fillTopics(bool characters);
 
     ImeMenuItems items_;
+    QAction& settingsItem_;
     ime::IMEDriver& engine_;
     const exercise::ExerciseState& state_;
     exercise::ExerciseControl& exercises_;

@@ -6,6 +6,7 @@
 #include "core/profile/ProfileFile.h"
 #include "core/window/WindowLayout.h"
 #include "platform/Desktop.h"
+#include "platform/MenuBuilding.h"
 #include "platform/MenuItemArray.h"
 #include "platform/Pictures.h"
 #include "platform/QtKeyEvents.h"
@@ -74,9 +75,14 @@ QString drillText(const exercise::DrillState& drill) {
 } // namespace
 
 KeyboardPane::KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> layoutFolders,
-                           KeyboardMenuItems items, std::function<void()> openPane)
-    : DockedPane(parent), layoutFolders_(std::move(layoutFolders)), items_(items),
+                           QAction& paneItem, std::function<void()> openPane)
+    : DockedPane(parent), layoutFolders_(std::move(layoutFolders)), paneItem_(paneItem),
       openPane_(std::move(openPane)) {
+    items_.MnuKey = platform::newMenu(this, "MnuKey", "选择键盘(&K)");
+    platform::addSeparator(items_.MnuKey, "keyline");
+    items_.MnuKeyName =
+        new platform::MenuItemArray(items_.MnuKey, QStringLiteral("MnuKeyName"), items_.MnuKey);
+    platform::setMenuShown(items_.MnuKey, false);
     setObjectName(QStringLiteral("PicHelpKey"));
     setAccessibleName(QStringLiteral("键盘窗口"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -97,6 +103,10 @@ KeyboardPane::KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> l
         if (QAction* item = items_.MnuKeyName->item(i)) item->setChecked(!item->isChecked());
         select(i);
     });
+}
+
+void KeyboardPane::lockLayoutChoice(bool locked) {
+    if (layoutLast() >= 0) items_.MnuKey->setEnabled(!locked);
 }
 
 int KeyboardPane::pictureWidthTwips() const {
@@ -186,7 +196,7 @@ void KeyboardPane::LoadAllKey() {
     }
     if (layoutLast() < 0) return;
     names.remove(layoutLast() + 1);
-    items_.MnuShow0->setVisible(true);
+    paneItem_.setVisible(true);
 }
 
 void KeyboardPane::select(int index) {
@@ -195,7 +205,7 @@ void KeyboardPane::select(int index) {
     if (QAction* chosen = items_.MnuKeyName->item(index)) chosen->setChecked(true);
     current_ = index;
     LoadKeyBoard(); // a failed build still opens the pane below
-    if (!items_.MnuShow0->isChecked() && openPane_) openPane_();
+    if (!paneItem_.isChecked() && openPane_) openPane_();
 }
 
 void KeyboardPane::selectLayoutFor(const std::u16string& imeName) {

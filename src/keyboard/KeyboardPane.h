@@ -31,20 +31,25 @@ namespace kelvo::keyboard {
 class FingerLegend;
 class KeyPicture;
 
-// The menu items the keyboard drives.
+// The keyboard's own menu; the pane makes it and is its only writer, the window
+// places it.
 struct KeyboardMenuItems {
     QMenu* MnuKey;                       // "选择键盘(&K)"
     platform::MenuItemArray* MnuKeyName; //   a layout each
-    QAction* MnuShow0;                   // "键盘窗口(&K)", F2: shown when a layout exists
 };
 
 class KeyboardPane : public platform::DockedPane, public exercise::KeyMarks {
     Q_OBJECT
 public:
-    // `openPane` runs the command of MnuShow(0), which ticks it and opens the pane.
+    // `paneItem`: "键盘窗口(&K)" (F2), shown once a layout exists; `openPane` runs its
+    // command, which ticks it and opens the pane.
     // `layoutFolders`: the folders whose KeyBoard/ is read, the first winning.
     KeyboardPane(QWidget* parent, std::vector<std::filesystem::path> layoutFolders,
-                 KeyboardMenuItems items, std::function<void()> openPane);
+                 QAction& paneItem, std::function<void()> openPane);
+
+    const KeyboardMenuItems& menuItems() const { return items_; }
+    // A speed test keeps the layout it starts with.
+    void lockLayoutChoice(bool locked);
 
     // The command of "键盘窗口(&K)" (F2): the pane is the picture and a margin when
     // ticked, nothing otherwise.
@@ -124,6 +129,7 @@ private:
 
     std::vector<std::filesystem::path> layoutFolders_;
     KeyboardMenuItems items_;
+    QAction& paneItem_;
     std::function<void()> openPane_;
     std::vector<LayoutFile> layouts_;
     int current_ = -1; // LayoutCurrent

@@ -52,7 +52,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client_);
-    menu_ = std::make_unique<MainMenu>(menuBar());
+    menu_ = std::make_unique<MainMenu>(this);
 
     // The window image lies behind every pane, over the whole client area, whether or
     // not a picture was found: it is what a right click on the free area reaches.
@@ -65,10 +65,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         services_.dataFolders.empty()
             ? std::vector<std::filesystem::path>{services_.programFolder.toStdString()}
             : services_.dataFolders,
-        keyboard::KeyboardMenuItems{menu_->MnuKey, menu_->MnuKeyName, menu_->MnuShow[0]},
-        [this] { display_->MnuShowClick(0); });
+        *menu_->MnuShow[0], [this] { display_->MnuShowClick(0); });
     imeBar_ = new imeui::ImeStatusBar(client_, MainIME_);
-    imeBar_->setPopupMenu(menu_->MnuIMESet);
 
     exercise::Exercises::Wiring exerciseWiring;
     exerciseWiring.samplesFolder = [this] { return dialogs_->samplesFolder(); };
@@ -87,7 +85,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     };
     exerciseWiring.dropTopMost = [this] { display_->DropTopMost(); };
     exerciseWiring.lockForTest = [this] {
-        if (keyboard_->layoutLast() >= 0) menu_->MnuKey->setEnabled(false);
+        keyboard_->lockLayoutChoice(true);
         display_->lockForTest();
     };
     exerciseWiring.setCaption = [this](const QString& caption) { setWindowTitle(caption); };
@@ -98,10 +96,8 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
         display_->DropTopMost(); // the history may have to say it cannot be kept
         history_->record(record);
     };
-    exercises_ = std::make_unique<exercise::Exercises>(
-        client_, MainIME_, settings_.shared(), imeBar_->input(),
-        exercise::ExerciseMenuItems{menu_->MnuStop, menu_->MnuCurrHelp, menu_->MnuTimer},
-        std::move(exerciseWiring));
+    exercises_ = std::make_unique<exercise::Exercises>(client_, MainIME_, settings_.shared(),
+                                                       imeBar_->input(), std::move(exerciseWiring));
     exercise::ExerciseView& view = exercises_->view();
     exercises_->figuresLine().lieBeside(menuBar());
     connect(&exercises_->figuresLine(), &exercise::FiguresLine::adviceRequested, this,
@@ -111,10 +107,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     exercises_->setKeyMarks(*keyboard_);
 
     imeMenus_ = std::make_unique<imeui::ImeMenus>(
-        imeui::ImeMenuItems{menu_->MnuWord1, menu_->MnuCode, menu_->MnuFingeringDrill,
-                            menu_->MnuWord2, menu_->MnuMulCode, menu_->MnuIme, menu_->MnuSet,
-                            menu_->MnuImeName, menu_->MnuIMESet},
-        MainIME_, exercises_->state(), *exercises_, *imeBar_,
+        *this, *menu_->MnuSet, MainIME_, exercises_->state(), *exercises_, *imeBar_,
         imeui::ImeMenus::Wiring{
             [this](const std::u16string& name) { keyboard_->selectLayoutFor(name); },
             [&view](bool shown) { view.bigDisplay().setSwitchShown(shown); },
@@ -124,6 +117,10 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
             },
             [this](const QString& text) { dialogs_->tell(text); },
             [this](int index) { settingsFile_->recordMethod(index); }});
+    imeBar_->setPopupMenu(imeMenus_->menuItems().MnuIMESet);
+    // The parts' menus made, the bar is laid out.
+    menu_->place(menuBar(), imeMenus_->menuItems(), exercises_->menuItems(),
+                 keyboard_->menuItems());
     connect(&view.bigDisplay(), &exercise::BigDisplayPane::switchClicked, imeMenus_.get(),
             &imeui::ImeMenus::toggle);
     // Said once the window shows (a layout is also built while it starts).
@@ -232,15 +229,6 @@ void FrmMain::wireMenuCommands() {
             display_->MnuShowClick(i);
         });
     }
-    using exercise::Kind;
-    namespace Mode = exercise::Mode;
-    connect(m.MnuIO3, &QAction::triggered, this,
-            [this] { exercises_->InitWrite(Kind::Article, Mode::Practice, 0); });
-    connect(m.MnuIO4, &QAction::triggered, this,
-            [this] { exercises_->InitWrite(Kind::FreeInput, Mode::Practice, 0); });
-    // The test dialog decides between an article and free input.
-    connect(m.mnuSpeedTest12, &QAction::triggered, this,
-            [this] { exercises_->InitWrite(Kind::Article, Mode::SpeedTest, 0); });
     connect(m.MnuSet, &QAction::triggered, this, [this] { dialogs_->showSettings(); });
     connect(m.mnuTestResult, &QAction::triggered, this, [this] { dialogs_->showResults(); });
     connect(m.MnuHistory, &QAction::triggered, this, [this] { dialogs_->showHistory(); });
@@ -256,8 +244,6 @@ void FrmMain::wireMenuCommands() {
     });
     connect(m.MnuMainHelp, &QAction::triggered, this, [this] { dialogs_->openHelp(); });
     connect(m.mnuabout, &QAction::triggered, this, [this] { dialogs_->showAbout(); });
-    connect(m.MnuStop, &QAction::triggered, this, [this] { exercises_->requestStop(); });
-    connect(m.MnuCurrHelp, &QAction::triggered, this, [this] { exercises_->ErrHelp(); });
 }
 
 void FrmMain::resizeEvent(QResizeEvent* event) {

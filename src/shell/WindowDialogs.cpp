@@ -238,7 +238,7 @@ void WindowDialogs::writeTest(exercise::Kind kind, const rtf::Document& typed,
         toldReportFolder_ = true;
         p_.services.prompts.message(&p_.window, note, false);
     }
-    if (p_.keyboard.layoutLast() >= 0) p_.menu.MnuKey->setEnabled(true);
+    p_.keyboard.lockLayoutChoice(false);
     p_.display.unlockAfterTest();
 }
 
