@@ -13,7 +13,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz --target kelvo_fuzzers kelvo_ime_tables kelvo_samples kelvo_keyboards
 
 fuzzers=("$@")
-((${#fuzzers[@]})) || fuzzers=(code_table profile method internal_input checks shortest_way settings settings_qt text_files importer keyboard_layout typed_fields rtf report history data_folders speller_algebra)
+((${#fuzzers[@]})) || fuzzers=(code_table profile method internal_input checks shortest_way settings settings_qt text_files importer keyboard_layout typed_fields rtf report history data_folders speller_algebra drill_file)
 seeds() { # the seed files of one fuzzer
     case $1 in
     profile | method) ls build-fuzz/kelvo/IME/*.ini ;;
@@ -25,6 +25,7 @@ seeds() { # the seed files of one fuzzer
     history) ls tests/fixtures/history/* ;;
     data_folders) ls tests/fixtures/folders/* ;;
     speller_algebra) ls /usr/share/rime-data/double_pinyin*.schema.yaml ;;
+    drill_file) ls build-fuzz/kelvo/IME/*.drills ;;
     *) ;;
     esac
 }

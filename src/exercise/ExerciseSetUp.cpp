@@ -141,7 +141,7 @@ bool Exercises::setUpItems(ExerciseState& setUp) {
     model.setSelStart(0);
     model.setSelLength(firstLength);
     view_.bigDisplay().setOpen(true);
-    view_.bigDisplay().setCaptions(toQString(model.selText()));
+    view_.bigDisplay().setCaptions(bigCaption(model.selText()));
     platform::RichTextBox& input = view_.TextInput();
     input.resize(toPixels(kItemInputWidth), toPixels(kItemInputHeight));
     input.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

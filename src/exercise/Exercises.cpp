@@ -5,6 +5,7 @@
 #include "core/exercise/CodeAdvice.h"
 #include "core/exercise/ExerciseState.h"
 #include "core/exercise/IdealKeys.h"
+#include "core/exercise/ItemNotes.h"
 #include "core/ime/IMEDriver.h"
 #include "core/ime/InternalInput.h"
 #include "core/keys/VirtualKeys.h"
@@ -37,7 +38,7 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
       checks_(session_, view_.modelLine(), view_.inputLine(), engine, settings, noMarks_,
               {[this] { taskDone(); },
                [this] { stopAfterKey(); },
-               [this](const std::u16string& s) { view_.bigDisplay().setCaptions(toQString(s)); },
+               [this](const std::u16string& s) { view_.bigDisplay().setCaptions(bigCaption(s)); },
                [] { platform::beep(); },
                {}}) {
     figuresLine_ = new FiguresLine(client);
@@ -47,6 +48,17 @@ Exercises::Exercises(QWidget* client, ime::IMEDriver& engine,
     wireLines();
     makeMenu();
     ime_.setEvents(&session_);
+}
+
+QString Exercises::bigCaption(const std::u16string& shown) const {
+    if (!settings_.ItemNotes || state_.WriteMode != Kind::Characters) return toQString(shown);
+    return toQString(withItemNote(
+        shown, engine_.CodesNote(state_.TopicIndex, std::u16string(captionItem(shown)))));
+}
+
+void Exercises::itemNotesChanged() {
+    if (state_.isItemPractice())
+        view_.bigDisplay().setCaptions(bigCaption(view_.modelLine().selText()));
 }
 
 void Exercises::makeMenu() {

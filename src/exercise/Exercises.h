@@ -106,6 +106,11 @@ public:
     void ErrHelp() { checks_.ErrHelp(); }
     // 编码提示 was switched (the settings say which): a running article shows it or not.
     void codeMarksChanged();
+    // 音节提示 was switched: the big display shows the item due with its note or without.
+    void itemNotesChanged();
+    // The big display's caption for `shown` (the item due, or its hint), with the item's
+    // note when the drill has one and 音节提示 is on.
+    QString bigCaption(const std::u16string& shown) const;
     // Another look was put on the window: what the exercise shows takes its colours.
     void lookChanged();
     // Text that the internal input method commits: kept for the key's answer.

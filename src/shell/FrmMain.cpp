@@ -235,6 +235,7 @@ void FrmMain::wireMenuCommands() {
     connect(m.MnuFingeringDrill, &QAction::triggered, this,
             [this] { dialogs_->startFingeringDrill(); });
     connect(m.MnuCodeMarks, &QAction::toggled, this, [this] { exercises_->codeMarksChanged(); });
+    connect(m.MnuItemNotes, &QAction::toggled, this, [this] { exercises_->itemNotesChanged(); });
     connect(m.MnuArea, &QAction::triggered, this, [this] { dialogs_->showAreaLookup(); });
     connect(m.MnuExit, &QAction::triggered, this, [this] {
         if (exercises_->state().running())

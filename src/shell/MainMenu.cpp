@@ -26,6 +26,10 @@ MainMenu::MainMenu(QWidget* owner) {
     MnuCodeMarks->setToolTip(
         QStringLiteral("在文章中标出最省键的打法：一个编码能打出的词组加下划线，底色越深编码越长，"
                        "要选重的字词右上角标出候选序号"));
+    MnuItemNotes = newItem(owner, "MnuItemNotes", "音节提示(&Y)");
+    MnuItemNotes->setCheckable(true);
+    MnuItemNotes->setToolTip(
+        QStringLiteral("双拼键位练习（声母、韵母等）时，大字栏在字后写出它的拼音；关掉就只看字打"));
     MnuFingerZones = newItem(owner, "MnuFingerZones", "手指分区(&Z)");
     MnuFingerZones->setCheckable(true);
     MnuFingerZones->setToolTip(QStringLiteral("键盘上的键按手指着色，并写出下一键用哪个手指"));
@@ -88,7 +92,7 @@ void MainMenu::place(QMenuBar* bar, const imeui::ImeMenuItems& ime,
     bar->addMenu(mnufile);
 
     MnuFunction->addActions(
-        {MnuSet, mnuTestResult, MnuHistory, MnuCodeMarks, MnuFingerZones, MnuIme});
+        {MnuSet, mnuTestResult, MnuHistory, MnuCodeMarks, MnuItemNotes, MnuFingerZones, MnuIme});
     MnuFunction->addMenu(MnuShowHelp);
     MnuFunction->addMenu(MnuLook);
     MnuFunction->addMenu(MnuKey);

@@ -58,6 +58,7 @@ struct MainMenu {
     QAction* mnuTestResult;
     QAction* MnuHistory;     // 学习记录
     QAction* MnuCodeMarks;   // 编码提示, checked when on
+    QAction* MnuItemNotes;   // 音节提示: a drill's item with its syllable, checked when on
     QAction* MnuFingerZones; // "手指分区(&Z)": the keyboard tinted by finger
     QMenu* MnuShowHelp;
     std::array<QAction*, 3> MnuShow;

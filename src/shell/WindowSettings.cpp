@@ -32,6 +32,7 @@ void WindowSettings::follow(MainMenu& menu, imeui::ImeStatusBar& bar,
         engine_.CodesNum = now.CodeNum;
         engine_.WordNum = now.WordNum;
         menu.MnuCodeMarks->setChecked(now.shared.CodeMarks);
+        menu.MnuItemNotes->setChecked(now.shared.ItemNotes);
         menu.MnuFingerZones->setChecked(now.FingerZones);
         menu.MnuLookItem[static_cast<std::size_t>(settings::lookChoiceOf(now.LookChosen))]
             ->setChecked(true);
@@ -40,6 +41,9 @@ void WindowSettings::follow(MainMenu& menu, imeui::ImeStatusBar& bar,
     });
     QObject::connect(menu.MnuCodeMarks, &QAction::toggled, &bar, [this](bool on) {
         settings_.change([on](settings::StoredSettings& s) { s.shared.CodeMarks = on; });
+    });
+    QObject::connect(menu.MnuItemNotes, &QAction::toggled, &bar, [this](bool on) {
+        settings_.change([on](settings::StoredSettings& s) { s.shared.ItemNotes = on; });
     });
     QObject::connect(menu.MnuFingerZones, &QAction::toggled, &bar, [this](bool on) {
         settings_.change([on](settings::StoredSettings& s) { s.FingerZones = on; });

@@ -48,14 +48,16 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
         "BSize",         "BStrike",        "BUnder",         "CBold",       "CColor",
         "CItalic",       "CName",          "CSize",          "CStrike",     "CUnder",
         "CodeNum",       "WordNum",        "ErrBeep",        "ErrHelp",     "ErrDelete",
-        "ErrEsay",       "NoEye",          "ChinesePunct",   "CodeMarks",   "FingerZones",
-        "Look",          "IMEFileIndex"};
+        "ErrEsay",       "NoEye",          "ChinesePunct",   "CodeMarks",   "ItemNotes",
+        "FingerZones",   "Look",           "IMEFileIndex"};
     EXPECT_EQ(store.order, expected);
     // 编码提示 and 手指分区 are off unless chosen.
     EXPECT_EQ(store.values["CodeMarks"], "False");
     EXPECT_EQ(store.values["FingerZones"], "False");
     EXPECT_EQ(store.values["Look"], "0"); // 跟随系统
+    EXPECT_EQ(store.values["ItemNotes"], "True") << "a drill shows its syllables at first";
     s.shared.CodeMarks = true;
+    s.shared.ItemNotes = false;
     s.FingerZones = true;
     s.LookChosen = 3;
     writeSettings(s, store);
@@ -64,6 +66,7 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
     EXPECT_EQ(readSettings(store).LookChosen, 0) << "no such look: the desktop's";
     EXPECT_TRUE(readSettings(store).shared.CodeMarks);
     EXPECT_TRUE(readSettings(store).FingerZones);
+    EXPECT_FALSE(readSettings(store).shared.ItemNotes);
     EXPECT_EQ(store.values["WinHeight"], "7000.5");
     EXPECT_EQ(store.values["WinWidth"], "10395");
     EXPECT_EQ(store.values["WinMnuShow2"], "True");

@@ -2,6 +2,7 @@
 // (a definition file NAME.ini and a code table NAME.dat, both code page 936).
 #include "Respell.h"
 #include "RimeDictionary.h"
+#include "SchemeDrills.h"
 #include "TableBuilder.h"
 #include "TopicSource.h"
 #include "core/ime/SchemeChart.h"
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,8 @@ const char* kUsage =
     "                       schema's speller (双拼): its speller: algebra: rules\n"
     "  --chart FILE         with --speller, also write the scheme's key chart (each\n"
     "                       key's initial and finals) for kelvo-kbgen --finals\n"
+    "  --drills FILE        with --speller, also write the drills that teach the scheme\n"
+    "                       (声母, 韵母, 零声母, 全部音节, 难记韵母) as a drill file\n"
     "  --source TEXT        where the data came from, noted in the definition file\n";
 
 std::optional<std::string> readWhole(const std::string& path) {
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
     bool topics = false;
     std::vector<ime::AlgebraRule> speller;
     std::string chart;
+    std::string drills;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -130,6 +135,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--chart") {
             chart = value();
+        } else if (arg == "--drills") {
+            drills = value();
         } else if (arg == "--topics") {
             topics = true;
         } else if (arg == "--source") {
@@ -173,11 +180,18 @@ int main(int argc, char** argv) {
     int unspelt = 0;
     if (!speller.empty()) {
         mkime::Respelt respelt = mkime::respell(dict, speller);
-        dict = std::move(respelt.dict);
+        const mkime::RimeDictionary pinyin = std::exchange(dict, std::move(respelt.dict));
         unspelt = respelt.unspelt;
         if (!chart.empty() &&
             !writeAtomically(chart, ime::chartText(ime::chartOf(respelt.spellings)))) {
             std::cerr << "kelvo-mkime: cannot write " << chart << "\n";
+            return 1;
+        }
+        const std::string scheme = name.empty() ? dict.name : name;
+        if (!drills.empty() &&
+            !writeAtomically(drills, mkime::drillFileText(
+                                         mkime::schemeDrills(pinyin, respelt.spellings), scheme))) {
+            std::cerr << "kelvo-mkime: cannot write " << drills << "\n";
             return 1;
         }
     }

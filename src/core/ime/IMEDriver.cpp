@@ -183,7 +183,34 @@ bool IMEDriver::LoadIME() {
 
     codesMsgTotal_ = readTopics(ini, u"MenuOne", codesGroups_);
     wordMsgTotal_ = readTopics(ini, u"MenuMulti", wordGroups_);
+    addDrills();
     return true;
+}
+
+void IMEDriver::addDrills() {
+    std::filesystem::path path = iniFile_;
+    path.replace_extension(".drills");
+    files::FileBytes read = files::readFileBytes(resolveIgnoringCase(path), kMaxDrillFileBytes);
+    if (read.error == files::ReadError::Missing) return;
+    if (!read.ok()) {
+        loadProblems_.push_back({Problem::DrillsUnreadable, path.string()});
+        return;
+    }
+    DrillFile file = parseDrills(read.bytes);
+    if (file.skippedLines > 0)
+        loadProblems_.push_back(
+            {Problem::DrillLinesSkipped, path.string(), file.firstSkipped, file.skippedLines});
+    // After the table's topics, before the empty entry that ends the list.
+    for (Drill& drill : file.drills) {
+        CodeGroup group;
+        group.Caption = std::move(drill.caption);
+        group.Visible = true;
+        group.ByText = true;
+        group.Index = 1;
+        group.Items = std::move(drill.items);
+        codesGroups_.insert(codesGroups_.end() - 1, std::move(group));
+        ++codesMsgTotal_;
+    }
 }
 
 void IMEDriver::loadTable() {
@@ -231,6 +258,13 @@ bool IMEDriver::WordVisible(int Index) const {
     const CodeGroup* group = find(wordGroups_, Index);
     return group && group->Visible;
 }
+std::u16string IMEDriver::CodesNote(int Index, std::u16string_view item) const {
+    if (const CodeGroup* group = find(codesGroups_, Index))
+        for (const DrillItem& i : group->Items)
+            if (i.text == item) return i.note;
+    return u"";
+}
+
 int IMEDriver::CodesStart(int Index) const {
     return at(codesGroups_, Index, "CodesStart").TextStart;
 }

@@ -9,6 +9,7 @@
 
 #include "CodeTable.h"
 #include "Conversion.h"
+#include "DrillFile.h"
 #include "MethodProblems.h"
 #include "Punctuation.h"
 
@@ -41,6 +42,10 @@ struct CodeGroup {
     int TextLength = 0;
     int TextStart = 0;
     int Index = 0;
+    // A drill's items in their order (none for a topic of the table), and the next one
+    // a practice starts from: a drill goes on where the last list stopped.
+    std::vector<DrillItem> Items;
+    std::size_t NextItem = 0;
 };
 
 // A uniform draw in [0, 1); practice texts take their randomness from it.
@@ -100,7 +105,10 @@ public:
     int CodesLength(int Index) const; // throws
     int WordLength(int Index) const;  // throws
     int CodesIndex(int Index) const;  // throws
-    int WordIndex(int Index) const;   // throws
+    // The note a drill gives `item` of character topic `Index` (its syllable); "" for
+    // none, another topic or an index outside the list.
+    std::u16string CodesNote(int Index, std::u16string_view item) const;
+    int WordIndex(int Index) const; // throws
 
     // A practice text: CodesNum single characters (WordType 1) or WordNum phrases of
     // topic FindIndex, separated by two spaces. "" when the topic holds nothing that
@@ -161,8 +169,11 @@ public:
 
 private:
     bool isCodeLetter(char16_t c) const;
+    // The drills of NAME.drills beside the definition, as character topics after its own.
+    void addDrills();
     std::u16string drawItems(const CodeGroup& group, bool singles, int count,
                              const UniformSource& uniform) const;
+    static std::u16string nextDrillItems(CodeGroup& drill, int count);
 
     std::vector<std::filesystem::path> folders_;
     BusyHook busy_;

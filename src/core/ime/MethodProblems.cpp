@@ -23,8 +23,12 @@ std::u16string describe(const MethodProblem& p) {
     case Problem::TableTooLarge: reason = "码表大于 64 MiB，已忽略"; break;
     case Problem::TableUnreadable: reason = "无法读取码表（请检查文件权限）"; break;
     case Problem::TableEmpty: reason = "码表中没有词条"; break;
+    case Problem::DrillsUnreadable:
+        reason = "无法读取练习文件（不是普通文件、大于 1 MiB 或没有读取权限），其中的练习没有列出";
+        break;
     case Problem::CodesNotAscii: // said with their count and line below
-    case Problem::PunctuationTooLong: break;
+    case Problem::PunctuationTooLong:
+    case Problem::DrillLinesSkipped: break;
     }
     const std::string name = std::filesystem::path(p.file).filename().string();
     std::string said = reason;
@@ -32,6 +36,10 @@ std::u16string describe(const MethodProblem& p) {
         said = std::to_string(p.count) + " 个词条的编码不是 ASCII 字母或符号，查不到它们的编码";
     if (p.problem == Problem::PunctuationTooLong)
         said = "第 " + std::to_string(p.line) + " 行的标点长于两个字，已忽略" +
+               (p.count > 1 ? "（共 " + std::to_string(p.count) + " 行）" : std::string());
+    if (p.problem == Problem::DrillLinesSkipped)
+        said = "第 " + std::to_string(p.line) +
+               " 行既不是练习的标题也不是“一个字、Tab、注释”，已忽略" +
                (p.count > 1 ? "（共 " + std::to_string(p.count) + " 行）" : std::string());
     return text::fromUtf8("“" + name + "”：" + said);
 }

@@ -25,6 +25,8 @@ enum class Problem {
     TableEmpty,    // a table that yields no entries
     CodesNotAscii, // entries whose codes hold other characters than ASCII: no lookup finds them
     PunctuationTooLong, // a mark of more than two characters in a punctuation table
+    DrillsUnreadable,   // a drill file that is too large, no file, or unreadable
+    DrillLinesSkipped,  // lines of a drill file that are no caption and no item
 };
 
 struct MethodProblem {

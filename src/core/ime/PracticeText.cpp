@@ -93,7 +93,10 @@ std::u16string IMEDriver::GetSomeWord(int WordType, int FindIndex, const Uniform
     const bool singles = WordType == 1;
     const std::vector<CodeGroup>& groups = singles ? codesGroups_ : wordGroups_;
     std::u16string out;
-    if (FindIndex >= 0 && static_cast<std::size_t>(FindIndex) < groups.size()) {
+    if (singles && FindIndex >= 0 && static_cast<std::size_t>(FindIndex) < groups.size() &&
+        !codesGroups_[static_cast<std::size_t>(FindIndex)].Items.empty()) {
+        out = nextDrillItems(codesGroups_[static_cast<std::size_t>(FindIndex)], CodesNum);
+    } else if (FindIndex >= 0 && static_cast<std::size_t>(FindIndex) < groups.size()) {
         CodeGroup group = groups[static_cast<std::size_t>(FindIndex)];
         bool byCode = singles;
         // A topic of characters by their texts draws one-character phrases.
@@ -104,6 +107,18 @@ std::u16string IMEDriver::GetSomeWord(int WordType, int FindIndex, const Uniform
         out = drawItems(group, byCode, singles ? CodesNum : WordNum, uniform);
     }
     if (busy_) busy_(false);
+    return out;
+}
+
+std::u16string IMEDriver::nextDrillItems(CodeGroup& drill, int count) {
+    // The items in their order, from where the last list stopped, round again at the end.
+    std::u16string out;
+    count = std::min(count, static_cast<int>((kMaxPracticeChars + 2) / 3));
+    for (int taken = 0; taken < count; ++taken) {
+        if (drill.NextItem >= drill.Items.size()) drill.NextItem = 0;
+        if (taken > 0) out.append(u"  ");
+        out.append(drill.Items[drill.NextItem++].text);
+    }
     return out;
 }
 

@@ -45,6 +45,8 @@ struct SharedSettings {
     std::array<ColorValue, 4> BackColors{kButtonFace, k3DHighlight, k3DHighlight, kWhite};
     // 编码提示: the model text marks the shortest way through it.
     bool CodeMarks = false;
+    // 音节提示: a drill's item is shown with its note (its syllable) in the big display.
+    bool ItemNotes = true;
     // The look shown now; not stored (the learner's choice is StoredSettings::Look).
     Look look = Look::Light;
 };

@@ -92,7 +92,8 @@ bool isSettingKey(std::string_view key) {
         "WinMnuShow0",    "WinMnuShow1",  "WinMnuShow2", "WinHeight",     "WinWidth",
         "WinWindowState", "IMEFileIndex", "IMEFileName", "ShpHelpBColor", "LblHelpNFColor",
         "CodeNum",        "WordNum",      "BackColor0",  "BackColor1",    "BackColor2",
-        "BackColor3",     "ChinesePunct", "CodeMarks",   "FingerZones",   "Look"};
+        "BackColor3",     "ChinesePunct", "CodeMarks",   "FingerZones",   "Look",
+        "ItemNotes"};
     if (std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys)) return true;
     if (std::find(std::begin(kErrKeys), std::end(kErrKeys), key) != std::end(kErrKeys)) return true;
     // The three text styles: A, B, C and an attribute.
@@ -137,6 +138,7 @@ StoredSettings readSettings(const KeyValueStore& store) {
         s.shared.ErrOptions[i] = r.boolean(kErrKeys[i], s.shared.ErrOptions[i]);
     s.ChinesePunct = r.boolean("ChinesePunct", s.ChinesePunct);
     s.shared.CodeMarks = r.boolean("CodeMarks", s.shared.CodeMarks);
+    s.shared.ItemNotes = r.boolean("ItemNotes", s.shared.ItemNotes);
     s.FingerZones = r.boolean("FingerZones", s.FingerZones);
     s.LookChosen = r.whole<std::int32_t>("Look", s.LookChosen);
     if (s.LookChosen < kFirstLook || s.LookChosen > kLastLook) s.LookChosen = 0;
@@ -164,6 +166,7 @@ void writeSettings(const SavedSettings& s, KeyValueStore& store) {
         store.setValue(kErrKeys[i], booleanText(s.shared.ErrOptions[i]));
     store.setValue("ChinesePunct", booleanText(s.ChinesePunct));
     store.setValue("CodeMarks", booleanText(s.shared.CodeMarks));
+    store.setValue("ItemNotes", booleanText(s.shared.ItemNotes));
     store.setValue("FingerZones", booleanText(s.FingerZones));
     store.setValue("Look", std::to_string(s.LookChosen));
     if (!s.IMEFileName.empty()) store.setValue("IMEFileName", s.IMEFileName);
