@@ -150,6 +150,28 @@ FrmHistory::FrmHistory(QWidget* owner, history::HistoryStore& store, std::u16str
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void FrmHistory::setSyllables(const std::map<std::u16string, std::u16string>& syllableOfKeys) {
+    if (syllableOfKeys.empty()) return;
+    if (!syllablePage_) {
+        syllablePage_ = new ListPage(
+            tables_, QStringLiteral("易错音节"), QStringLiteral("tblSyllables"),
+            QStringLiteral("当前输入法（%1）最常打错的音节（由打错的字按编码归到音节）：")
+                .arg(toQString(ime_)),
+            syllableHeaders());
+        tables_->insertTab(tables_->indexOf(missedPage_) + 1, syllablePage_,
+                           QStringLiteral("易错音节"));
+    }
+    const std::vector<history::ItemStats> items =
+        store_.missedItems(history::practisedWith(ime_), kSyllableSources);
+    noteRead();
+    syllablePage_->setRows(
+        syllableRows(history::missedSyllables(items, syllableOfKeys, kSyllablesShown)));
+}
+
+QTableWidget* FrmHistory::syllableTable() {
+    return syllablePage_ ? &syllablePage_->table() : nullptr;
+}
+
 bool FrmHistory::noteRead() {
     const history::StoreProblem why = store_.readProblem();
     if (why == history::StoreProblem::None) return true;

@@ -14,6 +14,8 @@
 #include "core/history/Sheet.h"
 
 #include <QDialog>
+#include <map>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -33,6 +35,9 @@ class FrmHistory : public QDialog {
 public:
     // Items shown in the table of missed items.
     static constexpr int kMissedShown = 50;
+    // 易错音节: the syllables listed, and the missed characters they are summed from.
+    static constexpr std::size_t kSyllablesShown = 50;
+    static constexpr int kSyllableSources = 5000;
     // The 编码建议 listed, those saving most first; 简码练习 draws from all of them.
     static constexpr int kAdviceShown = 500;
     enum Period { LastWeek, LastMonth, AllTime };
@@ -47,6 +52,10 @@ public:
     QTableWidget& adviceTable() { return advicePage_->table(); }
     // Opens on the 编码建议 page.
     void showAdvice();
+    // A method whose drills name its codes' syllables (双拼) gets the 易错音节 page.
+    void setSyllables(const std::map<std::u16string, std::u16string>& syllableOfKeys);
+    // The 易错音节 page's table; nullptr when there is none.
+    QTableWidget* syllableTable();
     // The keyboard the 按键 page colours: the current method's layout.
     void setKeyboard(KeyboardImage image) { keysPage_->setKeyboard(std::move(image)); }
     KeysPage& keysPage() { return *keysPage_; }
@@ -92,6 +101,7 @@ private:
     KeysPage* keysPage_ = nullptr;
     ListPage* missedPage_ = nullptr;
     ListPage* advicePage_ = nullptr;
+    ListPage* syllablePage_ = nullptr;
     ExerciseTable* table_;
     QTabWidget* tables_;
     QComboBox* kindChoice_;

@@ -25,6 +25,24 @@ std::vector<ListPage::Row> missedRows(const std::vector<history::ItemStats>& ite
     return rows;
 }
 
+QStringList syllableHeaders() {
+    return {QStringLiteral("音节"),     QStringLiteral("按键"),   QStringLiteral("打错次数"),
+            QStringLiteral("出现次数"), QStringLiteral("错误率"), QStringLiteral("打错的字")};
+}
+
+std::vector<ListPage::Row> syllableRows(const std::vector<history::SyllableMisses>& syllables) {
+    std::vector<ListPage::Row> rows;
+    rows.reserve(syllables.size());
+    for (const history::SyllableMisses& s : syllables)
+        rows.push_back({{toQString(s.syllable)},
+                        {toQString(s.keys)},
+                        {QString::number(s.missed), true},
+                        {QString::number(s.seen), true},
+                        {QString::number(s.errorRate() * 100, 'f', 1) + u'%', true},
+                        {toQString(s.characters)}});
+    return rows;
+}
+
 QStringList adviceHeaders() {
     return {QStringLiteral("字词"),  QStringLiteral("打法"), QStringLiteral("最短打法"),
             QStringLiteral("类型"),  QStringLiteral("次数"), QStringLiteral("每次省键"),

@@ -125,6 +125,7 @@ WindowDialogs::HistoryAnswer WindowDialogs::historyWindow(bool advice) {
     historyui::FrmHistory window(&p_.window, p_.history.store(), p_.engine.IMEName(),
                                  p_.services.prompts, p_.clock.wallSeconds());
     if (advice) window.showAdvice();
+    window.setSyllables(p_.engine.notesByCode());
     const keyboard::KeyPicture& keys = p_.keyboard.picture();
     if (keys.hasPicture()) window.setKeyboard({keys.pixmap(), keys.keys()});
     HistoryAnswer answer;

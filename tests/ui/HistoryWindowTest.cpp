@@ -4,6 +4,7 @@
 #include "exercise/FrmQuitWork.h"
 #include "history/FrmHistory.h"
 #include "history/HistoryCharts.h"
+#include "ime/ImeMenus.h"
 #include "platform/AppLook.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemColors.h"
@@ -249,6 +250,36 @@ TEST(HistoryWindowTest, ShowsTheExercisesTheChartsAndTheMissedItemsFirst) {
             EXPECT_EQ(w.charts().seriesShown(figure), 1);
         w.kindChoice().setCurrentIndex(1);
         EXPECT_EQ(w.charts().seriesShown(ProgressCharts::SpeedChart), 0);
+    });
+}
+
+// A method whose drills name its syllables gets 易错音节: the characters missed, summed by
+// the syllable their code spells; a method without drills has no such page.
+TEST(HistoryWindowTest, ADrillMethodListsTheSyllablesMissedMost) {
+    HistoryFixture f;
+    f.withHistoryWindow([](FrmHistory& w) { EXPECT_EQ(w.syllableTable(), nullptr); });
+    f.home.writeBytes("IME/a.drills", "[全部音节]\n工\tgong\n了\tle\n");
+    f.window->imeMenus().switchTo(1);
+    f.window->imeMenus().switchTo(0);
+    f.prompts.answers = {platform::Answer::Cancel, platform::Answer::Cancel};
+    f.articlePractice("工工了中");
+    commit(&f.input(), QStringLiteral("了了工中")); // 工 and 了 missed, 中 right
+    f.withHistoryWindow([](FrmHistory& w) {
+        QTableWidget* table = w.syllableTable();
+        ASSERT_NE(table, nullptr);
+        QStringList tabs;
+        for (QTabWidget* t : w.findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                tabs << t->tabText(i);
+        EXPECT_EQ(tabs.indexOf(QStringLiteral("易错音节")),
+                  tabs.indexOf(QStringLiteral("易错字")) + 1)
+            << tabs.join(u',').toStdString();
+        ASSERT_EQ(table->rowCount(), 2) << "中's code names no syllable of the drills";
+        EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("gong"));
+        EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("a"));
+        EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("2"));
+        EXPECT_EQ(table->item(0, 5)->text(), QStringLiteral("工"));
+        EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("le"));
     });
 }
 

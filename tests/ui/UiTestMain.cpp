@@ -10,6 +10,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+// Debian 12's LeakSanitizer (GCC 12) misreads the dynamic TLS of a library that Qt's image
+// plugins load (libjpeg) and crashes at exit instead of reporting. Not intercepting
+// __tls_get_addr keeps leak checking; only such TLS blocks go unscanned. Options given in
+// ASAN_OPTIONS still win.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     const QString config =
         QDir::temp().filePath(QStringLiteral("kelvo-ui-screen-%1.json").arg(::getpid()));

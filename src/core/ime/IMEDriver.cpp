@@ -265,6 +265,16 @@ std::u16string IMEDriver::CodesNote(int Index, std::u16string_view item) const {
     return u"";
 }
 
+std::map<std::u16string, std::u16string> IMEDriver::notesByCode() {
+    std::map<std::u16string, std::u16string> out;
+    for (const CodeGroup& group : codesGroups_)
+        for (const DrillItem& item : group.Items)
+            if (!item.note.empty())
+                if (std::u16string code = lookUpCodes(item.text).first; !code.empty())
+                    out.try_emplace(std::move(code), item.note);
+    return out;
+}
+
 int IMEDriver::CodesStart(int Index) const {
     return at(codesGroups_, Index, "CodesStart").TextStart;
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +109,9 @@ public:
     // The note a drill gives `item` of character topic `Index` (its syllable); "" for
     // none, another topic or an index outside the list.
     std::u16string CodesNote(int Index, std::u16string_view item) const;
+    // What the drills' notes say each code spells: an item's first code and its note (a
+    // 双拼 method's syllables by their keys); empty for a method without drills.
+    std::map<std::u16string, std::u16string> notesByCode();
     int WordIndex(int Index) const; // throws
 
     // A practice text: CodesNum single characters (WordType 1) or WordNum phrases of
