@@ -43,6 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (char16_t c : typed.text)
             if ((c < 0x20 && c != u'\n' && c != u'\t') || c == 0x7F) std::abort();
     }
+    // The same bytes as pasted text (载文): the same guarantees, and a title that names
+    // no folder.
+    std::u16string pasted(size / 2, u' ');
+    for (std::size_t i = 0; i < pasted.size(); ++i)
+        pasted[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    const exercise::Article fromClipboard = exercise::articleOfText(pasted);
+    if (fromClipboard.problem == exercise::ArticleProblem::None)
+        for (char16_t c : fromClipboard.text)
+            if ((c < 0x20 && c != u'\n' && c != u'\t') || c == 0x7F) std::abort();
+    const std::u16string title = exercise::clipboardArticleTitle(pasted);
+    if (title.find(u'/') != std::u16string::npos || title.size() > 4 + 2 * 12 + 1) std::abort();
     // The punctuation table: keys are ASCII punctuation, and every form has a key.
     const ime::Punctuation table = ime::Punctuation::parse(bytes);
     for (char16_t key = 0; key < 128; ++key)

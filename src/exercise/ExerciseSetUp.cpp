@@ -175,6 +175,41 @@ void Exercises::tellWhatCannotBeTyped(const Article& article) {
     if (!said.isEmpty()) wiring_.prompts->message(window_, said.join(u'\n'), true);
 }
 
+std::optional<Article> Exercises::chooseArticle(ExerciseState& setUp) {
+    if (givenText_) {
+        // 载文: the clipboard's text, read and refused as a file's would be.
+        setUp.ArticleFile = clipboardArticleTitle(*givenText_);
+        const Article article = givenText_->size() > kMaxArticleBytes / 2
+                                    ? Article{{}, ArticleProblem::TooLarge, 0}
+                                    : articleOfText(*givenText_);
+        if (article.problem == ArticleProblem::None) return article;
+        wiring_.prompts->message(
+            window_,
+            article.problem == ArticleProblem::Empty ? QStringLiteral("剪贴板里没有文字。")
+            : article.problem == ArticleProblem::TooLarge
+                ? QStringLiteral("剪贴板里的文字大于 32 MiB，无法作为文章练习。")
+                : QStringLiteral("剪贴板里的内容不是文字（含有空字符或大量控制字符）。"),
+            article.problem != ArticleProblem::Empty);
+        return std::nullopt;
+    }
+    const auto file =
+        wiring_.prompts->openFile(window_, QStringLiteral("打开文章"),
+                                  wiring_.samplesFolder ? wiring_.samplesFolder() : QString(),
+                                  QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
+    setUp.ArticleFile = file ? toU16(*file) : u"";
+    if (setUp.ArticleFile.empty()) return std::nullopt;
+    Article article = readArticle(std::filesystem::path(file->toStdString()));
+    if (article.problem == ArticleProblem::Empty) {
+        wiring_.prompts->message(window_, QStringLiteral("此文件为空！"), false);
+        return std::nullopt;
+    }
+    if (article.problem != ArticleProblem::None) {
+        wiring_.prompts->message(window_, unreadableArticle(article.problem), true);
+        return std::nullopt;
+    }
+    return article;
+}
+
 bool Exercises::setUpArticleOrFree(ExerciseState& setUp) {
     const bool test = setUp.TestMode == Mode::SpeedTest;
     if (test) {
@@ -193,27 +228,13 @@ bool Exercises::setUpArticleOrFree(ExerciseState& setUp) {
     platform::RichTextBox& model = view_.TextDisp();
     platform::RichTextBox& input = view_.TextInput();
     if (setUp.WriteMode == Kind::Article) {
-        const auto file =
-            wiring_.prompts->openFile(window_, QStringLiteral("打开文章"),
-                                      wiring_.samplesFolder ? wiring_.samplesFolder() : QString(),
-                                      QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
-        setUp.ArticleFile = file ? toU16(*file) : u"";
-        if (setUp.ArticleFile.empty()) {
+        const std::optional<Article> read = chooseArticle(setUp);
+        if (!read) {
             StopInPut();
             return false;
         }
+        const Article& article = *read;
         view_.modelLine().clear();
-        const Article article = readArticle(std::filesystem::path(file->toStdString()));
-        if (article.problem == ArticleProblem::Empty) {
-            wiring_.prompts->message(window_, QStringLiteral("此文件为空！"), false);
-            StopInPut();
-            return false;
-        }
-        if (article.problem != ArticleProblem::None) {
-            wiring_.prompts->message(window_, unreadableArticle(article.problem), true);
-            StopInPut();
-            return false;
-        }
         tellWhatCannotBeTyped(article);
         // Set in its style at once: a megabyte's layout is then done a part at a time
         // while the window goes on, not twice before it shows.

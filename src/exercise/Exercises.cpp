@@ -18,7 +18,9 @@
 #include "platform/SystemColors.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
 #include <map>
@@ -61,10 +63,20 @@ void Exercises::itemNotesChanged() {
         view_.bigDisplay().setCaptions(bigCaption(view_.modelLine().selText()));
 }
 
+void Exercises::loadClipboardArticle() {
+    givenText_ = toU16(QGuiApplication::clipboard()->text());
+    InitWrite(Kind::Article, Mode::Practice, 0);
+    givenText_.reset();
+}
+
 void Exercises::makeMenu() {
     using platform::addItem;
     menu_.mnufile = platform::newMenu(window_, "mnufile", "文章录入(&F)");
     menu_.MnuIO3 = addItem(menu_.mnufile, "MnuIO(3)", "内部对照");
+    menu_.MnuClipboard = addItem(menu_.mnufile, "MnuClipboardArticle", "剪贴板载文(&V)",
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    menu_.MnuClipboard->setToolTip(
+        QStringLiteral("把剪贴板里的文字当作文章，照着打（跟打时先复制发来的文章）"));
     menu_.MnuIO4 = addItem(menu_.mnufile, "MnuIO(4)", "自由录入");
     platform::addSeparator(menu_.mnufile, "line(0)");
     menu_.mnuSpeedTest12 = addItem(menu_.mnufile, "mnuSpeedTest(12)", "速度测试(&P)");
@@ -79,6 +91,7 @@ void Exercises::makeMenu() {
 
     connect(menu_.MnuIO3, &QAction::triggered, this,
             [this] { InitWrite(Kind::Article, Mode::Practice, 0); });
+    connect(menu_.MnuClipboard, &QAction::triggered, this, &Exercises::loadClipboardArticle);
     connect(menu_.MnuIO4, &QAction::triggered, this,
             [this] { InitWrite(Kind::FreeInput, Mode::Practice, 0); });
     // The test dialog decides between an article and free input.

@@ -45,6 +45,7 @@ class CompositionLeftOut;
 struct ExerciseMenuItems {
     QMenu* mnufile; // "文章录入(&F)"
     QAction* MnuIO3;
+    QAction* MnuClipboard; // "剪贴板载文(&V)", Ctrl+Shift+V
     QAction* MnuIO4;
     QAction* mnuSpeedTest12;
     QAction* MnuStop;     // "终止…(&E)" on the menu bar
@@ -101,6 +102,8 @@ public:
     void InitShortWayPractice(const std::u16string& title, ListSource draw);
     // The task-finished prompt, for an exercise whose task is done.
     void CompeteWrite();
+    // 载文: the clipboard's text as the article of a practice against a model text.
+    void loadClipboardArticle();
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
     void ErrHelp() { checks_.ErrHelp(); }
@@ -151,6 +154,9 @@ private:
     // Each fills in `setUp`, the exercise it sets up; false when none starts.
     bool setUpItems(ExerciseState& setUp);
     bool setUpArticleOrFree(ExerciseState& setUp);
+    // The article to type: the given text, or a file the learner picks; none when there
+    // is none or it cannot be used (the learner has been told why).
+    std::optional<Article> chooseArticle(ExerciseState& setUp);
     // Says what of the article was left out (nobody types it) and which of its characters
     // the current method cannot type.
     void tellWhatCannotBeTyped(const Article& article);
@@ -180,8 +186,9 @@ private:
     // The shortest way through the exercise with its method's codes: the theoretical code
     // length at the start, the advice at the end. None for a code-typing method.
     std::optional<ime::ShortestWay> shortestWay_;
-    std::u16string topicTitle_;    // the title a Yes to the finished prompt starts again with
-    ListSource drawList_;          // the list of a practice not drawn from a topic
+    std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
+    ListSource drawList_;       // the list of a practice not drawn from a topic
+    std::optional<std::u16string> givenText_; // 载文's text while its practice is set up
     bool shortWaysOnly_ = false;   // 简码练习: items count typed the shortest way only
     bool liveFigures_ = false;     // the line shows this exercise's figures, not the last one's
     bool endingProgram_ = false;   // the window closes: no exercise asks anything any more

@@ -9,6 +9,7 @@
 #include "shell/MainMenu.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -92,6 +93,37 @@ TEST(ExerciseTest, ADrillShowsEachItemWithItsNoteUntilNotesAreOff) {
     typeCurrentItem(f);
     EXPECT_EQ(f.bigCharacters(1).text(), QStringLiteral("工"));
     EXPECT_EQ(f.state().CorrectCount, 2);
+}
+
+// 载文: the clipboard's text becomes the model text, cleaned as an article file is, with
+// a title from its first characters; an empty clipboard or one that holds no text says so.
+TEST(ExerciseTest, TheClipboardsTextIsLoadedAsTheArticle) {
+    ExerciseFixture f;
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("  清晨六点，窗外的天空/刚刚泛白。\n楼下\t \n"));
+    EXPECT_EQ(f.exercises().menuItems().MnuClipboard->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    f.exercises().menuItems().MnuClipboard->trigger();
+    EXPECT_EQ(f.state().WriteMode, Kind::Article);
+    EXPECT_EQ(f.model().Text(), QStringLiteral("  清晨六点，窗外的天空/刚刚泛白。\n楼下"));
+    EXPECT_EQ(f.state().ArticleFile, u16("剪贴板：清晨六点，窗外的天空／刚…"));
+    EXPECT_TRUE(f.prompts.files.empty()) << "no file was asked for";
+    commit(&f.input(), QStringLiteral("  清晨"));
+    EXPECT_EQ(f.state().CorrectCount, 4);
+
+    // Another 载文 while one runs asks first, as any new exercise does.
+    QGuiApplication::clipboard()->setText(QStringLiteral(" \n\t"));
+    const auto stop = answerStopPrompt(0, {});
+    f.exercises().menuItems().MnuClipboard->trigger();
+    ASSERT_TRUE(stop.waitAnswered());
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
+    ASSERT_FALSE(f.prompts.messages.isEmpty());
+    EXPECT_EQ(f.prompts.messages.back(), QStringLiteral("剪贴板里没有文字。"));
+    QGuiApplication::clipboard()->setText(QString(200, QChar(1)));
+    f.exercises().menuItems().MnuClipboard->trigger();
+    EXPECT_EQ(f.state().WriteMode, Kind::None);
+    EXPECT_EQ(f.prompts.messages.back(),
+              QStringLiteral("剪贴板里的内容不是文字（含有空字符或大量控制字符）。"));
 }
 
 TEST(ExerciseTest, PhrasePracticeStepsByThePhraseLength) {

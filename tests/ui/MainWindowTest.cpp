@@ -50,6 +50,8 @@ TEST(MainWindowTest, MenuBarMatchesTheDesign) {
         {"MnuMulCode(0)", "MnuWord(2)", false, false},
         {"mnufile", "(bar)", true, false},
         {"MnuIO(3)", "mnufile", true, false},
+        {"MnuClipboardArticle", "mnufile", true, false},
+        {"MnuItemNotes", "MnuFunction", true, true},
         {"MnuIO(4)", "mnufile", true, false},
         {"mnuSpeedTest(12)", "mnufile", true, false},
         {"MnuFunction", "(bar)", true, false},

@@ -43,7 +43,11 @@ Article articleOf(std::string_view bytes) {
         article.problem = ArticleProblem::NotText;
         return article;
     }
-    std::u16string text = text::decodeArticle(bytes).text;
+    return articleOfText(text::decodeArticle(bytes).text);
+}
+
+Article articleOfText(std::u16string text) {
+    Article article;
     const auto controls = std::count_if(text.begin(), text.end(), isStrayControl);
     if (controls > 0 &&
         static_cast<double>(controls) > kMostControlShare * static_cast<double>(text.size())) {
@@ -65,6 +69,22 @@ Article articleOf(std::string_view bytes) {
     if (text.empty()) article.problem = ArticleProblem::Empty;
     article.text = std::move(text);
     return article;
+}
+
+std::u16string clipboardArticleTitle(std::u16string_view text) {
+    std::u16string title = u"剪贴板：";
+    std::size_t taken = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t c = text[at];
+        if (c <= u' ' || c == u'\x3000' || c == 0x7F) continue;
+        if (taken == kTitleCharacters) return title + u"…";
+        // A character and its second half go together.
+        const bool pair = c >= 0xD800 && c <= 0xDBFF && at + 1 < text.size();
+        title += c == u'/' || c == u'\\' ? u'／' : c;
+        if (pair) title += text[++at];
+        ++taken;
+    }
+    return title;
 }
 
 Article readArticle(const std::filesystem::path& path) {

@@ -37,5 +37,12 @@ std::vector<std::u16string> untypableIn(std::u16string_view text,
                                         std::size_t most);
 // The same over a file's bytes.
 Article articleOf(std::string_view bytes);
+// The same over text already decoded (the clipboard's): the same refusals and cleaning.
+Article articleOfText(std::u16string text);
+
+// The title of an article that has no file (载文 from the clipboard): "剪贴板：" and its
+// first characters, blanks left out, "…" when there is more; no path separators.
+std::u16string clipboardArticleTitle(std::u16string_view text);
+constexpr std::size_t kTitleCharacters = 12;
 
 } // namespace kelvo::exercise
