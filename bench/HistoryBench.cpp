@@ -5,6 +5,7 @@
 #include "core/history/HistoryStore.h"
 #include "core/history/Sqlite.h"
 #include "history/FrmHistory.h"
+#include "history/HistoryCharts.h"
 #include "platform/Memory.h"
 #include "support/ScriptedPrompts.h"
 
@@ -234,5 +235,7 @@ BENCHMARK(BM_KeyHeatMap)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
 int main(int argc, char** argv) {
+    // The charts module lies in the build's program folder, not beside this benchmark.
+    kelvo::historyui::ChartsModule::searchAlsoIn(QStringLiteral(KELVO_PROGRAM_DIR));
     return kelvo::bench::runOffscreen(argc, argv);
 }

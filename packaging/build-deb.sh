@@ -36,6 +36,11 @@ root=$(mktemp -d)
 user=$(mktemp -d)
 trap 'rm -rf "$root" "$user"' EXIT
 dpkg -x "$deb" "$root"
+# An installed program loads nothing from the folder it was built in.
+if grep -rl --binary-files=binary "$PWD/build-deb" "$root/usr/bin" "$root/usr/lib"; then
+    echo "the package names the build folder" >&2
+    exit 1
+fi
 looked=$(XDG_DATA_HOME="$user" "$root/usr/bin/kelvo-ime" --ime 0 lookup 中)
 echo "$looked"
 grep -q 'zhong' <<<"$looked" || { echo "kelvo-ime did not find 中 from the package" >&2; exit 1; }

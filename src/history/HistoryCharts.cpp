@@ -8,14 +8,18 @@ namespace kelvo::historyui {
 namespace {
 
 QString loadError;
+QStringList extraFolders;
 
-// Beside the program (a program folder), where the package installs it, and where
-// this build puts it (for the tests and benchmarks, which run from other folders).
+// Beside the program (a program folder), where the package installs it, and the folders
+// a test or benchmark named.
 QStringList candidates() {
     const QDir program(QCoreApplication::applicationDirPath());
-    return {program.filePath(QStringLiteral(KELVO_CHARTS_MODULE)),
-            program.filePath(QStringLiteral(KELVO_CHARTS_FROM_BINARY "/" KELVO_CHARTS_MODULE)),
-            QStringLiteral(KELVO_CHARTS_BUILD_DIR "/" KELVO_CHARTS_MODULE)};
+    QStringList paths = {
+        program.filePath(QStringLiteral(KELVO_CHARTS_MODULE)),
+        program.filePath(QStringLiteral(KELVO_CHARTS_FROM_BINARY "/" KELVO_CHARTS_MODULE))};
+    for (const QString& folder : extraFolders)
+        paths << QDir(folder).filePath(QStringLiteral(KELVO_CHARTS_MODULE));
+    return paths;
 }
 
 } // namespace
@@ -44,6 +48,10 @@ ChartsModule* ChartsModule::load() {
         return nullptr;
     }();
     return loaded;
+}
+
+void ChartsModule::searchAlsoIn(const QString& folder) {
+    extraFolders << folder;
 }
 
 QString ChartsModule::error() {

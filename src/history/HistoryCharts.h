@@ -57,6 +57,10 @@ public:
     // The loaded module, or nullptr when it cannot be found or loaded (error() says why).
     static ChartsModule* load();
     static QString error();
+    // Also looks in `folder`, after the program's own places: for the tests and
+    // benchmarks, which run from other folders than the program's. An installed program
+    // never looks in the folder it was built in.
+    static void searchAlsoIn(const QString& folder);
 
     QWidget* makeChart(QWidget* parent) const { return make_(parent); }
     void show(QWidget* chart, const ChartContent& content) const { show_(chart, &content); }

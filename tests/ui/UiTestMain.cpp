@@ -1,6 +1,7 @@
 // Widget tests run on Qt's offscreen platform with a fixed 15 twips to the pixel, on a
 // screen of 1280 x 900 as the end-to-end tests' virtual display has (the platform's own
 // 800 x 600 could not hold the shipped keyboard pictures).
+#include "history/HistoryCharts.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     QFile::remove(config);
     kelvo::platform::setTwipsPerPixel(15);
     kelvo::platform::installFontSubstitutions();
+    // The charts module lies in the build's program folder, not beside this program.
+    kelvo::historyui::ChartsModule::searchAlsoIn(QStringLiteral(KELVO_PROGRAM_DIR));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
