@@ -268,6 +268,26 @@ def code_keys(character, ime):
     fail(f"{character!r} is not among the candidates of {code!r}")
 
 
+def type_whole_article(ime, shot_at=None, shot_name=None):
+    """Types the open article to its end by the codes of the internal input method `ime`,
+    waits for the task-finished prompt and checks that nothing was counted wrong; returns
+    the article. A screenshot `shot_name` is taken at character `shot_at`."""
+    model = named("示范文本", "text").queryText()
+    article = model.getText(0, model.characterCount)
+    if not article or "，" not in article:
+        fail(f"the article reads {article!r}")
+    for n, character in enumerate(article):
+        if n == shot_at:
+            shot(shot_name)
+        if named("你已完成本次任务，是否继续打字？"):
+            fail(f"the task ended early, at {n} of {len(article)}")
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15",
+                        *code_keys(character, ime)], check=True)
+    wait_for("the task-finished prompt", lambda: named("你已完成本次任务，是否继续打字？"))
+    expect_counts(len(article), 0, f"after the whole article of {len(article)} characters")
+    return article
+
+
 def type_codes(text, ime):
     for character in text:
         subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15",

@@ -6,7 +6,6 @@ Each character is typed as its code (found with kelvo-ime), paged to and chosen 
 its digit; each Chinese punctuation mark by its ASCII key. Runs under Xvfb with an
 accessibility bus: with-atspi.sh pinyin_article.py KELVO_PROGRAM_FOLDER SCREENSHOTS.
 """
-import subprocess
 
 from driver import *  # noqa: F401,F403 the window, keys and the accessibility bus
 
@@ -19,19 +18,7 @@ try:
     find_main_window()
     focus_main()
     open_article("短文-清晨.txt")
-    model = named("示范文本", "text").queryText()
-    article = model.getText(0, model.characterCount)
-    if not article or "，" not in article:
-        fail(f"the article reads {article!r}")
-    for n, character in enumerate(article):
-        if n == 30:
-            shot("pinyin-article")
-        if named("你已完成本次任务，是否继续打字？"):
-            fail(f"the task ended early, at {n} of {len(article)}")
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15", *code_keys(character, PINYIN)],
-                       check=True)
-    wait_for("the task-finished prompt", lambda: named("你已完成本次任务，是否继续打字？"))
-    expect_counts(len(article), 0, f"after the whole article of {len(article)} characters")
+    article = type_whole_article(PINYIN, shot_at=30, shot_name="pinyin-article")
     shot("pinyin-article-finished")
     keys("Escape")
     wait_for("the stop", lambda: caption().endswith(" - 停止"))

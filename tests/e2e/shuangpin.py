@@ -44,15 +44,7 @@ try:
     # An article, typed by its 小鹤 codes through Kelvo's method.
     focus_main()
     open_article("短文-清晨.txt")
-    model = named("示范文本", "text").queryText()
-    article = model.getText(0, model.characterCount)
-    for n, character in enumerate(article):
-        if named("你已完成本次任务，是否继续打字？"):
-            fail(f"the task ended early, at {n} of {len(article)}")
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "15",
-                        *code_keys(character, FLYPY)], check=True)
-    wait_for("the task-finished prompt", lambda: named("你已完成本次任务，是否继续打字？"))
-    expect_counts(len(article), 0, f"after the whole article of {len(article)} characters")
+    article = type_whole_article(FLYPY)
     shot("shuangpin-article-finished")
     keys("Escape")
     wait_for("the stop", lambda: caption().endswith(" - 停止"))

@@ -3,6 +3,7 @@
 // built spelling list (its prism) does, no more and no less.
 #include "core/ime/SchemeChart.h"
 #include "core/ime/SpellerAlgebra.h"
+#include "support/RimePrism.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,21 +40,10 @@ TEST_P(DoublePinyinSchemesTest, EverySyllableIsSpeltAsThePackagesPrismSpellsIt) 
         rules.push_back(std::move(*rule));
     }
     ASSERT_GT(rules.size(), 10u) << "the speller's rules were not found";
-    // The prism's lines: spelling, syllable, and the spelling's kind; a spelling of several
-    // syllables is written once, the lines after it leaving it blank.
-    std::set<std::pair<std::string, std::string>> expected;
+    const std::set<std::pair<std::string, std::string>> expected = testing::rimePrism(scheme);
     std::set<std::string> syllables;
-    std::istringstream lines(readAll(prism));
-    std::string keys;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string spelling, syllable;
-        if (!std::getline(fields, spelling, '\t') || !std::getline(fields, syllable, '\t'))
-            continue;
-        if (!spelling.empty()) keys = spelling;
-        expected.emplace(keys, syllable);
+    for (const auto& [keys, syllable] : expected)
         syllables.insert(syllable);
-    }
     ASSERT_GT(syllables.size(), 400u);
     std::set<std::pair<std::string, std::string>> spelt;
     for (const Spelling& s : spell(rules, {syllables.begin(), syllables.end()}))
@@ -82,10 +72,8 @@ TEST(DoublePinyinChartTest, TheFlypyChartPutsEachInitialAndFinalOnItsKey) {
          spellerAlgebraOf(readAll(kRime / "double_pinyin_flypy.schema.yaml")))
         rules.push_back(*parseRule(text));
     std::set<std::string> syllables;
-    std::istringstream lines(readAll(kRime / "build" / "double_pinyin_flypy.prism.txt"));
-    for (std::string line; std::getline(lines, line);)
-        if (const std::size_t tab = line.find('\t'); tab != std::string::npos)
-            syllables.insert(line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1));
+    for (const auto& [keys, syllable] : testing::rimePrism("double_pinyin_flypy"))
+        syllables.insert(syllable);
     const KeyChart chart = chartOf(spell(rules, {syllables.begin(), syllables.end()}));
     struct Expected {
         char key;

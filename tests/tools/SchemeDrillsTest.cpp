@@ -3,14 +3,13 @@
 #include "SchemeDrills.h"
 
 #include "core/ime/IMEDriver.h"
+#include "support/RimePrism.h"
 #include "support/TableText.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace kelvo::ime {
 namespace {
@@ -37,26 +36,9 @@ struct Scheme {
 
 class GeneratedDrillsTest : public ::testing::TestWithParam<Scheme> {};
 
-// The prism's spellings: keys and syllable, the lines after a spelling of several
-// syllables leaving it blank.
-std::set<std::pair<std::string, std::string>> prismOf(const std::string& schema) {
-    std::ifstream in(std::filesystem::path(KELVO_RIME_DIR) / "build" / (schema + ".prism.txt"));
-    std::set<std::pair<std::string, std::string>> out;
-    std::string keys;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string spelling, syllable;
-        if (!std::getline(fields, spelling, '\t') || !std::getline(fields, syllable, '\t'))
-            continue;
-        if (!spelling.empty()) keys = spelling;
-        out.emplace(keys, syllable);
-    }
-    return out;
-}
-
 TEST_P(GeneratedDrillsTest, EveryItemIsTypedAsItsNoteIsSpelt) {
     const Scheme& s = GetParam();
-    const auto prism = prismOf(s.schema);
+    const auto prism = testing::rimePrism(s.schema);
     ASSERT_GT(prism.size(), 400u) << "install rime-data-double-pinyin";
     IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
     engine.IMEFileIndex = -1;
