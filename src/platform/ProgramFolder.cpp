@@ -18,7 +18,10 @@ files::DataFolders dataFolders(const QStringList& arguments) {
                                   home.toStdString(), files::userDataFolder());
 }
 
-QString resultFolder(const QString& programFolder) {
+QString resultFolder(const QString& programFolder, bool installed) {
+    // An installed Kelvo writes only in the learner's folders, even as root: the package's
+    // folder is the package manager's, and a purge would leave it behind.
+    if (installed) return QDir(userDataFolder()).filePath(QStringLiteral("Result"));
     const QDir home(programFolder);
     const QFileInfo result(home.filePath(QStringLiteral("Result")));
     if (result.isDir() ? result.isWritable() : QFileInfo(programFolder).isWritable())
@@ -26,8 +29,8 @@ QString resultFolder(const QString& programFolder) {
     return QDir(userDataFolder()).filePath(QStringLiteral("Result"));
 }
 
-QStringList reportFolders(const QString& programFolder) {
-    QStringList folders{resultFolder(programFolder)};
+QStringList reportFolders(const QString& programFolder, bool installed) {
+    QStringList folders{resultFolder(programFolder, installed)};
     for (const QString& other : {QDir(programFolder).filePath(QStringLiteral("Result")),
                                  QDir(userDataFolder()).filePath(QStringLiteral("Result"))})
         if (!folders.contains(other) && QFileInfo(other).isDir()) folders << other;

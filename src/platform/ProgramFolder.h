@@ -13,12 +13,12 @@ namespace kelvo::platform {
 files::DataFolders dataFolders(const QStringList& arguments);
 
 // Where the program writes the reports of speed tests: "Result" in the program folder
-// when that folder can be written to, else in the learner's own data folder
-// (~/.local/share/KelvoType/Result), as for a program installed system-wide.
-QString resultFolder(const QString& programFolder);
+// when that folder can be written to and is not an installed program's, else in the
+// learner's own data folder (~/.local/share/KelvoType/Result).
+QString resultFolder(const QString& programFolder, bool installed = false);
 // Every folder reports may be in: the program folder's Result/ and the learner's own,
 // the one reports go to first.
-QStringList reportFolders(const QString& programFolder);
+QStringList reportFolders(const QString& programFolder, bool installed = false);
 
 // The learner's own data folder (~/.local/share/KelvoType), where the learning history
 // is kept whatever the program folder, and an installed program's learner's files.

@@ -79,6 +79,9 @@ struct Services {
     const exercise::Clock* clock = nullptr;
     // The D-Bus where the desktop's colour scheme is asked; empty: the session bus.
     QString desktopBus{};
+    // The program folder is an installed Kelvo's shared one, written by nobody but the
+    // package manager.
+    bool installed = false;
 };
 
 class FrmMain : public QMainWindow {

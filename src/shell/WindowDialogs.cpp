@@ -83,7 +83,7 @@ QString WindowDialogs::samplesFolder() const {
 }
 
 QString WindowDialogs::resultFolder() const {
-    return platform::resultFolder(p_.services.programFolder);
+    return platform::resultFolder(p_.services.programFolder, p_.services.installed);
 }
 
 void WindowDialogs::openHelp() {
@@ -103,8 +103,9 @@ void WindowDialogs::showAbout() {
 
 void WindowDialogs::showResults() {
     p_.display.DropTopMost();
-    results::FrmResult browser(&p_.window, platform::reportFolders(p_.services.programFolder),
-                               p_.services.prompts);
+    results::FrmResult browser(
+        &p_.window, platform::reportFolders(p_.services.programFolder, p_.services.installed),
+        p_.services.prompts);
     platform::runModal(browser);
 }
 

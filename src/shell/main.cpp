@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     services.storeWriteError = [&store] { return store.lastWriteError(); };
     services.endProgram = [] { platform::endProgram(); };
     services.storePath = store.path();
+    services.installed = folders.installed;
     services.storeWritable = [&store] { return store.writable(); };
     services.storeReadProblem = [&store] { return store.readProblem(); };
     services.historyFile =

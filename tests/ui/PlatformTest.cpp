@@ -518,6 +518,11 @@ TEST(ResultFolderTest, AReadOnlyProgramFolderSendsReportsToTheLearnersFolder) {
     std::filesystem::create_directories(data);
     EXPECT_EQ(resultFolder(QString::fromStdString(program.string())),
               QString::fromStdString((program / "Result").string()));
+    // Installed, the shared folder is not the learner's to write, even when it could be.
+    EXPECT_EQ(resultFolder(QString::fromStdString(program.string()), true),
+              QDir(userDataFolder()).filePath(QStringLiteral("Result")));
+    EXPECT_EQ(reportFolders(QString::fromStdString(program.string()), true).first(),
+              QDir(userDataFolder()).filePath(QStringLiteral("Result")));
     std::filesystem::permissions(root.path(), std::filesystem::perms(0755));
     std::filesystem::permissions(program, std::filesystem::perms(0555));
     std::filesystem::permissions(data, std::filesystem::perms(0777));
