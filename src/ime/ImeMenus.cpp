@@ -3,6 +3,7 @@
 #include "ImeStatusBar.h"
 #include "core/exercise/ExerciseControl.h"
 #include "core/ime/IMEDriver.h"
+#include "platform/Desktop.h"
 #include "platform/MenuBuilding.h"
 #include "platform/MenuItemArray.h"
 #include "platform/QtText.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcIme, "kelvo.ime")
 
@@ -169,6 +171,18 @@ void ImeMenus::toggle() {
     // that two methods compose at once has no cause once Kelvo's is off.
     if (!bar_.input().InternalIMEOn) bar_.clearSystemImeNotice();
     bar_.setOpen(bar_.input().InternalIMEOn ? kBarHeightToggled : 0);
+    // Switching Kelvo's method off is meant for the desktop's: said once, after the key,
+    // when that one cannot reach the window.
+    if (!bar_.input().InternalIMEOn && !unreachableTold_ && wiring_.tellLearner &&
+        platform::desktopMethodUnreachable()) {
+        unreachableTold_ = true;
+        QTimer::singleShot(0, this, [this] {
+            wiring_.tellLearner(QStringLiteral(
+                "Kelvo 运行在 Wayland 下，但没有设置输入法模块：系统输入法（fcitx5、IBus）可能"
+                "打不进 Kelvo。请这样启动 Kelvo：\n\nQT_IM_MODULE=fcitx kelvo\n\n（用 IBus 的把 "
+                "fcitx 换成 ibus。）按 F4 可以换回 Kelvo 自带的输入法。"));
+        });
+    }
 }
 
 void ImeMenus::startCharacters(int topic) {

@@ -89,6 +89,7 @@ private:
     exercise::ExerciseControl& exercises_;
     ImeStatusBar& bar_;
     Wiring wiring_;
+    bool unreachableTold_ = false; // the desktop's method cannot reach the window (said)
 };
 
 } // namespace kelvo::imeui

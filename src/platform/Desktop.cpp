@@ -15,6 +15,17 @@ namespace {
 bool g_busy = false;
 }
 
+bool desktopMethodUnreachable(const QString& platformName, const QString& imModule) {
+    // "wayland" and "wayland-egl"; the text-input protocols are Qt's own "wayland" module.
+    return platformName.startsWith(QLatin1String("wayland")) &&
+           (imModule.isEmpty() || imModule == QLatin1String("wayland"));
+}
+
+bool desktopMethodUnreachable() {
+    return desktopMethodUnreachable(QGuiApplication::platformName(),
+                                    qEnvironmentVariable("QT_IM_MODULE"));
+}
+
 void beep() {
     QApplication::beep();
 }

@@ -1,5 +1,6 @@
 #include "core/results/ReportExport.h"
 #include "core/settings/IniFile.h"
+#include "platform/Desktop.h"
 #include "platform/IniSettingsStore.h"
 #include "platform/KeyHandling.h"
 #include "platform/MenuItemArray.h"
@@ -507,6 +508,24 @@ TEST(TranslationsTest, StandardButtonsAreInChinese) {
 
 namespace kelvo::platform {
 namespace {
+
+// The desktop's method reaches a Qt 6.4 window on Wayland only through a module.
+TEST(DesktopTest, OnWaylandTheDesktopsMethodNeedsAnInputMethodModule) {
+    const struct {
+        const char* platform;
+        const char* module;
+        bool unreachable;
+    } cases[] = {
+        {"wayland", "", true},       {"wayland-egl", "", true},  {"wayland", "wayland", true},
+        {"wayland", "fcitx", false}, {"wayland", "ibus", false}, {"xcb", "", false},
+        {"offscreen", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(desktopMethodUnreachable(QString::fromLatin1(c.platform),
+                                           QString::fromLatin1(c.module)),
+                  c.unreachable)
+            << c.platform << " " << c.module;
+}
 
 // As an unprivileged user (root writes any folder): a program folder that may not be
 // written, as an installed one is, sends the reports to the learner's own folder.
