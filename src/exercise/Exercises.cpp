@@ -73,11 +73,12 @@ void Exercises::makeMenu() {
     using platform::addItem;
     menu_.mnufile = platform::newMenu(window_, "mnufile", "文章录入(&F)");
     menu_.MnuIO3 = addItem(menu_.mnufile, "MnuIO(3)", "内部对照");
+    menu_.MnuIO4 = addItem(menu_.mnufile, "MnuIO(4)", "自由录入");
+    // After the items learners know by their places.
     menu_.MnuClipboard = addItem(menu_.mnufile, "MnuClipboardArticle", "剪贴板载文(&V)",
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     menu_.MnuClipboard->setToolTip(
         QStringLiteral("把剪贴板里的文字当作文章，照着打（跟打时先复制发来的文章）"));
-    menu_.MnuIO4 = addItem(menu_.mnufile, "MnuIO(4)", "自由录入");
     platform::addSeparator(menu_.mnufile, "line(0)");
     menu_.mnuSpeedTest12 = addItem(menu_.mnufile, "mnuSpeedTest(12)", "速度测试(&P)");
     menu_.MnuCurrHelp =

@@ -102,6 +102,12 @@ TEST(MainWindowTest, MenuBarMatchesTheDesign) {
         bar << a->objectName();
     EXPECT_EQ(bar, (QStringList{"MnuWord(1)", "MnuWord(2)", "mnufile", "MnuFunction", "MnuHelp",
                                 "MnuStop", "MnuTimer"}));
+    // 文章录入 keeps its items' places (learners reach 自由录入 by one Down); 载文 comes after.
+    QStringList articles;
+    for (QAction* a : f.window->menu().mnufile->actions())
+        articles << a->objectName();
+    EXPECT_EQ(articles, (QStringList{"MnuIO(3)", "MnuIO(4)", "MnuClipboardArticle", "line(0)",
+                                     "mnuSpeedTest(12)"}));
     EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Kelvo"));
 }
 
