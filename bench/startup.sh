@@ -6,7 +6,7 @@
 # portal. Builds Release first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-packages.sh cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libxcb1-dev xvfb xauth dbus python3-gi rime-data-wubi rime-data-pinyin-simp rime-data-stroke rime-data-cangjie5
+tools/install-packages.sh cmake ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libfontconfig-dev libxcb1-dev xvfb xauth dbus python3-gi rime-data-wubi rime-data-pinyin-simp rime-data-stroke rime-data-cangjie5
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_TESTS=OFF -DKELVO_BUILD_BENCH=ON >/dev/null
 cmake --build build-bench -j "$(nproc)" --target kelvo kelvo-ime kelvo-map-timer kelvo-bare-window kelvo_keyboards >/dev/null
 

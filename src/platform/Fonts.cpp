@@ -4,8 +4,13 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 namespace kelvo::platform {
+
+// fontconfig sets up its configuration once, atomically: Qt's own first call then finds it
+// made, or, if it comes first, makes it itself and the worker's copy is dropped.
+FontConfigurationWarmup::FontConfigurationWarmup() : worker_([] { FcInit(); }) {}
 
 QStringList programFaceNames() {
     return {QStringLiteral("宋体"), QStringLiteral("楷体_GB2312")};

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         return *answered;
     platform::refuseBusAutolaunch();
     platform::traceStartup("main");
+    const platform::FontConfigurationWarmup fontConfiguration;
     QApplication app(argc, argv);
     platform::traceStartup("application");
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
