@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 tools/install-packages.sh build-essential cmake ninja-build pkg-config \
     qt6-base-dev libgl-dev qt6-translations-l10n libgif-dev \
     qt6-charts-dev libqt6opengl6-dev libsqlite3-dev libfontconfig-dev \
-    rime-data-wubi rime-data-pinyin-simp rime-data-stroke rime-data-cangjie5 rime-data-double-pinyin \
+    rime-data-wubi rime-data-pinyin-simp rime-data-stroke rime-data-cangjie5 rime-data-double-pinyin rime-data-quick5 rime-essay \
     fonts-noto-cjk fonts-arphic-ukai xvfb xauth xdotool \
     dpkg-dev file lintian appstream desktop-file-utils
 

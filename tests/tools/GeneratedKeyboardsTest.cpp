@@ -75,6 +75,23 @@ TEST(GeneratedKeyboardsTest, EachShuangpinMethodHasItsChart) {
     }
 }
 
+// 仓颉 and 速成 type the same radicals: each method finds a chart under its own name, with
+// the standard keyboard's keys and a radical on every letter.
+TEST(GeneratedKeyboardsTest, CangjieAndQuickHaveTheRadicalsChart) {
+    const std::vector<LayoutFile> layouts = findLayouts(std::filesystem::path(KELVO_PROGRAM_DIR));
+    const std::map<int, Finger> standard = fingersOf("10-standard");
+    for (const char* method : {"仓颉五代", "速成"}) {
+        const std::u16string name = text::fromUtf8(method);
+        const auto chart = std::find_if(layouts.begin(), layouts.end(), [&](const LayoutFile& l) {
+            return l.name != u"标准键盘" && name.find(l.name) != std::u16string::npos;
+        });
+        ASSERT_NE(chart, layouts.end()) << method;
+        const std::string base = std::filesystem::path(chart->path).stem().string();
+        EXPECT_EQ(fingersOf(base), standard) << method;
+        EXPECT_TRUE(std::filesystem::exists(picturePath(chart->path))) << method;
+    }
+}
+
 // Every shipped picture is readable by every user, as the build's other files are: a GIF
 // readable by its owner only left another user's Kelvo without a keyboard.
 TEST(GeneratedKeyboardsTest, ThePicturesAreReadableByAll) {

@@ -2,11 +2,16 @@
 // every learner knows, and practise what their topics promise.
 #include "core/ime/IMEDriver.h"
 #include "core/text/Cp936.h"
+#include "core/text/Utf.h"
+#include "support/RimePrism.h"
 #include "support/TableText.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace kelvo::ime {
 namespace {
@@ -57,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Known{"shuangpin-pyjj", "拼音加加双拼", "vy", "中", "常用字 1～500"},
                       Known{"wubi86", "五笔字型86版", "k", "中", "一级简码"},
                       Known{"stroke", "五笔画", "h", "一", "常用字 1～500"},
-                      Known{"cangjie5", "仓颉五代", "a", "日", "常用字 1～500"}),
+                      Known{"cangjie5", "仓颉五代", "a", "日", "常用字 1～500"},
+                      Known{"quick5", "速成", "hi", "的", "常用字 1～500"}),
     [](const ::testing::TestParamInfo<Known>& info) {
         std::string name = info.param.file;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -93,6 +99,52 @@ TEST(GeneratedShuangpinTest, EverydayWordsHaveTheCodesWorkedOutByHand) {
             EXPECT_EQ(u8(engine.lookUpCodes(u16(w.text)).first), code) << file << " " << w.text;
         }
     }
+}
+
+// 速成 is typed as librime's quick5 takes it: every code Kelvo gives a character of the
+// package's dictionary is a spelling the package's prism lists for one of the character's
+// 仓颉 codes; and the tiers draw traditional characters, the commonest first.
+TEST(GeneratedQuickTest, EveryCodeIsASpellingOfTheCharactersCangjieCode) {
+    IMEDriver engine{std::filesystem::path(KELVO_PROGRAM_DIR)};
+    ASSERT_TRUE(choose(engine, "quick5")) << "quick5 is not built (rime-data-quick5, rime-essay)";
+    ASSERT_TRUE(engine.LoadIME());
+    const std::set<std::pair<std::string, std::string>> prism = testing::rimePrism("quick5");
+    ASSERT_GT(prism.size(), 20000u);
+    // Each character's 仓颉 codes, from the package's dictionary.
+    std::ifstream dict(std::filesystem::path(KELVO_RIME_DIR) / "quick5.dict.yaml");
+    std::map<std::u16string, std::set<std::string>> cangjie;
+    bool entries = false;
+    for (std::string line; std::getline(dict, line);) {
+        if (line == "...") entries = true;
+        const std::size_t tab = line.find('\t');
+        if (!entries || tab == std::string::npos) continue;
+        cangjie[text::fromUtf8(line.substr(0, tab))].insert(line.substr(tab + 1));
+    }
+    int checked = 0;
+    for (const auto& [character, codes] : cangjie) {
+        if (character.size() != 1 || text::cp936Code(character.front()) == 0) continue;
+        const CodesFound found = engine.lookUpCodes(character);
+        for (const std::u16string& code : {found.first, found.last}) {
+            ASSERT_FALSE(code.empty()) << u8(character);
+            const bool spelt = std::any_of(codes.begin(), codes.end(), [&](const std::string& c) {
+                return prism.contains({u8(code), c});
+            });
+            EXPECT_TRUE(spelt) << u8(character) << " is typed " << u8(code);
+            // Two keys, the first and the last: only the symbols' z codes stay whole.
+            if (std::none_of(codes.begin(), codes.end(),
+                             [](const std::string& c) { return c.starts_with('z'); })) {
+                EXPECT_LE(code.size(), 2u) << u8(character) << " is typed " << u8(code);
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 20000);
+    engine.CodesNum = 5000;
+    const std::u16string first = engine.GetSomeWord(1, 0);
+    for (const char* common : {"的", "們", "國", "說"})
+        EXPECT_NE(first.find(u16(common)), std::u16string::npos) << common;
+    for (const char* simplified : {"们", "国", "说"})
+        EXPECT_EQ(first.find(u16(simplified)), std::u16string::npos) << simplified;
 }
 
 // The commonest tier of 全拼 is what a learner meets first: the commonest characters

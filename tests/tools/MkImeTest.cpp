@@ -218,6 +218,62 @@ TEST(TableBuilderTest, FrequencyTiersPractiseTheCommonCharactersFirst) {
     EXPECT_EQ(engine.GetIMECode(1), chars[6]);
 }
 
+// The two practised sets, told apart character by character: GB2312's simplified hanzi and
+// Big5's common (first-level) traditional ones; a character may be in both.
+TEST(TableBuilderTest, CharacterSetsHoldTheirOwnCharacters) {
+    struct Case {
+        const char* character;
+        bool simplified, traditional;
+    };
+    const Case cases[] = {
+        {"的", true, true},   {"们", true, false}, {"們", false, true},   {"國", false, true},
+        {"国", true, false},  {"一", true, true},  {"鿍", false, false}, // in neither
+        {"乂", false, false},                                             // Big5's second level
+        {"Ａ", false, false},                                             // full-width letter
+    };
+    for (const Case& c : cases) {
+        const char16_t ch = u16(c.character).front();
+        EXPECT_EQ(practisable(CharacterSet::Simplified, ch), c.simplified) << c.character;
+        EXPECT_EQ(practisable(CharacterSet::Traditional, ch), c.traditional) << c.character;
+    }
+}
+
+// A Rime essay gives the counts of its single characters; phrases, damaged lines and
+// counts that are not numbers are passed over.
+TEST(TableBuilderTest, EssayWeightsAreTheCountsOfSingleCharacters) {
+    const auto weights = essayWeights("的\t4822928\n我們\t500\n們\t66889\r\n說\tmany\n"
+                                      "國\n\n國\t11114\n國\t2\n");
+    EXPECT_EQ(weights.size(), 3u);
+    EXPECT_EQ(weights.at(u'的'), 4822928);
+    EXPECT_EQ(weights.at(u'們'), 66889);
+    EXPECT_EQ(weights.at(u'國'), 11114); // the heavier of two lines
+    EXPECT_FALSE(weights.contains(u'說'));
+}
+
+// A method typed in Hong Kong and Taiwan practises traditional characters: its tiers draw
+// Big5's common characters by their frequency, and simplified ones are only typed.
+TEST(TableBuilderTest, TraditionalTiersDrawTraditionalCharacters) {
+    const std::string body = "們\ton\t1\n们\ton\t1\n國\twm\t1\n国\twi\t1\n的\thi\t1\n";
+    BuildOptions options{u16("速成"), CaptionStyle::Spelled, "", TopicPlan::FrequencyTiers,
+                         u16("速成码")};
+    options.frequency = {{u'們', 30}, {u'们', 40}, {u'國', 20}, {u'国', 50}, {u'的', 10}};
+    options.practised = CharacterSet::Traditional;
+    BuiltMethod built = buildMethod(dictionary(body), options);
+    EXPECT_EQ(built.report.practised, 3);
+    LoadedBuild loaded(built.definition, built.table);
+    ime::IMEDriver& engine = *loaded.engine;
+    ASSERT_TRUE(engine.LoadIME());
+    engine.CodesNum = 30;
+    const std::u16string list = engine.GetSomeWord(1, 0);
+    std::set<char16_t> drawn;
+    for (std::size_t i = 0; i < list.size(); i += 3)
+        drawn.insert(list[i]);
+    EXPECT_EQ(drawn, (std::set<char16_t>{u'們', u'國', u'的'}));
+    // Both are typed; the practised set's character comes first, however common the other.
+    engine.PrCurrentCode(u"on");
+    EXPECT_EQ(u8(engine.IMEHelpText()), " 1:們 2:们");
+}
+
 // Wubi keeps its code-length topics and adds the commonest characters' full codes.
 TEST(TableBuilderTest, CommonFullCodesAreTheFirstStretchOfTheFullCodeGroup) {
     const std::vector<std::u16string> chars = gb2312Characters(700);

@@ -37,7 +37,7 @@ struct ShippedFixture : MainWindowFixture {
 TEST(KeyboardPaneTest, ShippedLayoutIsBuiltAtTheFirstLoad) {
     ShippedFixture f;
     KeyboardPane& pane = f.window->keyboardPane();
-    EXPECT_EQ(pane.layoutLast(), 7); // 标准键盘, the five 双拼 charts, 五笔字型, 五笔画
+    EXPECT_EQ(pane.layoutLast(), 9); // 标准键盘, the five 双拼 charts, 五笔字型, 五笔画, 仓颉, 速成
     EXPECT_EQ(pane.layoutCurrent(), 0);
     EXPECT_TRUE(pane.picture().hasPicture());
     EXPECT_TRUE(pane.picture().hasKey(65));

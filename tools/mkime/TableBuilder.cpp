@@ -2,8 +2,11 @@
 
 #include "MethodWriter.h"
 #include "core/text/Cp936.h"
+#include "core/text/Utf.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iconv.h>
 #include <map>
 #include <string>
 
@@ -45,8 +48,8 @@ std::u16string tierCaption(const Tier& t) {
     return u"常用字 " + decimalText(t.from) + u"～" + decimalText(t.to);
 }
 
-bool allGb2312(const std::u16string& text) {
-    return std::all_of(text.begin(), text.end(), isGb2312Hanzi);
+bool allPractisable(CharacterSet set, const std::u16string& text) {
+    return std::all_of(text.begin(), text.end(), [set](char16_t c) { return practisable(set, c); });
 }
 
 // Heavier first, then the source order.
@@ -60,15 +63,15 @@ PlannedEntry planned(const Kept& k) {
 }
 
 // A group's entries with what a topic practises first: each character of the
-// simplified set once, heavier first; then every other entry (a second code of the
-// same length, traditional and rare characters, punctuation), still typed and looked
-// up but never drawn. Returns how many are practised.
-int practiceFirst(std::vector<Kept>& group) {
+// practised set once, heavier first; then every other entry (a second code of the
+// same length, characters of the other set, rare characters, punctuation), still typed
+// and looked up but never drawn. Returns how many are practised.
+int practiceFirst(std::vector<Kept>& group, CharacterSet set) {
     std::vector<Kept> practice, rest;
     std::map<char16_t, bool> seen;
     for (const Kept& k : group) {
         const char16_t c = k.entry->text[0];
-        if (isGb2312Hanzi(c) && seen.emplace(c, true).second)
+        if (practisable(set, c) && seen.emplace(c, true).second)
             practice.push_back(k);
         else
             rest.push_back(k);
@@ -80,7 +83,8 @@ int practiceFirst(std::vector<Kept>& group) {
 }
 
 // Shape methods: characters by code length, phrases by length, a group each.
-void planByCodeLength(std::vector<Kept>& singles, MethodPlan& plan, int longestSingle) {
+void planByCodeLength(std::vector<Kept>& singles, MethodPlan& plan, int longestSingle,
+                      CharacterSet set) {
     std::stable_sort(singles.begin(), singles.end(), [](const Kept& a, const Kept& b) {
         if (a.codeLength != b.codeLength) return a.codeLength < b.codeLength;
         return heavierFirst(a, b);
@@ -93,7 +97,7 @@ void planByCodeLength(std::vector<Kept>& singles, MethodPlan& plan, int longestS
         std::vector<Kept> group(from, to);
         // A code length with nothing to practise (only punctuation or traditional
         // characters) has no topic; its entries are still typed.
-        if (const int practised = practiceFirst(group); practised > 0)
+        if (const int practised = practiceFirst(group, set); practised > 0)
             plan.topics.push_back({singleCaption(codeLength, longestSingle), true, codeLength,
                                    false, static_cast<int>(plan.groups.size()), 0, practised});
         plan.groups.emplace_back();
@@ -110,11 +114,11 @@ void planByCodeLength(std::vector<Kept>& singles, MethodPlan& plan, int longestS
 }
 
 // Spelled and stroke methods: one group of characters, the commonest reading of each
-// character of the simplified set by frequency first, tiers of common characters as
+// character of the practised set by frequency first, tiers of common characters as
 // stretches of it.
-int planByFrequency(std::vector<Kept>& singles, MethodPlan& plan) {
+int planByFrequency(std::vector<Kept>& singles, MethodPlan& plan, CharacterSet set) {
     std::stable_sort(singles.begin(), singles.end(), heavierFirst);
-    const int practised = practiceFirst(singles);
+    const int practised = practiceFirst(singles, set);
     const int group = static_cast<int>(plan.groups.size());
     plan.groups.emplace_back();
     for (const Kept& k : singles)
@@ -136,6 +140,52 @@ int practisedPhrases(int length) {
     case 4: return 1000;
     default: return 300;
     }
+}
+
+bool isBig5CommonHanzi(char16_t c) {
+    // Big5 has no table of its own here: glibc's converter says where a character lies.
+    static iconv_t toBig5 = iconv_open("BIG5", "UTF-16LE");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv says it failed with (iconv_t)-1
+    static const bool opened = toBig5 != reinterpret_cast<iconv_t>(-1);
+    if (!opened) return false;
+    char in[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    unsigned char out[4] = {};
+    char* from = in;
+    auto* to = reinterpret_cast<char*>(out);
+    std::size_t inLeft = sizeof in, outLeft = sizeof out;
+    iconv(toBig5, nullptr, nullptr, nullptr, nullptr); // a fresh state for each character
+    if (iconv(toBig5, &from, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1) ||
+        sizeof out - outLeft != 2)
+        return false;
+    const unsigned code = (out[0] << 8) | out[1];
+    return code >= 0xA440 && code <= 0xC67E;
+}
+
+bool practisable(CharacterSet set, char16_t c) {
+    return set == CharacterSet::Traditional ? isBig5CommonHanzi(c) : isGb2312Hanzi(c);
+}
+
+std::unordered_map<char16_t, double> essayWeights(std::string_view essay) {
+    std::unordered_map<char16_t, double> weights;
+    while (!essay.empty()) {
+        const std::size_t end = essay.find('\n');
+        std::string_view line = essay.substr(0, end);
+        essay.remove_prefix(end == std::string_view::npos ? essay.size() : end + 1);
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        const std::u16string text = text::fromUtf8(line.substr(0, tab));
+        if (text.size() != 1) continue;
+        std::string_view count = line.substr(tab + 1);
+        while (!count.empty() && (count.back() == '\r' || count.back() == ' '))
+            count.remove_suffix(1);
+        double weight = 0;
+        const auto [rest, error] =
+            std::from_chars(count.data(), count.data() + count.size(), weight);
+        if (error != std::errc{} || rest != count.data() + count.size()) continue;
+        double& kept = weights[text.front()];
+        kept = std::max(kept, weight);
+    }
+    return weights;
 }
 
 bool isGb2312Hanzi(char16_t c) {
@@ -236,24 +286,27 @@ BuiltMethod buildMethod(const RimeDictionary& dict, const BuildOptions& options)
         plan.codeNames.push_back(codeName(options, length, longestSingle));
     const bool tiers = options.topics == TopicPlan::FrequencyTiers;
     if (tiers)
-        report.practised = planByFrequency(singles, plan);
+        report.practised = planByFrequency(singles, plan, options.practised);
     else
-        planByCodeLength(singles, plan, longestSingle);
+        planByCodeLength(singles, plan, longestSingle, options.practised);
 
-    // Phrases by length, heavier first; with tiers, those wholly of the simplified set
+    // Phrases by length, heavier first; with tiers, those wholly of the practised set
     // first, and the topic practises the commonest of them.
     for (auto& [length, kept] : phrases) {
-        std::stable_sort(kept.begin(), kept.end(), [tiers](const Kept& a, const Kept& b) {
+        const CharacterSet set = options.practised;
+        std::stable_sort(kept.begin(), kept.end(), [tiers, set](const Kept& a, const Kept& b) {
             if (tiers) {
-                const bool simpleA = allGb2312(a.entry->text), simpleB = allGb2312(b.entry->text);
+                const bool simpleA = allPractisable(set, a.entry->text),
+                           simpleB = allPractisable(set, b.entry->text);
                 if (simpleA != simpleB) return simpleA;
             }
             return heavierFirst(a, b);
         });
         int count = -1;
         if (tiers) {
-            const auto simple = std::count_if(
-                kept.begin(), kept.end(), [](const Kept& k) { return allGb2312(k.entry->text); });
+            const auto simple = std::count_if(kept.begin(), kept.end(), [set](const Kept& k) {
+                return allPractisable(set, k.entry->text);
+            });
             if (simple == 0) continue; // nothing to practise: the entries still go in below
             count = std::min(static_cast<int>(simple), practisedPhrases(length));
         }

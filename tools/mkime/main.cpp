@@ -22,7 +22,8 @@ namespace {
 
 const char* kUsage =
     "usage: kelvo-mkime [--name NAME] [--plan code-length|frequency] [--code-name NAME]\n"
-    "                   [--frequency DICT.yaml] [--speller SCHEMA.yaml] [--source TEXT]\n"
+    "                   [--frequency DICT.yaml|essay.txt] [--practise simplified|traditional]\n"
+    "                   [--speller SCHEMA.yaml [--derive-replaces]] [--source TEXT]\n"
     "                   DICT.yaml OUT\n"
     "       kelvo-mkime --topics TOPICS.txt OUT\n"
     "\n"
@@ -32,13 +33,17 @@ const char* kUsage =
     "  --plan code-length   character topics by code length (一级简码 ... 全码单字) and\n"
     "                       常用字全码, for shape codes such as wubi (default)\n"
     "  --plan frequency     character topics by frequency (常用字 1～500 ...), of the\n"
-    "                       simplified set only, for spelled or stroke codes\n"
+    "                       practised set only, for spelled or stroke codes\n"
     "  --code-name NAME     with --plan frequency, what every code is called in hints\n"
     "                       (default 全拼)\n"
-    "  --frequency DICT     character frequencies from another Rime dictionary, for one\n"
-    "                       without weights of its own\n"
+    "  --frequency DICT     character frequencies from another Rime dictionary, or from\n"
+    "                       a Rime essay (essay.txt), for one without weights of its own\n"
+    "  --practise SET       the characters topics draw: simplified (GB2312, the default)\n"
+    "                       or traditional (Big5's common characters)\n"
     "  --speller SCHEMA     spell a pinyin dictionary's syllables in the keys of a Rime\n"
     "                       schema's speller (双拼): its speller: algebra: rules\n"
+    "  --derive-replaces    with --speller, a derive rule replaces the spelling it\n"
+    "                       matches (速成: a 仓颉 code's first and last keys for it)\n"
     "  --chart FILE         with --speller, also write the scheme's key chart (each\n"
     "                       key's initial and finals) for kelvo-kbgen --finals\n"
     "  --drills FILE        with --speller, also write the drills that teach the scheme\n"
@@ -86,6 +91,7 @@ int main(int argc, char** argv) {
     std::vector<ime::AlgebraRule> speller;
     std::string chart;
     std::string drills;
+    bool deriveReplaces = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -115,8 +121,21 @@ int main(int argc, char** argv) {
         } else if (arg == "--code-name") {
             options.codeName = text::fromUtf8(value());
         } else if (arg == "--frequency") {
+            const std::string path = value();
             options.frequency =
-                mkime::characterWeights(mkime::parseRimeDictionary(readOrExit(value())));
+                path.ends_with(".txt")
+                    ? mkime::essayWeights(readOrExit(path))
+                    : mkime::characterWeights(mkime::parseRimeDictionary(readOrExit(path)));
+        } else if (arg == "--practise") {
+            const std::string set = value();
+            if (set != "simplified" && set != "traditional") {
+                std::cerr << "kelvo-mkime: unknown character set \"" << set << "\"\n" << kUsage;
+                return 2;
+            }
+            options.practised = set == "traditional" ? mkime::CharacterSet::Traditional
+                                                     : mkime::CharacterSet::Simplified;
+        } else if (arg == "--derive-replaces") {
+            deriveReplaces = true;
         } else if (arg == "--speller") {
             const std::string path = value();
             for (const std::string& text : ime::spellerAlgebraOf(readOrExit(path))) {
@@ -178,6 +197,10 @@ int main(int argc, char** argv) {
     }
     mkime::RimeDictionary dict = mkime::parseRimeDictionary(source);
     int unspelt = 0;
+    if (deriveReplaces)
+        for (ime::AlgebraRule& rule : speller)
+            if (rule.kind == ime::AlgebraRule::Kind::Derive)
+                rule.kind = ime::AlgebraRule::Kind::Transform;
     if (!speller.empty()) {
         mkime::Respelt respelt = mkime::respell(dict, speller);
         const mkime::RimeDictionary pinyin = std::exchange(dict, std::move(respelt.dict));
@@ -219,7 +242,10 @@ int main(int argc, char** argv) {
     if (!speller.empty())
         std::cout << ", " << unspelt << " with a syllable the scheme does not spell";
     if (options.topics == mkime::TopicPlan::FrequencyTiers)
-        std::cout << "; " << r.practised << " characters of the simplified set in the tiers";
+        std::cout << "; " << r.practised << " characters of the "
+                  << (options.practised == mkime::CharacterSet::Traditional ? "traditional"
+                                                                            : "simplified")
+                  << " set in the tiers";
     std::cout << "\n";
     return 0;
 }
