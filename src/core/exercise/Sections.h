@@ -1,0 +1,43 @@
+#pragma once
+// 跟打: a long article typed in numbered sections (段) of a set number of characters, as
+// speed-typing groups post one; a section retyped as it is or shuffled (乱序), and posted
+// with its header line (发文).
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvo::exercise {
+
+constexpr std::int32_t kDefaultSectionLength = 500;
+constexpr std::int32_t kMaxSectionLength = 10000;
+
+// Where a section lies in the text, in UTF-16 units: [begin, end).
+struct TextSpan {
+    std::size_t begin = 0, end = 0;
+    bool operator==(const TextSpan&) const = default;
+};
+
+// The sections of `text`, each of `length` characters (a character outside the basic plane
+// is one, line breaks count none and go with the section before a cut); the last one
+// holds what is left. A length of 0, or a text no longer than it, is one section.
+std::vector<TextSpan> sectionsOf(std::u16string_view text, std::int32_t length);
+
+// 乱序 by characters: the section's characters in another order, line breaks left out.
+// A section of one character, or of one character repeated, stays as it is.
+std::u16string shuffledCharacters(std::u16string_view section, std::mt19937& random);
+// 乱序 by sentences: its sentences (each up to its 。！？；… and the closing quotes after it,
+// or a line break) in another order. A section of one sentence stays as it is.
+std::u16string shuffledSentences(std::u16string_view section, std::mt19937& random);
+
+// 发文: the section as a group posts it, a header line then the text:
+// "标题 第2段（共3段，500字）".
+std::u16string postedSection(std::u16string_view title, int number, int count,
+                             std::u16string_view section);
+
+// The characters a section holds, as sectionsOf() counts them.
+std::size_t sectionCharacters(std::u16string_view section);
+
+} // namespace kelvo::exercise
