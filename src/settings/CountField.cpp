@@ -8,7 +8,7 @@
 
 namespace kelvo::settings {
 
-CountField::CountField(QWidget* parent) : QLineEdit(parent) {
+CountField::CountField(QWidget* parent, CountOf countOf) : QLineEdit(parent), countOf_(countOf) {
     // An input method's commits are no digits; keys alone type here.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // Digits only, not even Backspace; a pasted word is held to the limits on leaving.
@@ -17,7 +17,7 @@ CountField::CountField(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CountField::applyCount() {
-    const std::int32_t count = listCountOf(platform::toU16(text()));
+    const std::int32_t count = countOf_(platform::toU16(text()));
     setText(QString::number(count));
     emit countApplied(count);
 }

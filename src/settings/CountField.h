@@ -4,13 +4,17 @@
 // it holds the number to its limits.
 
 #include <QLineEdit>
+#include <cstdint>
+#include <string_view>
 
 namespace kelvo::settings {
 
 class CountField : public QLineEdit {
     Q_OBJECT
 public:
-    explicit CountField(QWidget* parent);
+    // `countOf` holds what is typed to the field's limits.
+    using CountOf = std::int32_t (*)(std::u16string_view text);
+    explicit CountField(QWidget* parent, CountOf countOf);
 
     // Shows the count the text stands for and says it; nothing happens when the
     // text already shows it.
@@ -21,6 +25,9 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    CountOf countOf_;
 };
 
 } // namespace kelvo::settings

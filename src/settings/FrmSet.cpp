@@ -64,6 +64,7 @@ FrmSet::FrmSet(QWidget* owner, SettingsTargets targets, platform::UserPrompts& p
     showBackColor(WindowBack);
     TxtTestNum_[0]->setText(QString::number(t_.settings.now().CodeNum));
     TxtTestNum_[1]->setText(QString::number(t_.settings.now().WordNum));
+    TxtSectionLength_->setText(QString::number(shared().SectionLength));
     for (std::size_t i = 0; i < ChkAuto_.size(); ++i)
         ChkAuto_[i]->setChecked(shared().ErrOptions[i]);
 
@@ -78,7 +79,7 @@ QWidget* FrmSet::buildCounts() {
     auto* grid = new QGridLayout(frame);
     const char* captions[] = {"单字", "词组"};
     for (int i = 0; i < 2; ++i) {
-        auto* field = new CountField(frame);
+        auto* field = new CountField(frame, listCountOf);
         field->setObjectName(arrayName("TxtTestNum", i));
         field->setAccessibleName(QString::fromUtf8(captions[i]));
         auto* label = new QLabel(QString::fromUtf8(captions[i]), frame);
@@ -91,6 +92,19 @@ QWidget* FrmSet::buildCounts() {
         });
         TxtTestNum_[static_cast<std::size_t>(i)] = field;
     }
+    // 跟打: a long article in sections of so many characters, as typing groups post one.
+    TxtSectionLength_ = new CountField(frame, sectionLengthOf);
+    TxtSectionLength_->setObjectName(QStringLiteral("TxtSectionLength"));
+    TxtSectionLength_->setAccessibleName(QStringLiteral("文章分段字数"));
+    TxtSectionLength_->setToolTip(
+        QStringLiteral("长文章每段的字数，跟打时一段一段地打；0 表示整篇不分段"));
+    auto* label = new QLabel(QStringLiteral("文章分段"), frame);
+    label->setBuddy(TxtSectionLength_);
+    grid->addWidget(label, 2, 0);
+    grid->addWidget(TxtSectionLength_, 2, 1);
+    connect(TxtSectionLength_, &CountField::countApplied, this, [this](int applied) {
+        changeShared([applied](SharedSettings& s) { s.SectionLength = applied; });
+    });
     return frame;
 }
 
@@ -243,7 +257,7 @@ void FrmSet::changeShared(const std::function<void(SharedSettings&)>& edit) {
 }
 
 void FrmSet::done(int result) {
-    for (CountField* field : TxtTestNum_)
+    for (CountField* field : {TxtTestNum_[0], TxtTestNum_[1], TxtSectionLength_})
         if (focusWidget() == field) field->applyCount();
     QDialog::done(result);
 }

@@ -53,6 +53,7 @@ private:
     SettingsTargets t_;
     platform::UserPrompts& prompts_;
     std::array<CountField*, 2> TxtTestNum_{};
+    CountField* TxtSectionLength_ = nullptr;
     QComboBox* CmbFont_ = nullptr;
     QPushButton* CmdEditFont_ = nullptr;
     QLabel* LblSkim_ = nullptr;

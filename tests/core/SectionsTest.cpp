@@ -1,6 +1,7 @@
 // 跟打's sections: where a long text is cut, how a section is shuffled, and how it is posted.
 #include "core/exercise/Sections.h"
 
+#include "core/settings/Settings.h"
 #include "support/TableText.h"
 
 #include <algorithm>
@@ -44,7 +45,8 @@ TEST(SectionsTest, ATextIsCutEveryLengthCharacters) {
 
 TEST(SectionsTest, TwelveHundredCharactersAreThreeSectionsOfTheDefaultLength) {
     const std::u16string text(1200, u'字');
-    const std::vector<TextSpan> sections = sectionsOf(text, kDefaultSectionLength);
+    const std::vector<TextSpan> sections =
+        sectionsOf(text, settings::SharedSettings{}.SectionLength);
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0], (TextSpan{0, 500}));
     EXPECT_EQ(sections[2], (TextSpan{1000, 1200}));

@@ -26,6 +26,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{u"１２", 10}, // full-width digits are no number
                       CountCase{u"99999999999999999999999", 10000}));
 
+// A section's length may be 0 (the whole article), never below it or above the most.
+TEST(SectionLengthTest, ZeroMeansWholeAndTheMostHolds) {
+    const CountCase cases[] = {{u"", 0},          {u"0", 0},         {u"500", 500}, {u"-5", 0},
+                               {u"10000", 10000}, {u"99999", 10000}, {u"1", 1},     {u"２", 0}};
+    for (const CountCase& c : cases)
+        EXPECT_EQ(sectionLengthOf(c.text), c.count);
+}
+
 TEST(WholePointsTest, RoundsAHalfToTheEvenNeighbour) {
     const std::pair<double, std::int32_t> cases[] = {{10.5, 10}, {11.5, 12}, {12.5, 12}, {10.4, 10},
                                                      {10.6, 11}, {9, 9},     {26, 26},   {7.5, 8}};

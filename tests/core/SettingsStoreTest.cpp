@@ -49,13 +49,14 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
         "CItalic",       "CName",          "CSize",          "CStrike",     "CUnder",
         "CodeNum",       "WordNum",        "ErrBeep",        "ErrHelp",     "ErrDelete",
         "ErrEsay",       "NoEye",          "ChinesePunct",   "CodeMarks",   "ItemNotes",
-        "FingerZones",   "Look",           "IMEFileIndex"};
+        "SectionLength", "FingerZones",    "Look",           "IMEFileIndex"};
     EXPECT_EQ(store.order, expected);
     // 编码提示 and 手指分区 are off unless chosen.
     EXPECT_EQ(store.values["CodeMarks"], "False");
     EXPECT_EQ(store.values["FingerZones"], "False");
     EXPECT_EQ(store.values["Look"], "0"); // 跟随系统
     EXPECT_EQ(store.values["ItemNotes"], "True") << "a drill shows its syllables at first";
+    EXPECT_EQ(store.values["SectionLength"], "500") << "a group's usual section";
     s.shared.CodeMarks = true;
     s.shared.ItemNotes = false;
     s.FingerZones = true;
@@ -67,6 +68,11 @@ TEST(SettingsStoreTest, WritesEveryKeyInOrderWithItsTextForm) {
     EXPECT_TRUE(readSettings(store).shared.CodeMarks);
     EXPECT_TRUE(readSettings(store).FingerZones);
     EXPECT_FALSE(readSettings(store).shared.ItemNotes);
+    for (const auto& [text, length] : {std::pair{"0", 0}, std::pair{"-3", 0}, std::pair{"250", 250},
+                                       std::pair{"1000000", 10000}}) {
+        store.values["SectionLength"] = text;
+        EXPECT_EQ(readSettings(store).shared.SectionLength, length) << text;
+    }
     EXPECT_EQ(store.values["WinHeight"], "7000.5");
     EXPECT_EQ(store.values["WinWidth"], "10395");
     EXPECT_EQ(store.values["WinMnuShow2"], "True");

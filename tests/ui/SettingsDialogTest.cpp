@@ -98,6 +98,26 @@ TEST(SettingsDialogTest, LeavingACountFieldHoldsItToItsLimits) {
     }
 }
 
+// 文章分段: 0 is the whole article; what is typed is held to 0..10000 on leaving, and
+// kept in the shared settings an article reads when it starts.
+TEST(SettingsDialogTest, TheSectionLengthFieldTakesZeroForWhole) {
+    const std::pair<const char*, int> cases[] = {{"0", 0}, {"", 0}, {"300", 300}, {"99999", 10000}};
+    for (const auto& [typed, length] : cases) {
+        DialogFixture f;
+        auto* field = f.find<CountField>(QStringLiteral("TxtSectionLength"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), QStringLiteral("500"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QString::fromUtf8(typed));
+        f.count(0)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(field->text(), QString::number(length)) << typed;
+        EXPECT_EQ(f.shared().SectionLength, length) << typed;
+        EXPECT_EQ(f.codes(), 1000) << typed;
+    }
+}
+
 TEST(SettingsDialogTest, BackspaceIsIgnoredAndDeleteEdits) {
     DialogFixture f;
     CountField& field = *f.count(0);

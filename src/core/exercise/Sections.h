@@ -11,9 +11,6 @@
 
 namespace kelvo::exercise {
 
-constexpr std::int32_t kDefaultSectionLength = 500;
-constexpr std::int32_t kMaxSectionLength = 10000;
-
 // Where a section lies in the text, in UTF-16 units: [begin, end).
 struct TextSpan {
     std::size_t begin = 0, end = 0;

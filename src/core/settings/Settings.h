@@ -47,6 +47,8 @@ struct SharedSettings {
     bool CodeMarks = false;
     // 音节提示: a drill's item is shown with its note (its syllable) in the big display.
     bool ItemNotes = true;
+    // 分段: an article is typed in sections of this many characters; 0, whole.
+    std::int32_t SectionLength = 500;
     // The look shown now; not stored (the learner's choice is StoredSettings::Look).
     Look look = Look::Light;
 };
@@ -97,6 +99,7 @@ struct SavedSettings {
 // make text invisible or lists endless. Small counts stay as they are.
 constexpr std::int32_t kMinFontSize = 6, kMaxFontSize = 200;
 constexpr std::int32_t kMinCount = 1, kMaxCount = 10000;
+constexpr std::int32_t kMaxSectionLength = 10000;
 // The looks a stored Look may name; anything else follows the desktop.
 constexpr std::int32_t kFirstLook = 0, kLastLook = 3;
 

@@ -4,7 +4,7 @@
 
 namespace kelvo::settings {
 
-std::int32_t listCountOf(std::u16string_view text) {
+std::int32_t countOf(std::u16string_view text, std::int32_t least, std::int32_t most) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
@@ -13,10 +13,18 @@ std::int32_t listCountOf(std::u16string_view text) {
     // Only whether the number passes the upper limit matters, so digits stop counting there.
     std::int64_t number = 0;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        if (number <= kMaxListCount) number = number * 10 + (text[i] - u'0');
-    if (negative || number < kMinListCount) return kMinListCount;
-    if (number > kMaxListCount) return kMaxListCount;
+        if (number <= most) number = number * 10 + (text[i] - u'0');
+    if (negative || number < least) return least;
+    if (number > most) return most;
     return static_cast<std::int32_t>(number);
+}
+
+std::int32_t listCountOf(std::u16string_view text) {
+    return countOf(text, kMinListCount, kMaxListCount);
+}
+
+std::int32_t sectionLengthOf(std::u16string_view text) {
+    return countOf(text, 0, kMaxSectionLength);
 }
 
 std::int32_t wholePoints(double points) {

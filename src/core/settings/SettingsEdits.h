@@ -12,8 +12,12 @@ namespace kelvo::settings {
 constexpr std::int32_t kMinListCount = 10, kMaxListCount = 10000;
 
 // The count a field's text stands for: its leading number (spaces before it and a
-// sign allowed; none gives 0) held to kMinListCount..kMaxListCount.
+// sign allowed; none gives 0) held to least..most.
+std::int32_t countOf(std::u16string_view text, std::int32_t least, std::int32_t most);
+// A practice list's count: held to kMinListCount..kMaxListCount.
 std::int32_t listCountOf(std::u16string_view text);
+// The characters of a section (分段字数): 0 for the whole article, up to kMaxSectionLength.
+std::int32_t sectionLengthOf(std::u16string_view text);
 
 // A font size in whole points; a half goes to the even neighbour (10.5 -> 10,
 // 11.5 -> 12), as the font chooser's sizes have always been stored.

@@ -93,7 +93,7 @@ bool isSettingKey(std::string_view key) {
         "WinWindowState", "IMEFileIndex", "IMEFileName", "ShpHelpBColor", "LblHelpNFColor",
         "CodeNum",        "WordNum",      "BackColor0",  "BackColor1",    "BackColor2",
         "BackColor3",     "ChinesePunct", "CodeMarks",   "FingerZones",   "Look",
-        "ItemNotes"};
+        "ItemNotes",      "SectionLength"};
     if (std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys)) return true;
     if (std::find(std::begin(kErrKeys), std::end(kErrKeys), key) != std::end(kErrKeys)) return true;
     // The three text styles: A, B, C and an attribute.
@@ -139,6 +139,8 @@ StoredSettings readSettings(const KeyValueStore& store) {
     s.ChinesePunct = r.boolean("ChinesePunct", s.ChinesePunct);
     s.shared.CodeMarks = r.boolean("CodeMarks", s.shared.CodeMarks);
     s.shared.ItemNotes = r.boolean("ItemNotes", s.shared.ItemNotes);
+    s.shared.SectionLength = std::clamp(
+        r.whole<std::int32_t>("SectionLength", s.shared.SectionLength), 0, kMaxSectionLength);
     s.FingerZones = r.boolean("FingerZones", s.FingerZones);
     s.LookChosen = r.whole<std::int32_t>("Look", s.LookChosen);
     if (s.LookChosen < kFirstLook || s.LookChosen > kLastLook) s.LookChosen = 0;
@@ -167,6 +169,7 @@ void writeSettings(const SavedSettings& s, KeyValueStore& store) {
     store.setValue("ChinesePunct", booleanText(s.ChinesePunct));
     store.setValue("CodeMarks", booleanText(s.shared.CodeMarks));
     store.setValue("ItemNotes", booleanText(s.shared.ItemNotes));
+    store.setValue("SectionLength", std::to_string(s.shared.SectionLength));
     store.setValue("FingerZones", booleanText(s.FingerZones));
     store.setValue("Look", std::to_string(s.LookChosen));
     if (!s.IMEFileName.empty()) store.setValue("IMEFileName", s.IMEFileName);
