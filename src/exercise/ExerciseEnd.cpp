@@ -37,6 +37,7 @@ void Exercises::StopInPut() {
     clock_->stop();
     showCaption();
     menu_.MnuStop->setVisible(false);
+    enableSectionItems();
     emit arrangementChanged();
 }
 
@@ -46,7 +47,9 @@ void Exercises::taskDone() {
     // A letter after a full code begins the next code in the same key that finished it.
     ime_.clearPendingCode();
     leftOut_ = std::make_unique<CompositionLeftOut>(view_.TextInput());
-    recordEnd(); // the task is done, whatever the answer
+    // The task is done, whatever the answer; a section's 成绩 is ready to be pasted.
+    if (const std::optional<history::ExerciseRecord> record = recordEnd(); record && sections_)
+        showResult(*record);
     // Its figures as they stood at its last character, while the prompt waits.
     view_.progress().showFigures(session_.figuresNow(view_.modelLine().selStart()));
     QMetaObject::invokeMethod(this, &Exercises::CompeteWrite, Qt::QueuedConnection);
@@ -62,6 +65,12 @@ void Exercises::CompeteWrite() {
                                             QStringLiteral("你已完成本次任务，是否继续打字？"))) {
     case platform::Answer::Cancel: StopInPut(); break;
     case platform::Answer::Yes: {
+        // A long article goes on with its next section.
+        if (sections_ && !sections_->last()) {
+            StopInPut();
+            stepSection(SectionStep::Next);
+            break;
+        }
         const Kind kind = state_.WriteMode;
         const std::int32_t mode = state_.TestMode, topic = state_.TopicIndex;
         ListSource draw = drawList_;
@@ -149,18 +158,19 @@ void Exercises::endRecord() {
         recordEnd();
 }
 
-void Exercises::recordEnd() {
+std::optional<history::ExerciseRecord> Exercises::recordEnd() {
     const auto codeOf = [this](const std::u16string& item) { return checks_.hintFor(item).code; };
     Session::AdviceOf adviceOf;
     if (shortestWay_)
         adviceOf = [this](const KeystrokeLog& log) { return adviseOn(log, *shortestWay_); };
-    const std::optional<history::ExerciseRecord> record =
+    std::optional<history::ExerciseRecord> record =
         session_.end(checks_.attempts(), codeOf, adviceOf);
     // An exercise that ended with nothing typed leaves the last one's figures as they are.
-    if (!record) return;
+    if (!record) return record;
     showFigures(QStringLiteral("上次"));
     figuresLine_->showAdvice(record->advice);
     if (wiring_.exerciseEnded) wiring_.exerciseEnded(*record);
+    return record;
 }
 
 } // namespace kelvo::exercise

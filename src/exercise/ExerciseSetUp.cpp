@@ -11,6 +11,7 @@
 #include "platform/UserPrompts.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace kelvo::exercise {
@@ -70,6 +71,8 @@ void Exercises::requireShortWays() {
 void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
                           const std::u16string& title, ListSource draw, bool ownLengths) {
     if (!requestStop()) return; // the learner went on with the running exercise
+    // Another exercise than the article's next section: its sections are done with.
+    if (!sectionDue_) sections_.reset();
     // Every exercise starts from an empty input line, whatever reached it since the
     // last stop; with no exercise running, emptying it is checked by nobody.
     view_.TextInput().clear();
@@ -100,6 +103,7 @@ void Exercises::initWrite(Kind kind, std::int32_t mode, std::int32_t topic,
     showCaption();
     menu_.MnuStop->setText(QStringLiteral("终止") + toQString(state_.TaskTitle) +
                            QStringLiteral("(&E)"));
+    enableSectionItems();
     emit started();
 }
 
@@ -176,6 +180,10 @@ void Exercises::tellWhatCannotBeTyped(const Article& article) {
 }
 
 std::optional<Article> Exercises::chooseArticle(ExerciseState& setUp) {
+    if (sectionDue_ && sections_) {
+        setUp.ArticleFile = sections_->title();
+        return Article{sections_->due()};
+    }
     if (givenText_) {
         // 载文: the clipboard's text, read and refused as a file's would be.
         setUp.ArticleFile = clipboardArticleTitle(*givenText_);
@@ -233,9 +241,17 @@ bool Exercises::setUpArticleOrFree(ExerciseState& setUp) {
             StopInPut();
             return false;
         }
-        const Article& article = *read;
+        Article article = *read;
         view_.modelLine().clear();
-        tellWhatCannotBeTyped(article);
+        if (!sectionDue_) {
+            tellWhatCannotBeTyped(article);
+            // A practice article is typed in sections, as a typing group posts a long one.
+            if (!test) {
+                sections_.emplace(toU16(QFileInfo(toQString(setUp.ArticleFile)).fileName()),
+                                  std::move(article.text), settings_.SectionLength);
+                article.text = sections_->due();
+            }
+        }
         // Set in its style at once: a megabyte's layout is then done a part at a time
         // while the window goes on, not twice before it shows.
         model.setText(toQString(article.text),

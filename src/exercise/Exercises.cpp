@@ -81,6 +81,26 @@ void Exercises::makeMenu() {
         QStringLiteral("把剪贴板里的文字当作文章，照着打（跟打时先复制发来的文章）"));
     platform::addSeparator(menu_.mnufile, "line(0)");
     menu_.mnuSpeedTest12 = addItem(menu_.mnufile, "mnuSpeedTest(12)", "速度测试(&P)");
+    // 跟打's items, after those whose places learners know.
+    platform::addSeparator(menu_.mnufile, "line(1)");
+    const auto shortcut = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+    menu_.MnuNextSection =
+        addItem(menu_.mnufile, "MnuNextSection", "下一段(&N)", shortcut(Qt::Key_N));
+    menu_.MnuRetypeSection =
+        addItem(menu_.mnufile, "MnuRetypeSection", "重打本段(&R)", shortcut(Qt::Key_R));
+    menu_.MnuShuffleChars =
+        addItem(menu_.mnufile, "MnuShuffleChars", "乱序：按字(&L)", shortcut(Qt::Key_L));
+    menu_.MnuShuffleSentences =
+        addItem(menu_.mnufile, "MnuShuffleSentences", "乱序：按句(&J)", shortcut(Qt::Key_J));
+    menu_.MnuPause = addItem(menu_.mnufile, "MnuPause", "暂停(&Z)", shortcut(Qt::Key_P));
+    menu_.MnuPause->setToolTip(QStringLiteral("计时和成绩停住，打下一个键时接着算"));
+    menu_.MnuPostSection =
+        addItem(menu_.mnufile, "MnuPostSection", "发文(&S)", shortcut(Qt::Key_F));
+    menu_.MnuPostSection->setToolTip(
+        QStringLiteral("把这一段连同“第几段”的标题复制到剪贴板，发给一起跟打的人"));
+    menu_.MnuCopyResult =
+        addItem(menu_.mnufile, "MnuCopyResult", "复制成绩(&C)", shortcut(Qt::Key_C));
+    menu_.MnuCopyResult->setToolTip(QStringLiteral("把刚打完的一段的成绩复制成一行，贴到群里"));
     menu_.MnuCurrHelp =
         platform::newItem(window_, "MnuCurrHelp", "实时帮助", QKeySequence(Qt::Key_F1));
     menu_.MnuCurrHelp->setVisible(false);
@@ -93,6 +113,18 @@ void Exercises::makeMenu() {
     connect(menu_.MnuIO3, &QAction::triggered, this,
             [this] { InitWrite(Kind::Article, Mode::Practice, 0); });
     connect(menu_.MnuClipboard, &QAction::triggered, this, &Exercises::loadClipboardArticle);
+    connect(menu_.MnuNextSection, &QAction::triggered, this,
+            [this] { stepSection(SectionStep::Next); });
+    connect(menu_.MnuRetypeSection, &QAction::triggered, this,
+            [this] { stepSection(SectionStep::Retype); });
+    connect(menu_.MnuShuffleChars, &QAction::triggered, this,
+            [this] { stepSection(SectionStep::ShuffleCharacters); });
+    connect(menu_.MnuShuffleSentences, &QAction::triggered, this,
+            [this] { stepSection(SectionStep::ShuffleSentences); });
+    connect(menu_.MnuPause, &QAction::triggered, this, &Exercises::pause);
+    connect(menu_.MnuPostSection, &QAction::triggered, this, &Exercises::postSection);
+    connect(menu_.MnuCopyResult, &QAction::triggered, this, &Exercises::copyResult);
+    enableSectionItems();
     connect(menu_.MnuIO4, &QAction::triggered, this,
             [this] { InitWrite(Kind::FreeInput, Mode::Practice, 0); });
     // The test dialog decides between an article and free input.
@@ -117,6 +149,7 @@ void Exercises::wireLines() {
     connect(input, &platform::RichTextBox::KeyDown, this, [this](platform::KeyArgs& key) {
         if (finished_ || ime_.keyDown(key.keyCode, key.shift)) key.keyCode = vk::Consumed;
         key.typed = takeTyped();
+        if (pauseShown_ && !session_.paused()) showCaption(); // the key ended a pause
     });
     connect(input, &platform::RichTextBox::KeyPress, this, [this](QString& typed) {
         if (finished_) {
@@ -164,10 +197,12 @@ QString Exercises::takeTyped() {
 void Exercises::beginRecord(const ExerciseState& setUp) {
     checks_.restart();
     ime_.resetPunctuationTurns();
-    session_.begin(setUp, engine_.IMEName(),
-                   setUp.WriteMode == Kind::Article
-                       ? toU16(QFileInfo(toQString(setUp.ArticleFile)).fileName())
-                       : setUp.TaskTitle);
+    // An article is filed under its file's name, a section of one with its number.
+    std::u16string topic = setUp.TaskTitle;
+    if (setUp.WriteMode == Kind::Article)
+        topic = sections_ ? sections_->topic()
+                          : toU16(QFileInfo(toQString(setUp.ArticleFile)).fileName());
+    session_.begin(setUp, engine_.IMEName(), std::move(topic));
     // A code-typing method types its items as keys: it has no shortest way to show.
     shortestWay_.reset();
     if (engine_.OpenIME()) {
@@ -229,12 +264,14 @@ void Exercises::showFigures(const QString& heading) {
     figuresLine_->showFigures(results::lineTexts(session_.figureInputs()), heading);
 }
 
+bool Exercises::typingStarted() const {
+    return !session_.keystrokes().keys().empty() || state_.CorrectCount + state_.WrongCount > 0;
+}
+
 void Exercises::showLiveFigures() {
     if (!session_.recording()) return;
     if (!liveFigures_) {
-        const bool typingStarted =
-            !session_.keystrokes().keys().empty() || state_.CorrectCount + state_.WrongCount > 0;
-        if (!typingStarted) return;
+        if (!typingStarted()) return;
         liveFigures_ = true;
         figuresLine_->showAdvice({}); // the last exercise's advice goes with its figures
     }
@@ -259,9 +296,15 @@ bool Exercises::clockRunning() const {
 }
 
 void Exercises::showCaption() {
-    if (wiring_.setCaption)
-        wiring_.setCaption(QStringLiteral("KelvoV3.0 全能版 - ") + toQString(engine_.IMEName()) +
-                           QStringLiteral(" - ") + toQString(state_.TaskTitle));
+    pauseShown_ = session_.paused();
+    if (!wiring_.setCaption) return;
+    QString caption = QStringLiteral("KelvoV3.0 全能版 - ") + toQString(engine_.IMEName()) +
+                      QStringLiteral(" - ") + toQString(state_.TaskTitle);
+    // A long article's section, in the caption while it runs.
+    if (state_.running() && sections_ && sections_->count() > 1)
+        caption += QLatin1Char(' ') + toQString(sections_->caption());
+    if (pauseShown_) caption += QStringLiteral("（暂停）");
+    wiring_.setCaption(caption);
 }
 
 } // namespace kelvo::exercise

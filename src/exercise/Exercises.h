@@ -11,6 +11,7 @@
 #include "core/exercise/ExerciseControl.h"
 #include "core/exercise/InputChecks.h"
 #include "core/exercise/KeyMarks.h"
+#include "core/exercise/Sections.h"
 #include "core/exercise/Session.h"
 #include "core/exercise/TestSetup.h"
 #include "core/history/ExerciseRecord.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 
 class QAction;
 class QMenu;
@@ -46,6 +48,14 @@ struct ExerciseMenuItems {
     QMenu* mnufile; // "文章录入(&F)"
     QAction* MnuIO3;
     QAction* MnuClipboard; // "剪贴板载文(&V)", Ctrl+Shift+V
+    // 跟打: a practice article's sections, the pause and the result line.
+    QAction* MnuNextSection;      // "下一段", Ctrl+Shift+N
+    QAction* MnuRetypeSection;    // "重打本段", Ctrl+Shift+R
+    QAction* MnuShuffleChars;     // "乱序：按字", Ctrl+Shift+L
+    QAction* MnuShuffleSentences; // "乱序：按句", Ctrl+Shift+J
+    QAction* MnuPause;            // "暂停", Ctrl+Shift+P
+    QAction* MnuPostSection;      // "发文", Ctrl+Shift+F
+    QAction* MnuCopyResult;       // "复制成绩", Ctrl+Shift+C
     QAction* MnuIO4;
     QAction* mnuSpeedTest12;
     QAction* MnuStop;     // "终止…(&E)" on the menu bar
@@ -104,6 +114,16 @@ public:
     void CompeteWrite();
     // 载文: the clipboard's text as the article of a practice against a model text.
     void loadClipboardArticle();
+    // A practice article's sections (one for a short article); none otherwise.
+    const std::optional<SectionedArticle>& sections() const { return sections_; }
+    // 下一段, 重打, 乱序: the section due, started at once (a running one is asked about).
+    enum class SectionStep { Next, Retype, ShuffleCharacters, ShuffleSentences };
+    void stepSection(SectionStep step);
+    // 暂停: the article's clock and figures hold until the next key typed.
+    void pause();
+    // 发文 and 复制成绩: the section with its header, or the last 成绩 line, to the clipboard.
+    void postSection();
+    void copyResult();
     // The main window's key preview: true when the key was handled here.
     bool onWindowKeyDown(int keyCode);
     void ErrHelp() { checks_.ErrHelp(); }
@@ -149,6 +169,8 @@ private:
     void showFigures(const QString& heading = {});
     // The running exercise's figures, once its typing has started.
     void showLiveFigures();
+    // A key was pressed or a character judged in the running exercise.
+    bool typingStarted() const;
     void wireLines();
     void makeMenu();
     // Each fills in `setUp`, the exercise it sets up; false when none starts.
@@ -165,8 +187,12 @@ private:
                    ListSource draw, bool ownLengths);
     void requireShortWays();
     void beginRecord(const ExerciseState& setUp);
-    // Hands the exercise that ends to the history, once, if anything was typed.
-    void recordEnd();
+    // Hands the exercise that ends to the history, once, if anything was typed; that record.
+    std::optional<history::ExerciseRecord> recordEnd();
+    // A finished section's 成绩 line, shown and kept for 复制成绩.
+    void showResult(const history::ExerciseRecord& record);
+    // The sections' items are offered while they have something to act on.
+    void enableSectionItems();
 
     QWidget* window_;
     ime::IMEDriver& engine_;
@@ -189,6 +215,11 @@ private:
     std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
     ListSource drawList_;       // the list of a practice not drawn from a topic
     std::optional<std::u16string> givenText_; // 载文's text while its practice is set up
+    std::optional<SectionedArticle> sections_;
+    bool sectionDue_ = false; // the set-up takes the section due instead of asking for an article
+    QString resultLine_;      // the last finished section's 成绩
+    bool pauseShown_ = false; // the caption says 暂停
+    std::mt19937 shuffle_{std::random_device{}()};
     bool shortWaysOnly_ = false;   // 简码练习: items count typed the shortest way only
     bool liveFigures_ = false;     // the line shows this exercise's figures, not the last one's
     bool endingProgram_ = false;   // the window closes: no exercise asks anything any more

@@ -37,6 +37,12 @@ void FiguresLine::showFigures(const std::vector<results::FigureText>& figures,
                               const QString& heading) {
     figures_ = figures;
     heading_ = heading;
+    if (heading.isEmpty()) resultLine_.clear(); // a new exercise's own figures
+    describe();
+}
+
+void FiguresLine::showResultLine(const QString& line) {
+    resultLine_ = line;
     describe();
 }
 
@@ -70,7 +76,8 @@ void FiguresLine::describe() {
         parts << textOf(f);
     full_ =
         (heading_.isEmpty() ? QString() : heading_ + QStringLiteral("：")) + parts.join(kSeparator);
-    const QString tip = adviceText_.isEmpty() ? full_ : full_ + QLatin1Char('\n') + adviceText_;
+    QString tip = adviceText_.isEmpty() ? full_ : full_ + QLatin1Char('\n') + adviceText_;
+    if (!resultLine_.isEmpty()) tip = resultLine_ + QLatin1Char('\n') + tip;
     setToolTip(tip);
     setAccessibleDescription(tip);
     fit();

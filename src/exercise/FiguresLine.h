@@ -28,6 +28,9 @@ public:
     // The ended exercise's 编码建议: the keys it could have saved join the figures, the
     // first items the tooltip; a click asks for the whole list.
     void showAdvice(const std::vector<results::Advice>& advice);
+    // A finished section's 成绩 line heads the tooltip until a new exercise's figures show.
+    void showResultLine(const QString& line);
+    QString resultLine() const { return resultLine_; }
     // The figures' text in full.
     QString fullText() const { return full_; }
 
@@ -50,6 +53,7 @@ private:
     QString heading_;
     QString full_;
     QString adviceText_; // the tooltip's lines of advice
+    QString resultLine_;
     long long savable_ = 0;
     QMenuBar* watchedBar_ = nullptr;
 };

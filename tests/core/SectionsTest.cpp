@@ -95,5 +95,28 @@ TEST(SectionsTest, APostedSectionHasItsHeaderLine) {
     EXPECT_EQ(u8(postedSection(u"", 1, 1, u"字")), "第1段（共1段，1字）\n字");
 }
 
+// An article goes section by section; a section is retyped as written after a shuffle.
+TEST(SectionsTest, AnArticleGoesSectionBySection) {
+    SectionedArticle article(u"春晓.txt", u"春眠不觉晓，处处闻啼鸟。夜来风雨声", 6);
+    EXPECT_EQ(article.count(), 3);
+    EXPECT_EQ(u8(article.due()), "春眠不觉晓，");
+    EXPECT_EQ(u8(article.caption()), "第1段（共3段）");
+    std::mt19937 random(1);
+    article.shuffleCharacters(random);
+    EXPECT_NE(u8(article.due()), "春眠不觉晓，");
+    EXPECT_EQ(sorted(article.due()), sorted(u"春眠不觉晓，"));
+    article.retype();
+    EXPECT_EQ(u8(article.due()), "春眠不觉晓，");
+    ASSERT_TRUE(article.next());
+    EXPECT_EQ(u8(article.due()), "处处闻啼鸟。");
+    EXPECT_EQ(u8(article.topic()), "春晓.txt 第2段");
+    ASSERT_TRUE(article.next());
+    EXPECT_TRUE(article.last());
+    EXPECT_EQ(u8(article.due()), "夜来风雨声");
+    EXPECT_FALSE(article.next());
+    EXPECT_EQ(article.number(), 3);
+    EXPECT_EQ(u8(SectionedArticle(u"短文.txt", u"一二三", 6).topic()), "短文.txt");
+}
+
 } // namespace
 } // namespace kelvo::exercise

@@ -113,6 +113,39 @@ TEST(SessionTest, AFinishedExercisesTimeStopsAtItsLastCharacter) {
     EXPECT_EQ(atEnd.values[0], 90); // 3 characters in 2 seconds
 }
 
+// 暂停 holds a practice article's clock until the next key typed: no ticks count, and the
+// keys after it are timed as if the pause had not been. A speed test cannot be paused.
+TEST(SessionTest, APauseHoldsAnArticlesClockUntilTheNextKey) {
+    SessionFixture f;
+    f.start(Kind::Article);
+    f.clock.millis += 1000;
+    f.session.keyPressed('A', KeyRole::Typing, true);
+    f.session.tick(0);
+    ASSERT_TRUE(f.session.pause());
+    EXPECT_TRUE(f.session.paused());
+    for (int second = 0; second < 30; ++second) {
+        f.clock.millis += 1000;
+        f.session.tick(0);
+    }
+    EXPECT_EQ(f.session.state().ElapsedSecs, 1);
+    f.session.keyPressed('B', KeyRole::Typing, true); // the next key goes on
+    EXPECT_FALSE(f.session.paused());
+    f.session.tick(0);
+    EXPECT_EQ(f.session.state().ElapsedSecs, 2);
+    ASSERT_EQ(f.session.keystrokes().keys().size(), 2u);
+    EXPECT_EQ(f.session.keystrokes().keys()[1].millis, 1000) << "the pause is no typing time";
+
+    f.start(Kind::Characters);
+    EXPECT_FALSE(f.session.pause()) << "a practice of items has nothing to pause";
+    ExerciseState test;
+    test.WriteMode = Kind::Article;
+    test.TestMode = Mode::SpeedTest;
+    f.session.begin(test, u"五笔", u"测试.txt");
+    EXPECT_FALSE(f.session.pause()) << "a speed test's minutes run on";
+    f.session.tick(0);
+    EXPECT_EQ(f.session.state().ElapsedSecs, 1);
+}
+
 TEST(SessionTest, AnExerciseTypedWithinItsFirstSecondLastedThatSecond) {
     SessionFixture f;
     f.start(Kind::Characters);

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace kelvo::shell {
 namespace {
@@ -96,18 +97,30 @@ TEST(MainWindowTest, MenuBarMatchesTheDesign) {
           std::pair{"MnuArea", Qt::Key_F6}, std::pair{"MnuShow(2)", Qt::Key_F8}})
         EXPECT_EQ(f.find(name)->shortcut(), QKeySequence(key)) << name;
     EXPECT_EQ(f.find("MnuMainHelp")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    // No two commands share a key: 跟打's keys are none the window had.
+    std::map<QString, QString> byKey;
+    for (QAction* a : f.window->findChildren<QAction*>()) {
+        if (a->shortcut().isEmpty()) continue;
+        const auto [at, added] = byKey.emplace(a->shortcut().toString(), a->objectName());
+        EXPECT_TRUE(added) << a->objectName().toStdString() << " and " << at->second.toStdString()
+                           << " share " << a->shortcut().toString().toStdString();
+    }
+    EXPECT_GE(byKey.size(), 15u);
     // The top-level order.
     QStringList bar;
     for (QAction* a : f.window->menuBar()->actions())
         bar << a->objectName();
     EXPECT_EQ(bar, (QStringList{"MnuWord(1)", "MnuWord(2)", "mnufile", "MnuFunction", "MnuHelp",
                                 "MnuStop", "MnuTimer"}));
-    // 文章录入 keeps its items' places (learners reach 自由录入 by one Down); 载文 comes after.
+    // 文章录入 keeps its items' places (learners reach 自由录入 by one Down); 载文 and
+    // 跟打's items come after.
     QStringList articles;
     for (QAction* a : f.window->menu().mnufile->actions())
         articles << a->objectName();
     EXPECT_EQ(articles, (QStringList{"MnuIO(3)", "MnuIO(4)", "MnuClipboardArticle", "line(0)",
-                                     "mnuSpeedTest(12)"}));
+                                     "mnuSpeedTest(12)", "line(1)", "MnuNextSection",
+                                     "MnuRetypeSection", "MnuShuffleChars", "MnuShuffleSentences",
+                                     "MnuPause", "MnuPostSection", "MnuCopyResult"}));
     EXPECT_EQ(f.window->windowTitle(), QStringLiteral("Kelvo"));
 }
 

@@ -133,4 +133,31 @@ std::u16string postedSection(std::u16string_view title, int number, int count,
     return out;
 }
 
+SectionedArticle::SectionedArticle(std::u16string title, std::u16string text, std::int32_t length)
+    : title_(std::move(title)), text_(std::move(text)), spans_(sectionsOf(text_, length)) {
+    if (spans_.empty()) spans_.push_back({0, 0});
+    due_ = own();
+}
+
+std::u16string SectionedArticle::own() const {
+    const TextSpan& span = spans_[static_cast<std::size_t>(index_)];
+    return text_.substr(span.begin, span.end - span.begin);
+}
+
+bool SectionedArticle::next() {
+    if (last()) return false;
+    ++index_;
+    due_ = own();
+    return true;
+}
+
+std::u16string SectionedArticle::caption() const {
+    return u"第" + text::decimal(number()) + u"段（共" + text::decimal(count()) + u"段）";
+}
+
+std::u16string SectionedArticle::topic() const {
+    if (count() == 1) return title_; // a short article is filed as it always was
+    return title_ + u" 第" + text::decimal(number()) + u"段";
+}
+
 } // namespace kelvo::exercise

@@ -37,4 +37,40 @@ std::u16string postedSection(std::u16string_view title, int number, int count,
 // The characters a section holds, as sectionsOf() counts them.
 std::size_t sectionCharacters(std::u16string_view section);
 
+// An article typed section by section: which section is due and what of it is to be
+// typed (its own text, or shuffled).
+class SectionedArticle {
+public:
+    // `title` names the source (a file's name, "剪贴板：…"); `length` as sectionsOf() takes it.
+    SectionedArticle(std::u16string title, std::u16string text, std::int32_t length);
+
+    const std::u16string& title() const { return title_; }
+    int count() const { return static_cast<int>(spans_.size()); }
+    int number() const { return index_ + 1; } // from 1
+    bool last() const { return index_ + 1 >= count(); }
+    // The section as it is to be typed now.
+    const std::u16string& due() const { return due_; }
+    // The section's own text, unshuffled.
+    std::u16string own() const;
+
+    // 下一段: the next section, as written; false (nothing changes) after the last.
+    bool next();
+    // 重打: this section again, as written.
+    void retype() { due_ = own(); }
+    void shuffleCharacters(std::mt19937& random) { due_ = shuffledCharacters(own(), random); }
+    void shuffleSentences(std::mt19937& random) { due_ = shuffledSentences(own(), random); }
+    // "第2段（共3段）"
+    std::u16string caption() const;
+    // What the history files the section under: "春晓.txt 第2段"; an article of one
+    // section, its title.
+    std::u16string topic() const;
+
+private:
+    std::u16string title_;
+    std::u16string text_;
+    std::vector<TextSpan> spans_;
+    int index_ = 0;
+    std::u16string due_;
+};
+
 } // namespace kelvo::exercise

@@ -18,6 +18,8 @@ void Session::begin(const ExerciseState& setUp, std::u16string imeName, std::u16
     throughSystemIme_ = false;
     ideal_.reset();
     startMillis_ = clock_.steadyMillis();
+    paused_ = false;
+    pausedMillis_ = 0;
     record_ = {};
     record_.startedAt = clock_.wallSeconds();
     record_.ime = std::move(imeName);
@@ -29,6 +31,7 @@ void Session::begin(const ExerciseState& setUp, std::u16string imeName, std::u16
 
 void Session::stop() {
     recording_ = false;
+    paused_ = false;
     state_ = {};
     state_.TaskTitle = u"停止";
 }
@@ -46,7 +49,23 @@ void Session::charactersJudged(const CharacterChange& change) {
     state_.WrongCount = std::max(0, state_.WrongCount - change.wrongTaken) + change.wrongAdded;
 }
 
+bool Session::pause() {
+    if (!recording_ || state_.WriteMode != Kind::Article || state_.isSpeedTest()) return false;
+    if (!paused_) {
+        paused_ = true;
+        pausedAt_ = clock_.steadyMillis();
+    }
+    return true;
+}
+
+void Session::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    pausedMillis_ += clock_.steadyMillis() - pausedAt_;
+}
+
 TickFigures Session::tick(int modelSelStart) {
+    if (paused_) return figuresNow(modelSelStart);
     // The clock goes on firing while the task-finished prompt waits; the exercise's time
     // stopped at its last character.
     if (!state_.running() || recording_) state_.ElapsedSecs += 1;
@@ -105,6 +124,7 @@ results::FigureInputs Session::figureInputs() const {
 }
 
 void Session::keyPressed(int keyCode, ime::KeyRole role, bool methodOn) {
+    resume();
     if (recording_) log_.key(sinceStart(), keyCode, role, methodOn);
 }
 
@@ -113,6 +133,7 @@ void Session::committed(const ime::CommitEvent& commit) {
 }
 
 void Session::typedDirectly(std::u16string_view text) {
+    resume();
     if (recording_) log_.direct(std::u16string(text));
 }
 

@@ -57,7 +57,10 @@ public:
     // Where the marker returns when the input line gets the focus.
     void markerAt(int position) { state_.SavedModelPos = position; }
     // The desktop's input method composed or committed text: its keys are not ours to see.
-    void typedThroughSystemIme() { throughSystemIme_ = true; }
+    void typedThroughSystemIme() {
+        resume();
+        throughSystemIme_ = true;
+    }
     // Every key went past Kelvo's method (switched off) and no method typed anything.
     bool typedWithoutMethod() const;
     bool throughSystemIme() const { return throughSystemIme_; }
@@ -67,6 +70,11 @@ public:
     // One second of the exercise's clock passed. An exercise that has ended while its
     // prompt is still open keeps the time of its last character.
     TickFigures tick(int modelSelStart);
+    // 暂停: a practice article's clock and figures hold until the next key typed in it;
+    // false (nothing changes) for anything else, a speed test above all.
+    bool pause();
+    bool paused() const { return paused_; }
+
     // The clock's figures as they stand, the clock not moved.
     TickFigures figuresNow(int modelSelStart) const { return tickFigures(state_, modelSelStart); }
 
@@ -104,7 +112,9 @@ public:
     }
 
 private:
-    std::int64_t sinceStart() const { return clock_.steadyMillis() - startMillis_; }
+    // Paused time is no typing time: the keys' times leave it out.
+    std::int64_t sinceStart() const { return clock_.steadyMillis() - startMillis_ - pausedMillis_; }
+    void resume();
     std::int64_t typed() const {
         return static_cast<std::int64_t>(state_.CorrectCount) + state_.WrongCount;
     }
@@ -116,6 +126,9 @@ private:
     bool recording_ = false;
     bool throughSystemIme_ = false;
     std::int64_t startMillis_ = 0;
+    bool paused_ = false;
+    std::int64_t pausedAt_ = 0;     // when the pause began
+    std::int64_t pausedMillis_ = 0; // the pauses' time so far
     std::optional<IdealKeys> ideal_;
     HandOf handOf_;
 };
