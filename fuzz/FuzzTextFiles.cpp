@@ -3,6 +3,7 @@
 // byte-order mark is valid UTF-8 and decodes without a replacement character; decoding never reads
 // past the bytes.
 #include "core/exercise/ArticleFile.h"
+#include "core/exercise/Sections.h"
 #include "core/ime/CodeTableFile.h"
 #include "core/ime/Punctuation.h"
 #include "core/text/Cp936.h"
@@ -54,6 +55,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if ((c < 0x20 && c != u'\n' && c != u'\t') || c == 0x7F) std::abort();
     const std::u16string title = exercise::clipboardArticleTitle(pasted);
     if (title.find(u'/') != std::u16string::npos || title.size() > 4 + 2 * 12 + 1) std::abort();
+    // Its sections (跟打) follow one another over the whole text, each of the set length but
+    // the last; a shuffle keeps a section's characters.
+    const std::u16string& toType = fromClipboard.text;
+    const std::int32_t length = size > 0 ? data[0] % 16 : 0;
+    const std::vector<exercise::TextSpan> sections = exercise::sectionsOf(toType, length);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const exercise::TextSpan s = sections[i];
+        if (s.begin != at || s.end <= s.begin || s.end > toType.size()) std::abort();
+        const std::u16string_view section(toType.data() + s.begin, s.end - s.begin);
+        const std::size_t characters = exercise::sectionCharacters(section);
+        if (length > 0 && i + 1 < sections.size() && characters != static_cast<std::size_t>(length))
+            std::abort();
+        std::mt19937 random(static_cast<unsigned>(size));
+        if (exercise::sectionCharacters(exercise::shuffledCharacters(section, random)) != characters)
+            std::abort();
+        if (exercise::shuffledSentences(section, random).size() > section.size()) std::abort();
+        at = s.end;
+    }
+    if (at != toType.size()) std::abort();
     // The punctuation table: keys are ASCII punctuation, and every form has a key.
     const ime::Punctuation table = ime::Punctuation::parse(bytes);
     for (char16_t key = 0; key < 128; ++key)

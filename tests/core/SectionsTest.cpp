@@ -36,6 +36,7 @@ TEST(SectionsTest, ATextIsCutEveryLengthCharacters) {
         // Line breaks count for nothing and stay with the section before the cut.
         {"一二\n三四\n五六\n", 2, {"一二\n", "三四\n", "五六\n"}},
         {"一\n二三四", 2, {"一\n二", "三四"}},
+        {"\n\n", 2, {"\n\n"}}, // nothing but line breaks: one section still
         // A character outside the basic plane is one, never cut in two.
         {"𠀀𠀁𠀂", 2, {"𠀀𠀁", "𠀂"}},
     };

@@ -18,9 +18,13 @@ bool isHighSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
 }
 
+bool isLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
 // The units of the character at `i`: two for a surrogate pair.
 std::size_t characterUnits(std::u16string_view text, std::size_t i) {
-    return isHighSurrogate(text[i]) && i + 1 < text.size() ? 2 : 1;
+    return isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]) ? 2 : 1;
 }
 
 // The characters of `text`, line breaks left out, each as its units.
@@ -70,9 +74,9 @@ std::vector<TextSpan> sectionsOf(std::u16string_view text, std::int32_t length) 
         i += characterUnits(text, i);
         ++counted;
     }
-    if (counted > 0)
+    if (counted > 0 || out.empty())
         out.push_back({begin, text.size()});
-    else if (!out.empty())
+    else
         out.back().end = text.size(); // only line breaks after the last cut
     return out;
 }
