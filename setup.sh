@@ -21,7 +21,7 @@ packages=(
     xvfb xauth
 )
 if [[ "$mode" == test ]]; then
-    packages+=(googletest libgtest-dev xdotool imagemagick x11-utils dbus-x11 at-spi2-core python3-pyatspi
+    packages+=(googletest libgtest-dev xdotool xclip imagemagick x11-utils dbus-x11 at-spi2-core python3-pyatspi
                fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 ibus ibus-libpinyin gir1.2-ibus-1.0)
 fi
 
