@@ -201,9 +201,11 @@ std::optional<Article> Exercises::chooseArticle(ExerciseState& setUp) {
         return std::nullopt;
     }
     const auto file =
-        wiring_.prompts->openFile(window_, QStringLiteral("打开文章"),
-                                  wiring_.samplesFolder ? wiring_.samplesFolder() : QString(),
-                                  QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
+        givenFile_
+            ? givenFile_
+            : wiring_.prompts->openFile(window_, QStringLiteral("打开文章"),
+                                        wiring_.samplesFolder ? wiring_.samplesFolder() : QString(),
+                                        QStringLiteral("文本文件 (*.TXT *.txt);;所有文件 (*)"));
     setUp.ArticleFile = file ? toU16(*file) : u"";
     if (setUp.ArticleFile.empty()) return std::nullopt;
     Article article = readArticle(std::filesystem::path(file->toStdString()));

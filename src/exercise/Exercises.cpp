@@ -69,6 +69,12 @@ void Exercises::loadClipboardArticle() {
     givenText_.reset();
 }
 
+void Exercises::openArticleFile(const QString& path) {
+    givenFile_ = path;
+    InitWrite(Kind::Article, Mode::Practice, 0);
+    givenFile_.reset();
+}
+
 void Exercises::makeMenu() {
     using platform::addItem;
     menu_.mnufile = platform::newMenu(window_, "mnufile", "文章录入(&F)");
@@ -160,6 +166,10 @@ void Exercises::wireLines() {
         typed = takeTyped();
         if (character != 0) typed += QChar(static_cast<char16_t>(character));
     });
+    // Queued: the drop is over before the article's prompts can open.
+    for (platform::RichTextBox* line : {input, model})
+        connect(line, &platform::RichTextBox::fileDropped, this, &Exercises::openArticleFile,
+                Qt::QueuedConnection);
     connect(input, &platform::RichTextBox::KeyUp, this, [this](platform::KeyArgs&) {
         if (!finished_) checks_.onInputKeyUp();
     });

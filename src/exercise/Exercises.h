@@ -114,6 +114,8 @@ public:
     void CompeteWrite();
     // 载文: the clipboard's text as the article of a practice against a model text.
     void loadClipboardArticle();
+    // A text file dropped on the window: the article of a practice, as 内部对照 opens one.
+    void openArticleFile(const QString& path);
     // A practice article's sections (one for a short article); none otherwise.
     const std::optional<SectionedArticle>& sections() const { return sections_; }
     // 下一段, 重打, 乱序: the section due, started at once (a running one is asked about).
@@ -215,6 +217,7 @@ private:
     std::u16string topicTitle_; // the title a Yes to the finished prompt starts again with
     ListSource drawList_;       // the list of a practice not drawn from a topic
     std::optional<std::u16string> givenText_; // 载文's text while its practice is set up
+    std::optional<QString> givenFile_;        // a dropped file's path, likewise
     std::optional<SectionedArticle> sections_;
     bool sectionDue_ = false; // the set-up takes the section due instead of asking for an article
     QString resultLine_;      // the last finished section's 成绩

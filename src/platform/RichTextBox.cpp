@@ -1,5 +1,6 @@
 #include "RichTextBox.h"
 
+#include "DroppedFiles.h"
 #include "KeyHandling.h"
 #include "QtKeyEvents.h"
 #include "QtText.h"
@@ -359,7 +360,16 @@ void RichTextBox::endHold(bool typeHeld) {
     if (typeHeld && !event.commitString().isEmpty()) inputMethodEvent(&event);
 }
 
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return droppedFile(source).has_value() || QTextEdit::canInsertFromMimeData(source);
+}
+
 void RichTextBox::insertFromMimeData(const QMimeData* source) {
+    // A file manager's drop carries the file's path as text too: the file is meant.
+    if (const std::optional<QString> file = droppedFile(source)) {
+        emit fileDropped(*file);
+        return;
+    }
     if (pasteRefused_) {
         QApplication::beep();
         return;

@@ -119,6 +119,8 @@ signals:
     // Also after a system input method's commit, with key code 0.
     void KeyUp(kelvo::platform::KeyArgs& key);
     void MouseUp(int button, int shift);
+    // A file was dropped on the line: it is not typed into it.
+    void fileDropped(const QString& path);
     void GotFocus();
     void LostFocus();
 
@@ -126,6 +128,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

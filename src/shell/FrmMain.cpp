@@ -19,6 +19,7 @@
 #include "keyboard/KeyboardPane.h"
 #include "lookup/FrmArea.h"
 #include "platform/Desktop.h"
+#include "platform/DroppedFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtKeyEvents.h"
 #include "platform/QtText.h"
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -48,6 +50,7 @@ FrmMain::FrmMain(ime::IMEDriver& MainIME, Services services)
     : MainIME_(MainIME), services_(std::move(services)),
       clock_(services_.clock ? *services_.clock : systemClock_) {
     setObjectName(QStringLiteral("FrmMain"));
+    setAcceptDrops(true);
     setWindowTitle(QStringLiteral("Kelvo"));
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -274,6 +277,18 @@ bool FrmMain::event(QEvent* event) {
         return handled;
     }
     return QMainWindow::event(event);
+}
+
+void FrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (platform::droppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void FrmMain::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = platform::droppedFile(event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: the source's drag must not wait on our prompts.
+    QTimer::singleShot(0, this, [this, path = *file] { exercises_->openArticleFile(path); });
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace kelvo::exercise {
@@ -138,6 +141,39 @@ TEST(FollowTypingTest, APauseHoldsTheClockUntilTheNextKey) {
     EXPECT_FALSE(f.window->windowTitle().endsWith(QStringLiteral("（暂停）")));
     f.exercises().onClockTick();
     EXPECT_EQ(f.state().ElapsedSecs, 2);
+}
+
+// A text file dropped on the window, or on the input line, is opened as the article; a
+// drop of several files or of no file is taken by neither.
+TEST(FollowTypingTest, ADroppedTextFileIsTheArticle) {
+    FollowFixture f(0);
+    f.home.writeGbk("Samples/春晓.txt", "春眠不觉晓");
+    f.home.writeGbk("Samples/静夜思.txt", "床前明月光");
+    const auto drop = [](QWidget* on, const std::vector<std::filesystem::path>& files) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const auto& file : files)
+            urls << QUrl::fromLocalFile(QString::fromStdString(file.string()));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(on, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(on, &dropped);
+        return dropped.isAccepted();
+    };
+    EXPECT_TRUE(drop(f.window.get(), {f.home / "Samples" / "春晓.txt"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.model().Text() == QStringLiteral("春眠不觉晓"); }));
+    EXPECT_EQ(f.state().WriteMode, Kind::Article);
+    EXPECT_TRUE(f.prompts.openFolders.isEmpty()) << "no file dialog";
+    // On the input line of a running article: nothing typed, the file opened instead once
+    // the running one is stopped (asked, as any new exercise asks).
+    const auto stop = f.answerStopPrompt(0, {});
+    drop(f.input().viewport(), {f.home / "Samples" / "静夜思.txt"});
+    ASSERT_TRUE(stop.waitAnswered());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.model().Text() == QStringLiteral("床前明月光"); }));
+    EXPECT_EQ(f.input().Text(), QString());
+    EXPECT_FALSE(
+        drop(f.window.get(), {f.home / "Samples" / "春晓.txt", f.home / "Samples" / "静夜思.txt"}));
 }
 
 } // namespace
