@@ -247,10 +247,13 @@ bool Exercises::setUpArticleOrFree(ExerciseState& setUp) {
         view_.modelLine().clear();
         if (!sectionDue_) {
             tellWhatCannotBeTyped(article);
-            // A practice article is typed in sections, as a typing group posts a long one.
+            // A text brought in to type along with a group (载文, a dropped file) is typed in
+            // sections as the group posts it; an article opened by 内部对照 stays whole, as
+            // it always was, and can still be retyped, shuffled or posted.
             if (!test) {
+                const bool followed = givenText_ || givenFile_;
                 sections_.emplace(toU16(QFileInfo(toQString(setUp.ArticleFile)).fileName()),
-                                  std::move(article.text), settings_.SectionLength);
+                                  std::move(article.text), followed ? settings_.SectionLength : 0);
                 article.text = sections_->due();
             }
         }

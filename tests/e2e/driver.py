@@ -529,8 +529,7 @@ def open_article(name, typer=type_into_field):
     wait_for("the file name field", lambda: focused_text() is not None)
     typer(os.path.join(HOME, "Samples", name))
     keys("Return")
-    # A long article names its section after the task: "内部对照练习 第1段（共2段）".
-    wait_for("the article", lambda: re.search(r"内部对照练习( 第1段（共\d+段）)?$", caption()))
+    wait_for("the article", lambda: caption().endswith("内部对照练习"))
     focus_main()
 
 

@@ -6,6 +6,7 @@
 #include "exercise/Exercises.h"
 #include "exercise/FiguresLine.h"
 #include "platform/RichTextBox.h"
+#include "shell/MainMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -174,6 +175,20 @@ TEST(FollowTypingTest, ADroppedTextFileIsTheArticle) {
     EXPECT_EQ(f.input().Text(), QString());
     EXPECT_FALSE(
         drop(f.window.get(), {f.home / "Samples" / "春晓.txt", f.home / "Samples" / "静夜思.txt"}));
+}
+
+// 内部对照 keeps its whole article, however long, as it always has; it can still be
+// retyped or shuffled as one section.
+TEST(FollowTypingTest, AnArticleOpenedByItsDialogStaysWhole) {
+    FollowFixture f(5);
+    f.home.writeGbk("Samples/长.txt", "春眠不觉晓。处处闻啼鸟。");
+    f.prompts.files = {QString::fromStdString((f.home / "Samples" / "长.txt").string())};
+    f.window->menu().MnuIO3->trigger();
+    EXPECT_EQ(f.model().Text(), QStringLiteral("春眠不觉晓。处处闻啼鸟。"));
+    EXPECT_TRUE(f.window->windowTitle().endsWith(QStringLiteral("内部对照练习")));
+    EXPECT_FALSE(f.items().MnuNextSection->isEnabled());
+    f.items().MnuShuffleSentences->trigger();
+    EXPECT_EQ(f.model().Text(), QStringLiteral("处处闻啼鸟。春眠不觉晓。"));
 }
 
 } // namespace
