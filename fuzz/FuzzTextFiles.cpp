@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (length > 0 && i + 1 < sections.size() && characters != static_cast<std::size_t>(length))
             std::abort();
         std::mt19937 random(static_cast<unsigned>(size));
-        if (exercise::sectionCharacters(exercise::shuffledCharacters(section, random)) != characters)
+        if (exercise::sectionCharacters(exercise::shuffledCharacters(section, random)) !=
+            characters)
             std::abort();
         if (exercise::shuffledSentences(section, random).size() > section.size()) std::abort();
         at = s.end;
