@@ -97,7 +97,7 @@ QWidget* FrmSet::buildCounts() {
     TxtSectionLength_->setObjectName(QStringLiteral("TxtSectionLength"));
     TxtSectionLength_->setAccessibleName(QStringLiteral("文章分段字数"));
     TxtSectionLength_->setToolTip(
-        QStringLiteral("长文章每段的字数，跟打时一段一段地打；0 表示整篇不分段"));
+        QStringLiteral("载文或拖到窗口上的文章，跟打时每段的字数；0 表示整篇不分段"));
     auto* label = new QLabel(QStringLiteral("文章分段"), frame);
     label->setBuddy(TxtSectionLength_);
     grid->addWidget(label, 2, 0);
