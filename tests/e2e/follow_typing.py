@@ -94,13 +94,15 @@ try:
     keys("ctrl+shift+p")
     wait_for("the pause", lambda: caption().endswith("（暂停）"))
     held = status()[0]
-    time.sleep(3)
-    if status()[0] != held:
+    # A running clock moves every second: in three it would have moved at least twice.
+    if wait_for_quietly(lambda: status()[0] != held, 3):
         fail(f"the clock went on during the pause: {held} then {status()[0]}")
     shot("follow-typing-paused")
+    type_characters(first[10])  # the next key goes on
+    wait_for("the clock going on", lambda: status()[0] != held)
 
     results = []
-    for number, start in ((1, 10), (2, 0), (3, 0)):
+    for number, start in ((1, 11), (2, 0), (3, 0)):
         due = model_text()
         type_characters(due[start:])
         answer_finished(yes=number < 3)
